@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The whole file, opened for reading only; nothing when it cannot be opened or read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+
+// Writes a temporary file beside the target and renames it over the target, so the target is
+// either the old file or the new one, never a half-written one. False when anything fails.
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+// The file's name without its folder.
+std::string FileTitle(const std::string& path);

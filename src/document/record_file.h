@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "document/move_record.h"
+
+// The ".kvo" record file: the entry count (16-bit little-endian, or FF FF and a 32-bit count
+// from 65535 entries on), then every entry as two 32-bit little-endian integers. No header.
+
+// A count above this is taken for a damaged file rather than a game.
+inline constexpr uint32_t kMaxRecordEntries = 1'000'000;
+
+std::vector<uint8_t> StoreRecord(const MoveRecord& record);
+
+enum class LoadStatus { Ok, Malformed };
+
+// An empty file gives an empty record. A file too short to hold its count, or announcing more
+// than kMaxRecordEntries, is malformed. A file shorter than its count leaves the missing
+// entries (0, 0).
+LoadStatus LoadRecord(std::span<const uint8_t> bytes, MoveRecord& record);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+// Every message text of the program, in one place.
+namespace texts {
+
+// Rule refusals of a click.
+inline constexpr std::string_view kOccupied = "禁手!有棋子!";
+inline constexpr std::string_view kSuicide = "禁手!自提!";
+inline constexpr std::string_view kKo = "禁手!打劫!";
+inline constexpr std::string_view kOpponentEye = "花子禁手!彼方一气眼!";
+inline constexpr std::string_view kOpponentTigersMouth = "花子禁手!彼方虎口!";
+inline constexpr std::string_view kFillsLastLiberty = "花子禁手!花子紧气式提吃!";
+
+// The flower-stone conversion command.
+inline constexpr std::string_view kConversionRefused =
+    "*8手或*9手棋子非叫吃对方棋串状态，禁用花子条件变黑白!";
+inline constexpr std::string_view kConversionArmed = "花子条件变黑白，请另下黑子或白子!";
+
+// Files.
+inline constexpr std::string_view kFileNotFound =
+    "无法找到该文件。\n请验证给出的路径和文件名是否正确。";
+inline constexpr std::string_view kBadFileFormat = "非预期的文件格式。";
+inline constexpr std::string_view kSaveFailed = "保存文档失败。";
+
+// Status texts of the document.
+inline constexpr std::string_view kManualCapture = "全局手动提吃";
+inline constexpr std::string_view kAutomaticCapture = " ";
+
+// Colour words of a move.
+inline constexpr std::string_view kBlackWord = "黑";
+inline constexpr std::string_view kWhiteWord = "白";
+inline constexpr std::string_view kNinthFlowerWord = "华";
+inline constexpr std::string_view kTenthFlowerWord = "花";
+
+// The name of a document that was never saved.
+inline constexpr std::string_view kUntitled = "Kavo";
+
+}  // namespace texts

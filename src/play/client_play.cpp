@@ -1,0 +1,309 @@
+#include "play/client_play.h"
+
+#include "messages/message_texts.h"
+#include "rules/move_colour.h"
+
+CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
+
+void CClientPlay::Show(MessageKind kind, std::string_view text) {
+  if (m_showMessage) {
+    m_showMessage(UserMessage{kind, std::string(text)});
+  }
+}
+
+void CClientPlay::RequestRedraw() {
+  if (m_requestRedraw) {
+    m_requestRedraw();
+  }
+}
+
+void CClientPlay::PlaceStone(Point p) {
+  m_doc.PlaceStone(p, m_bFlowerConvert);
+  m_bFlowerConvert = false;
+  RequestRedraw();
+}
+
+std::string_view CClientPlay::RefusalFor(Point p) {
+  if (m_doc.m_board.At(p) != kEmpty) {
+    return texts::kOccupied;
+  }
+  const int64_t n = static_cast<int64_t>(m_doc.m_nMoveCount) + 1;
+  const int32_t digit = LastDigit(n);
+  const PointState state = StateByNumber(n);
+  if (state == kBlack || state == kWhite) {
+    bool enclosed = true;
+    for (const Point& neighbour : Neighbours(p)) {
+      enclosed = enclosed && m_doc.m_board.At(neighbour) != kEmpty;
+    }
+    if (enclosed && m_doc.IsSuicide(state, p) == 1) {
+      return texts::kSuicide;
+    }
+    if (m_doc.IsKoRepetition(p) == 1) {
+      return texts::kKo;
+    }
+  }
+  if (digit == 9 || digit == 0) {
+    if (m_doc.IsOpponentEye(digit, p) == 1) {
+      return texts::kOpponentEye;
+    }
+    if (m_doc.IsOpponentTigersMouth(digit, p) == 1) {
+      return texts::kOpponentTigersMouth;
+    }
+  }
+  if (state == kFlower && m_doc.FillsLastLiberty(p) == 1 && !m_bFlowerConvert) {
+    return texts::kFillsLastLiberty;
+  }
+  return {};
+}
+
+void CClientPlay::OnLButtonDown(Point p) {
+  if (!m_bClickEnabled || !m_bEngineLinkOk) {
+    return;
+  }
+  if (!IsPlayable(p, m_doc.m_boardSize)) {
+    return;
+  }
+  const std::string_view refusal = RefusalFor(p);
+  if (!refusal.empty()) {
+    Show(MessageKind::RuleNotice, refusal);
+    return;
+  }
+  m_bClickEnabled = true;
+  PlaceStone(p);
+  const int32_t digit = LastDigit(m_doc.m_nMoveCount);
+  if (digit == 8 || digit == 9) {
+    m_doc.m_nFlowerConvertible = m_doc.PutsOpponentInAtari(digit, p);
+  }
+}
+
+void CClientPlay::OnRButtonDown(Point p) {
+  if (IsPlayable(p, m_doc.m_boardSize) && m_doc.m_board.At(p) != kEmpty) {
+    if (m_nDeleteChainOnRightClick == 1) {
+      m_doc.DeleteChainAt(p);
+    } else if (m_nDeleteStoneOnRightClick == 1) {
+      m_doc.DeleteStoneAt(p);
+    }
+  }
+  RequestRedraw();
+}
+
+void CClientPlay::OnPass() {
+  m_doc.RecordPass(PassPoint(m_doc.m_boardSize));
+  RequestRedraw();
+}
+
+void CClientPlay::OnPassToEight() {
+  const int32_t r = LastDigit(m_doc.m_nMoveCount);
+  if (r != 8 && r != 9) {
+    for (int32_t i = 0; i < 8 - r; ++i) {
+      m_doc.RecordPass(TailPassPoint(m_doc.m_boardSize));
+    }
+  }
+  RequestRedraw();
+}
+
+void CClientPlay::OnFlowerConversion() {
+  const int32_t digit = LastDigit(m_doc.m_nMoveCount);
+  if (digit != 8 && digit != 9) {
+    return;
+  }
+  if (m_doc.m_nFlowerConvertible == 0) {
+    Show(MessageKind::RuleNotice, texts::kConversionRefused);
+    return;
+  }
+  m_bFlowerConvert = true;
+  Show(MessageKind::RuleNotice, texts::kConversionArmed);
+}
+
+void CClientPlay::OnToggleCaptureMode() {
+  m_doc.m_nCaptureMode += 1;
+  RequestRedraw();
+}
+
+void CClientPlay::OnDeleteChainMode() {
+  m_nDeleteChainOnRightClick = 1;
+  m_nDeleteStoneOnRightClick = 0;
+}
+
+void CClientPlay::OnDeleteStoneMode() {
+  m_nDeleteChainOnRightClick = 0;
+  m_nDeleteStoneOnRightClick = 1;
+}
+
+void CClientPlay::OnStepBack() {
+  m_doc.StepBack();
+  RequestRedraw();
+}
+
+void CClientPlay::OnStepBackTen() {
+  for (int i = 0; i < 10; ++i) {
+    OnStepBack();
+  }
+}
+
+void CClientPlay::OnStepForward() {
+  m_doc.StepForward();
+  RequestRedraw();
+}
+
+void CClientPlay::OnStepForwardTen() {
+  for (int i = 0; i < 10; ++i) {
+    OnStepForward();
+  }
+}
+
+void CClientPlay::OnRewindToStart() {
+  m_doc.RewindToStart();
+  RequestRedraw();
+}
+
+void CClientPlay::OnRunToEnd() {
+  m_doc.RunToEnd();
+  RequestRedraw();
+}
+
+void CClientPlay::SetNumberMode(int32_t last, int32_t lastTen, int32_t all) {
+  m_nShowLastNumber = last;
+  m_nShowLastTenNumbers = lastTen;
+  m_nShowAllNumbers = all;
+  RequestRedraw();
+}
+
+void CClientPlay::OnNumbersNone() {
+  SetNumberMode(0, 0, 0);
+}
+void CClientPlay::OnNumbersLast() {
+  SetNumberMode(1, 0, 0);
+}
+void CClientPlay::OnNumbersLastTen() {
+  SetNumberMode(0, 1, 0);
+}
+void CClientPlay::OnNumbersAll() {
+  SetNumberMode(0, 0, 1);
+}
+
+void CClientPlay::OnBoardSize(BoardSize size) {
+  m_doc.m_boardSize = size;
+  m_doc.OnNewDocument();
+  m_doc.DeleteContents();
+  RequestRedraw();
+}
+
+void CClientPlay::OnFileNew() {
+  m_doc.OnNewDocument();
+  RequestRedraw();
+}
+
+void CClientPlay::OnFileOpen(const std::string& path) {
+  if (const auto message = m_doc.OnOpenDocument(path)) {
+    Show(message->kind, message->text);
+  }
+  RequestRedraw();
+}
+
+void CClientPlay::OnFileSaveAs(const std::string& path) {
+  if (const auto message = m_doc.OnSaveDocument(path)) {
+    Show(message->kind, message->text);
+  }
+}
+
+bool CClientPlay::OnCommand(int id) {
+  switch (id) {
+    case ID_PASS:
+      OnPass();
+      return true;
+    case ID_PASS_TO_EIGHT:
+      OnPassToEight();
+      return true;
+    case ID_FLOWER_CONVERSION:
+      OnFlowerConversion();
+      return true;
+    case ID_TOGGLE_CAPTURE_MODE:
+      OnToggleCaptureMode();
+      return true;
+    case ID_DELETE_CHAIN_MODE:
+      OnDeleteChainMode();
+      return true;
+    case ID_DELETE_STONE_MODE:
+      OnDeleteStoneMode();
+      return true;
+    case ID_STEP_BACK:
+      OnStepBack();
+      return true;
+    case ID_STEP_BACK_TEN:
+      OnStepBackTen();
+      return true;
+    case ID_STEP_FORWARD:
+      OnStepForward();
+      return true;
+    case ID_STEP_FORWARD_TEN:
+      OnStepForwardTen();
+      return true;
+    case ID_REWIND_TO_START:
+      OnRewindToStart();
+      return true;
+    case ID_RUN_TO_END:
+      OnRunToEnd();
+      return true;
+    case ID_NUMBERS_NONE:
+      OnNumbersNone();
+      return true;
+    case ID_NUMBERS_LAST:
+      OnNumbersLast();
+      return true;
+    case ID_NUMBERS_LAST_TEN:
+      OnNumbersLastTen();
+      return true;
+    case ID_NUMBERS_ALL:
+      OnNumbersAll();
+      return true;
+    case ID_BOARD_SIZE_19:
+      OnBoardSize(BoardSize::Lines19);
+      return true;
+    case ID_BOARD_SIZE_13:
+      OnBoardSize(BoardSize::Lines13);
+      return true;
+    case ID_BOARD_SIZE_9:
+      OnBoardSize(BoardSize::Lines9);
+      return true;
+    case ID_FILE_NEW:
+      OnFileNew();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CClientPlay::IsCommandEnabled(int id) const {
+  switch (id) {
+    case ID_FILE_SAVE:
+      return m_doc.IsModified();
+    case ID_STEP_BACK:
+    case ID_STEP_BACK_TEN:
+    case ID_REWIND_TO_START:
+      return m_doc.CanStepBack();
+    case ID_STEP_FORWARD:
+    case ID_STEP_FORWARD_TEN:
+    case ID_RUN_TO_END:
+      return m_doc.CanStepForward();
+    case ID_EDIT_UNDO:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_FILE_MRU_FILE1:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string StatusText(const CClientDoc& doc) {
+  if (doc.m_nMoveCount <= 0) {
+    return {};
+  }
+  std::string text = doc.m_strColour + std::to_string(doc.m_nMoveCount) + "." + doc.m_strColLabel;
+  if (doc.m_chRowLabel != 0) {
+    text += doc.m_chRowLabel;
+  }
+  return text;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "document/client_doc.h"
+#include "messages/user_message.h"
+#include "play/command_ids.h"
+
+// What a click or a command does to the game, without pixels: the board view's game fields
+// and its command handlers. The window owns one and turns pixels into points for it; kavo-tool
+// drives one directly.
+class CClientPlay {
+ public:
+  explicit CClientPlay(CClientDoc& doc);
+
+  // Shows a message; the window puts up a box, kavo-tool and tests collect the texts.
+  std::function<void(const UserMessage&)> m_showMessage;
+  // Asks the view to repaint the whole board now.
+  std::function<void()> m_requestRedraw;
+
+  int32_t m_nDeleteChainOnRightClick = 0;
+  int32_t m_nDeleteStoneOnRightClick = 0;
+  int32_t m_nShowLastNumber = 0;
+  int32_t m_nShowLastTenNumbers = 0;
+  int32_t m_nShowAllNumbers = 0;
+  int32_t m_nPlayMode = 0;  // 0 human versus human, 2 human versus engine
+  int32_t m_nPlayModeToggles = 0;
+  bool m_bClickEnabled = true;
+  // Clicks count only while the engine link is up (always, outside engine play).
+  bool m_bEngineLinkOk = true;
+  // The coming 9th or 10th stone becomes black or white instead of flower.
+  bool m_bFlowerConvert = false;
+
+  CClientDoc& Doc() { return m_doc; }
+  const CClientDoc& Doc() const { return m_doc; }
+
+  // A left click on the board point p (already turned from pixels; a point off the board is
+  // ignored). Runs the gate, the forbidden-move tests in their order and the placement.
+  void OnLButtonDown(Point p);
+  // A right click on the board point p: deletes the chain or the stone by the right-click mode.
+  void OnRButtonDown(Point p);
+
+  // Runs a command of the view or the document that needs no file name. False when the id is
+  // not one of them.
+  bool OnCommand(int id);
+  // Enabling of the commands that have an update handler; every other command is enabled.
+  bool IsCommandEnabled(int id) const;
+
+  void OnPass();
+  void OnPassToEight();
+  void OnFlowerConversion();
+  void OnToggleCaptureMode();
+  void OnDeleteChainMode();
+  void OnDeleteStoneMode();
+  void OnStepBack();
+  void OnStepBackTen();
+  void OnStepForward();
+  void OnStepForwardTen();
+  void OnRewindToStart();
+  void OnRunToEnd();
+  void OnNumbersNone();
+  void OnNumbersLast();
+  void OnNumbersLastTen();
+  void OnNumbersAll();
+  void OnBoardSize(BoardSize size);
+  void OnFileNew();
+  // Open and Save As with a chosen path; failures are shown as messages.
+  void OnFileOpen(const std::string& path);
+  void OnFileSaveAs(const std::string& path);
+
+  // The tests of a click in their fixed order; the refusal text, or empty when allowed.
+  std::string_view RefusalFor(Point p);
+
+ private:
+  void Show(MessageKind kind, std::string_view text);
+  void RequestRedraw();
+  void PlaceStone(Point p);
+  void SetNumberMode(int32_t last, int32_t lastTen, int32_t all);
+
+  CClientDoc& m_doc;
+};
+
+// The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the
+// board.
+std::string StatusText(const CClientDoc& doc);
