@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+#include "document/client_doc.h"
+
+struct ArrangeResult {
+  // Entries that held a point and became passes.
+  std::size_t passesMade = 0;
+};
+
+// Lays the record out under the three-colour rules on an empty board and turns every move that
+// these rules forbid into the pass point. The board and the chain list are working space, empty
+// before and after; the counter, the capture mode and the modified flag stay as they are.
+ArrangeResult ArrangeGoRecord(CClientDoc& doc);

@@ -1,0 +1,1 @@
+#include "sgf/sgf_reader.h"
