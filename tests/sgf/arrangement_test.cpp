@@ -1,1 +1,268 @@
+#include "sgf/arrangement.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/client_doc.h"
+#include "sgf/sgf_commands.h"
+
+namespace {
+
+CClientDoc DocWithRecord(BoardSize size, const std::vector<Point>& moves) {
+  CClientDoc doc;
+  doc.m_boardSize = size;
+  doc.OnNewDocument();
+  for (const Point& p : moves) {
+    doc.m_moves.Append(p);
+  }
+  return doc;
+}
+
+std::vector<Point> RecordOf(const CClientDoc& doc) {
+  return {doc.m_moves.Entries().begin(), doc.m_moves.Entries().end()};
+}
+
+// A harmless opening on the 9-line board that leaves black (1, 1) alone in its corner and
+// puts moves 9 and 10 on open points away from everything.
+std::vector<Point> CornerOpening() {
+  return {{1, 1}, {9, 9}, {5, 5}, {9, 7}, {5, 7}, {7, 9}, {3, 5}, {7, 7},
+          {3, 8}, {8, 3}, {5, 3}, {9, 5}, {3, 3}, {7, 5}, {6, 1}};
+}
+
+BoardGrid EmptyGrid(BoardSize size) {
+  BoardGrid grid;
+  ResetBoard(grid, size);
+  return grid;
+}
+
+}  // namespace
+
+TEST(Arrangement, EmptyRecordOnlyResetsTheWorkingBoard) {
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, {});
+  doc.m_board.Set({3, 3}, kBlack);
+  doc.m_chainList.AppendNew({3, 3});
+  ArrangeGoRecord(doc);
+  EXPECT_EQ(doc.m_board, EmptyGrid(BoardSize::Lines9));
+  EXPECT_TRUE(doc.m_chainList.empty());
+  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(Arrangement, NinthAndTenthMovesOnOpenPointsStayAndReplayAsFlowers) {
+  std::vector<Point> moves = CornerOpening();
+  moves.resize(10);
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, moves);
+  EXPECT_EQ(ArrangeGoRecord(doc).passesMade, 0u);
+  EXPECT_EQ(RecordOf(doc), moves);
+
+  for (int i = 0; i < 9; ++i) {
+    doc.StepForward();
+  }
+  EXPECT_EQ(doc.m_strColour, "华");
+  EXPECT_EQ(doc.m_board.At({3, 8}), kFlower);
+  doc.StepForward();
+  EXPECT_EQ(doc.m_strColour, "花");
+  EXPECT_EQ(doc.m_board.At({8, 3}), kFlower);
+}
+
+TEST(Arrangement, OccupiedAndOffGridPointsBecomePasses) {
+  struct Case {
+    const char* name;
+    BoardSize size;
+    std::vector<Point> moves;
+    std::vector<Point> expected;
+  };
+  const Point pass19 = PassPoint(BoardSize::Lines19);
+  const Point pass9 = PassPoint(BoardSize::Lines9);
+  const std::vector<Case> cases = {
+      {"second stone on the same point", BoardSize::Lines9, {{3, 3}, {3, 3}}, {{3, 3}, pass9}},
+      {"tt on 19 lines",
+       BoardSize::Lines19,
+       {{4, 4}, {20, 20}, {16, 16}},
+       {{4, 4}, pass19, {16, 16}}},
+      {"coordinate above 21", BoardSize::Lines19, {{25, 3}, {3, 30}}, {pass19, pass19}},
+      {"far outside the grid",
+       BoardSize::Lines19,
+       {{-2147483647 - 1, 5}, {5, 2147483647}},
+       {pass19, pass19}},
+      {"a 19-line game on the 9-line board",
+       BoardSize::Lines9,
+       {{4, 4}, {16, 16}, {9, 10}},
+       {{4, 4}, pass9, pass9}},
+      {"a pass stays a pass", BoardSize::Lines9, {pass9, {5, 5}}, {pass9, {5, 5}}},
+  };
+  for (const Case& c : cases) {
+    CClientDoc doc = DocWithRecord(c.size, c.moves);
+    ArrangeGoRecord(doc);
+    EXPECT_EQ(RecordOf(doc), c.expected) << c.name;
+    EXPECT_EQ(doc.m_board, EmptyGrid(c.size)) << c.name;
+  }
+}
+
+TEST(Arrangement, FlowerFillingALastLibertyWithoutAtariBeforeItBecomesAPass) {
+  // White 16 puts black (1, 1) in atari; white 18 puts nothing in atari; move 19 at (1, 2)
+  // would fill black's last liberty.
+  std::vector<Point> moves = CornerOpening();
+  moves.push_back({2, 1});  // 16 white
+  moves.push_back({4, 6});  // 17 black
+  moves.push_back({8, 8});  // 18 white
+  moves.push_back({1, 2});  // 19
+  moves.push_back({1, 3});  // 20, examined as recorded
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, moves);
+  EXPECT_EQ(ArrangeGoRecord(doc).passesMade, 1u);
+  std::vector<Point> expected = moves;
+  expected[18] = PassPoint(BoardSize::Lines9);
+  EXPECT_EQ(RecordOf(doc), expected);
+}
+
+TEST(Arrangement, FlowerOnTheLastLibertyOfTheChainThatMoveEightPutInAtariIsConverted) {
+  std::vector<Point> moves = CornerOpening();
+  moves.push_back({7, 3});  // 16 white
+  moves.push_back({4, 6});  // 17 black
+  moves.push_back({2, 1});  // 18 white: black (1, 1) in atari
+  moves.push_back({1, 2});  // 19: black, joins (1, 1)
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, moves);
+
+  std::vector<BoardGrid> boards;
+  ArrangeGoRecord(doc, [&](std::size_t, const BoardGrid& b) { boards.push_back(b); });
+  EXPECT_EQ(RecordOf(doc), moves);
+  EXPECT_EQ(boards.back().At({1, 2}), kBlack);
+  EXPECT_EQ(doc.m_nArrangeAtari8, 1);
+
+  doc.RunToEnd();
+  EXPECT_EQ(doc.m_strColour, "黑");
+  EXPECT_EQ(doc.m_board.At({1, 2}), kBlack);
+  EXPECT_EQ(doc.m_board.At({1, 1}), kBlack);
+}
+
+TEST(Arrangement, ConvertedNinthMoveCapturesAWhiteChainInAtari) {
+  // Black 3 leaves white (1, 5) one liberty at (2, 5); white 18 puts black (9, 1) in atari;
+  // move 19 on (2, 5) is kept as a black stone and captures.
+  const std::vector<Point> moves = {
+      {1, 4}, {1, 5}, {1, 6}, {5, 5}, {9, 1}, {7, 7}, {3, 3}, {6, 4}, {3, 7}, {7, 3},
+      {4, 4}, {6, 6}, {4, 6}, {6, 5}, {5, 8}, {5, 2}, {8, 8}, {9, 2}, {2, 5},
+  };
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, moves);
+  std::vector<BoardGrid> boards;
+  ArrangeGoRecord(doc, [&](std::size_t, const BoardGrid& b) { boards.push_back(b); });
+  EXPECT_EQ(RecordOf(doc), moves);
+  ASSERT_EQ(boards.size(), moves.size());
+  EXPECT_EQ(boards[17].At({9, 1}), kBlack);
+  EXPECT_EQ(boards.back().At({2, 5}), kBlack);
+  EXPECT_EQ(boards.back().At({1, 5}), kEmpty);
+}
+
+TEST(Arrangement, SuicideBecomesAPassButAFlowerInAClosedPointStays) {
+  // Black 5 at (1, 1) between white (2, 1) and (1, 2): no empty neighbour, captures nothing.
+  const std::vector<Point> suicide = {{5, 5}, {2, 1}, {6, 6}, {1, 2}, {1, 1}};
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, suicide);
+  ArrangeGoRecord(doc);
+  EXPECT_EQ(RecordOf(doc)[4], PassPoint(BoardSize::Lines9));
+
+  // Move 19 in the corner between black (2, 1), which keeps two liberties, and the flower
+  // (1, 2): a neighbour of its own side, so neither the eye nor the tiger's mouth forbids it.
+  const std::vector<Point> flower = {{2, 1}, {9, 9}, {5, 5}, {9, 8}, {5, 6}, {8, 9}, {4, 4},
+                                     {8, 8}, {1, 2}, {7, 7}, {4, 6}, {6, 6}, {3, 3}, {6, 7},
+                                     {3, 4}, {6, 8}, {3, 5}, {7, 6}, {1, 1}};
+  CClientDoc doc2 = DocWithRecord(BoardSize::Lines9, flower);
+  std::vector<BoardGrid> boards;
+  ArrangeGoRecord(doc2, [&](std::size_t, const BoardGrid& b) { boards.push_back(b); });
+  EXPECT_EQ(RecordOf(doc2), flower);
+  EXPECT_EQ(boards.back().At({1, 1}), kFlower);
+}
+
+TEST(Arrangement, ImmediateKoRetakeStays) {
+  // Black 11 takes white 8 at (5, 5); white 12 takes back at once.
+  const std::vector<Point> moves = {{4, 5}, {6, 4}, {5, 4}, {6, 6}, {5, 6}, {7, 5},
+                                    {1, 1}, {5, 5}, {9, 9}, {1, 9}, {6, 5}, {5, 5}};
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, moves);
+  std::vector<BoardGrid> boards;
+  ArrangeGoRecord(doc, [&](std::size_t, const BoardGrid& b) { boards.push_back(b); });
+  EXPECT_EQ(RecordOf(doc), moves);
+  EXPECT_EQ(boards[10].At({5, 5}), kEmpty);
+  EXPECT_EQ(boards[11].At({5, 5}), kWhite);
+  EXPECT_EQ(boards[11].At({6, 5}), kEmpty);
+}
+
+TEST(Arrangement, LeavesCounterCaptureModeAndModifiedFlagAlone) {
+  CClientDoc doc = DocWithRecord(BoardSize::Lines9, {{3, 3}, {3, 3}, {4, 4}});
+  doc.m_nMoveCount = 2;
+  doc.m_nCaptureMode = 1;
+  doc.m_strCaptureMode = "全局手动提吃";
+  ArrangeGoRecord(doc);
+  EXPECT_EQ(doc.m_nMoveCount, 2);
+  EXPECT_EQ(doc.m_nCaptureMode, 1);
+  EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+  EXPECT_FALSE(doc.IsModified());
+}
+
+namespace {
+
+// Every n-th SGF file of a folder of the shared collection, in name order.
+std::vector<std::filesystem::path> SampleOf(const std::string& folder, std::size_t every) {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path dir = std::filesystem::path(KAVO_SHARED_SGF_DIR) / folder;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::filesystem::path> sample;
+  for (std::size_t i = 0; i < files.size(); i += every) {
+    sample.push_back(files[i]);
+  }
+  return sample;
+}
+
+BoardSize SizeFor(int32_t sz) {
+  return sz == 13 ? BoardSize::Lines13 : sz == 9 ? BoardSize::Lines9 : BoardSize::Lines19;
+}
+
+}  // namespace
+
+TEST(Arrangement, RealGamesReplayToThePositionsTheArrangementMade) {
+  std::vector<std::filesystem::path> files = SampleOf("pro", 400);
+  for (const auto& f : SampleOf("pro-small-boards", 40)) {
+    files.push_back(f);
+  }
+  ASSERT_GT(files.size(), 30u);
+  for (const auto& file : files) {
+    CClientDoc probe;
+    const SgfImportResult read = ImportSgfFile(probe, file.string());
+    ASSERT_FALSE(read.message) << file;
+    ASSERT_GT(read.moves, 0u) << file;
+
+    CClientDoc doc;
+    doc.m_boardSize = SizeFor(read.boardSize);
+    doc.OnNewDocument();
+    ImportSgfFile(doc, file.string());
+    std::vector<BoardGrid> boards;
+    ArrangeGoRecord(doc, [&](std::size_t, const BoardGrid& b) { boards.push_back(b); });
+    ASSERT_EQ(boards.size(), doc.m_moves.GetSize()) << file;
+
+    const MoveRecord arranged = doc.m_moves;
+    ArrangeGoRecord(doc);
+    EXPECT_EQ(doc.m_moves, arranged) << "arranging twice changes the record: " << file;
+
+    // Step through the arranged record one move at a time.
+    CClientDoc replay;
+    replay.m_boardSize = doc.m_boardSize;
+    replay.OnNewDocument();
+    const int32_t n = LineCount(doc.m_boardSize);
+    for (std::size_t i = 0; i < arranged.GetSize(); ++i) {
+      replay.m_moves.Append(arranged[i]);
+      replay.RunToEnd();
+      for (int32_t x = 1; x <= n; ++x) {
+        for (int32_t y = 1; y <= n; ++y) {
+          ASSERT_EQ(replay.m_board.At({x, y}), boards[i].At({x, y}))
+              << file << " move " << i + 1 << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
