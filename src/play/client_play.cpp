@@ -2,6 +2,8 @@
 
 #include "messages/message_texts.h"
 #include "rules/move_colour.h"
+#include "sgf/arrangement.h"
+#include "sgf/sgf_commands.h"
 
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
@@ -207,6 +209,22 @@ void CClientPlay::OnFileSaveAs(const std::string& path) {
   }
 }
 
+void CClientPlay::OnImportSgf(const std::string& path) {
+  if (const auto message = ImportSgfFile(m_doc, path).message) {
+    Show(message->kind, message->text);
+  }
+}
+
+void CClientPlay::OnExportSgf(const std::string& path) {
+  if (const auto message = ExportSgfFile(m_doc, path)) {
+    Show(message->kind, message->text);
+  }
+}
+
+void CClientPlay::OnArrangeGoRecord() {
+  ArrangeGoRecord(m_doc);
+}
+
 bool CClientPlay::OnCommand(int id) {
   switch (id) {
     case ID_PASS:
@@ -265,6 +283,9 @@ bool CClientPlay::OnCommand(int id) {
       return true;
     case ID_BOARD_SIZE_9:
       OnBoardSize(BoardSize::Lines9);
+      return true;
+    case ID_ARRANGE_GO_RECORD:
+      OnArrangeGoRecord();
       return true;
     case ID_FILE_NEW:
       OnFileNew();

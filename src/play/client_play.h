@@ -69,6 +69,10 @@ class CClientPlay {
   // Open and Save As with a chosen path; failures are shown as messages.
   void OnFileOpen(const std::string& path);
   void OnFileSaveAs(const std::string& path);
+  // The SGF commands of the document, with a chosen path.
+  void OnImportSgf(const std::string& path);
+  void OnExportSgf(const std::string& path);
+  void OnArrangeGoRecord();
 
   // The tests of a click in their fixed order; the refusal text, or empty when allowed.
   std::string_view RefusalFor(Point p);
