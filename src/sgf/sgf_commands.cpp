@@ -1,1 +1,53 @@
 #include "sgf/sgf_commands.h"
+
+#include "document/file_io.h"
+#include "messages/message_texts.h"
+#include "sgf/sgf_reader.h"
+#include "sgf/sgf_writer.h"
+
+namespace {
+
+UserMessage FileError(std::string_view text) {
+  return UserMessage{MessageKind::FileError, std::string(text)};
+}
+
+}  // namespace
+
+SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) {
+  SgfImportResult result;
+  const std::optional<SgfGame> game = ReadSgf(bytes);
+  if (!game) {
+    result.message = FileError(texts::kBadFileFormat);
+    return result;
+  }
+  // Every B or W property is one move, so a value that names no point still takes its move
+  // number: it becomes a pass.
+  const Point pass = PassPoint(doc.m_boardSize);
+  for (const SgfMove& move : game->moves) {
+    doc.m_moves.Append(move.point.value_or(pass));
+  }
+  doc.SetModifiedFlag();
+  result.moves = game->moves.size();
+  result.boardSize = game->boardSize;
+  result.hasSetupStones = game->hasSetupStones;
+  return result;
+}
+
+SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
+  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    SgfImportResult result;
+    result.message = FileError(texts::kFileNotFound);
+    return result;
+  }
+  return ImportSgfBytes(doc, *bytes);
+}
+
+std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path) {
+  const std::string sgf = WriteSgf(doc.m_moves, doc.m_boardSize);
+  const auto* data = reinterpret_cast<const uint8_t*>(sgf.data());
+  if (!WriteFileAtomically(path, std::span<const uint8_t>(data, sgf.size()))) {
+    return FileError(texts::kSaveFailed);
+  }
+  return std::nullopt;
+}

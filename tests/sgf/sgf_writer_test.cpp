@@ -1,1 +1,94 @@
+#include "sgf/sgf_writer.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+namespace {
+
+const std::string kHeader19 = "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n";
+const std::string kHeader13 = "(;C[13*13 Morlan three color Go/Kavo]SZ[13]\r\n";
+const std::string kHeader9 = "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n";
+
+MoveRecord Record(std::initializer_list<Point> points) {
+  MoveRecord record;
+  for (const Point p : points) {
+    record.Append(p);
+  }
+  return record;
+}
+
+// Moves (1, 1), (2, 2), ... , (count, count).
+MoveRecord Diagonal(int32_t count) {
+  MoveRecord record;
+  for (int32_t i = 1; i <= count; ++i) {
+    record.Append({i, i});
+  }
+  return record;
+}
+
+TEST(SgfHeader, NamesTheBoardSize) {
+  EXPECT_EQ(SgfHeader(BoardSize::Lines19), kHeader19);
+  EXPECT_EQ(SgfHeader(BoardSize::Lines13), kHeader13);
+  EXPECT_EQ(SgfHeader(BoardSize::Lines9), kHeader9);
+}
+
+struct WriteCase {
+  const char* name;
+  MoveRecord record;
+  BoardSize size;
+  std::string expected;
+};
+
+class WriteSgfBytes : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteSgfBytes, AreExact) {
+  EXPECT_EQ(WriteSgf(GetParam().record, GetParam().size), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, WriteSgfBytes,
+    testing::Values(
+        WriteCase{"EmptyOnNineLines", MoveRecord{}, BoardSize::Lines9, kHeader9 + ")"},
+        WriteCase{"EmptyOnThirteenLines", MoveRecord{}, BoardSize::Lines13, kHeader13 + ")"},
+        WriteCase{"ThreeMoves", Record({{4, 4}, {16, 16}, {10, 10}}), BoardSize::Lines19,
+                  kHeader19 + ";B[dd];W[pp];B[jj])"},
+        WriteCase{"ExactlyTenMoves", Diagonal(10), BoardSize::Lines19,
+                  kHeader19 + ";B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh];B[ii];W[jj]\r\n)"},
+        WriteCase{
+            "ElevenMoves", Diagonal(11), BoardSize::Lines19,
+            kHeader19 + ";B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh];B[ii];W[jj]\r\n;B[kk])"},
+        WriteCase{"TwentyMoves", Diagonal(20), BoardSize::Lines19,
+                  kHeader19 + ";B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh];B[ii];W[jj]\r\n"
+                              ";B[kk];W[ll];B[mm];W[nn];B[oo];W[pp];B[qq];W[rr];B[ss];W[tt]\r\n)"},
+        WriteCase{"PassAsFirstMove", Record({PassPoint(BoardSize::Lines19)}), BoardSize::Lines19,
+                  kHeader19 + ";B[ut])"},
+        WriteCase{"PassToEightAsSecondMove", Record({{3, 3}, TailPassPoint(BoardSize::Lines19)}),
+                  BoardSize::Lines19, kHeader19 + ";B[cc];W[uu])"},
+        WriteCase{"PassesOnThirteenLines",
+                  Record({PassPoint(BoardSize::Lines13), TailPassPoint(BoardSize::Lines13)}),
+                  BoardSize::Lines13, kHeader13 + ";B[on];W[oo])"},
+        WriteCase{"PassesOnNineLines",
+                  Record({PassPoint(BoardSize::Lines9), TailPassPoint(BoardSize::Lines9)}),
+                  BoardSize::Lines9, kHeader9 + ";B[kj];W[kk])"},
+        // The header follows the size given, not the board the record was made on.
+        WriteCase{"NineteenLineRecordOnNineLines", Record({{19, 19}, {21, 20}}), BoardSize::Lines9,
+                  kHeader9 + ";B[ss];W[ut])"}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+// Entries from a foreign record file may hold any 32-bit value; each coordinate is written as the
+// low eight bits of value + 96.
+TEST(WriteSgf, WritesFarOffEntriesAsTheLowByte) {
+  constexpr int32_t lo = std::numeric_limits<int32_t>::min();
+  constexpr int32_t hi = std::numeric_limits<int32_t>::max();
+  const MoveRecord record = Record({{-100000, 0}, {hi, lo}, {-96, 159}, {-97, 160}});
+  // -100000 + 96 = -99904 = 0x...E7C0; hi + 96 wraps to 0x8000005F; lo + 96 is 0x80000060.
+  const std::string nodes = std::string(";B[\xC0`]") + ";W[_`]" + std::string(";B[\0\xFF]", 6) +
+                            std::string(";W[\xFF\0]", 6);
+  EXPECT_EQ(WriteSgf(record, BoardSize::Lines19), kHeader19 + nodes + ")");
+}
+
+}  // namespace
