@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -57,14 +58,27 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  // A name of our own with O_EXCL rather than mkstemp, so the new file gets the mode that the
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, bool syncToDisk) {
+  // Replace the file a link points to, not the link; keep an existing file's mode, and refuse
+  // one that may not be written, as writing into it would.
+  std::string target = path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    target = resolved;
+    std::free(resolved);
+  }
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+    return false;
+  }
+
+  // A name of our own with O_EXCL rather than mkstemp, so a new file gets the mode that the
   // umask gives every new file.
   static std::atomic<unsigned> counter{0};
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) {
       return false;
@@ -73,9 +87,10 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   if (fd < 0) {
     return false;
   }
-  bool ok = WriteAll(fd, bytes);
+  bool ok = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+            (!syncToDisk || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+  if (ok && std::rename(temp.c_str(), target.c_str()) == 0) {
     return true;
   }
   ::unlink(temp.c_str());

@@ -10,8 +10,11 @@
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 
 // Writes a temporary file beside the target and renames it over the target, so the target is
-// either the old file or the new one, never a half-written one. False when anything fails.
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+// either the old file or the new one, never a half-written one. A link is followed; an
+// existing file keeps its mode, and one that may not be written is refused. Batch work that
+// writes thousands of files may skip the flush to disk. False when anything fails.
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                         bool syncToDisk = true);
 
 // The file's name without its folder.
 std::string FileTitle(const std::string& path);
