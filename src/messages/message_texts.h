@@ -23,6 +23,8 @@ inline constexpr std::string_view kFileNotFound =
     "无法找到该文件。\n请验证给出的路径和文件名是否正确。";
 inline constexpr std::string_view kBadFileFormat = "非预期的文件格式。";
 inline constexpr std::string_view kSaveFailed = "保存文档失败。";
+// Before a modified record is left; %1 is the document's title.
+inline constexpr std::string_view kSaveChangesQuestion = "将改动保存到 %1？";
 
 // Status texts of the document.
 inline constexpr std::string_view kManualCapture = "全局手动提吃";

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QApplication>
+#include <QTranslator>
+#include <memory>
+
+#include "app/main_frame.h"
+
+// The application: Qt's own texts in Chinese, the main window, and the record named on the
+// command line ("kavo [FILE.kvo]").
+class CClientApp : public QApplication {
+  Q_OBJECT
+
+ public:
+  CClientApp(int& argc, char** argv);
+  ~CClientApp() override;
+
+  // False when the program should end at once: the record on the command line could not be
+  // read (its message has been shown).
+  bool InitInstance(std::unique_ptr<CDialogs> dialogs = {});
+  CMainFrame* MainFrame() { return m_frame.get(); }
+
+ private:
+  QTranslator m_translator;
+  std::unique_ptr<CMainFrame> m_frame;
+};
+
+// Loads Qt's zh_CN translations of its standard buttons and dialogs; false when missing.
+bool LoadQtTranslations(QTranslator& translator);

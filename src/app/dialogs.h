@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "play/file_commands.h"
+
+class QPrinter;
+
+// Every modal box and dialog of the window goes through here; tests put in one that answers
+// at once, so nothing ever waits for a user.
+class CDialogs : public CFileDialogs {
+ public:
+  // False when the user cancels.
+  virtual bool ExecPrintDialog(QPrinter& printer) = 0;
+  // Shows the pages that paint draws on the printer it is given.
+  virtual void ExecPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) = 0;
+  virtual void ExecPageSetup(QPrinter& printer) = 0;
+  virtual void ShowAbout() = 0;
+  // Opens an existing page in the desktop's browser.
+  virtual void OpenHelpPage(const QString& path) = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+// The images of the toolbar buttons (16 x 15) and the program's icon, drawn by the program,
+// each at one and at two device pixels per pixel.
+
+inline constexpr int kButtonImageWidth = 16;
+inline constexpr int kButtonImageHeight = 15;
+
+// An empty icon for a command without a button.
+QIcon ToolbarIcon(int id);
+QIcon ProgramIcon();

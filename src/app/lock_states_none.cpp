@@ -1,0 +1,5 @@
+#include "app/lock_states.h"
+
+std::optional<LockStates> ReadLockStates() {
+  return std::nullopt;
+}

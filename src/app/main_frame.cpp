@@ -1,0 +1,234 @@
+#include "app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/icons.h"
+#include "app/lock_indicators.h"
+#include "app/qt_dialogs.h"
+#include "play/command_ids.h"
+#include "play/command_table.h"
+#include "play/shell_texts.h"
+#include "view/qt_text.h"
+
+namespace {
+
+constexpr int kInitialWidth = 615;
+constexpr int kInitialHeight = 730;
+
+bool IsBarToggle(int id) {
+  return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
+}
+
+QList<QKeySequence> KeysOf(int id) {
+  QList<QKeySequence> keys;
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (binding.id == id) {
+      keys.append(QKeySequence(QtText(binding.keys), QKeySequence::PortableText));
+    }
+  }
+  return keys;
+}
+
+// The local files of a drag that the window opens: records and SGF files.
+QStringList DroppedFiles(const QMimeData* data) {
+  QStringList files;
+  for (const QUrl& url : data->urls()) {
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
+    if (url.isLocalFile() && (suffix == "kvo" || suffix == "sgf")) {
+      files.append(url.toLocalFile());
+    }
+  }
+  return files;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
+    : m_play(m_doc),
+      m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<CQtDialogs>(this)),
+      m_fileCommands(m_play, *m_dialogs),
+      m_printer(QPrinter::HighResolution),
+      m_strHelpPage(QCoreApplication::applicationDirPath() + '/' + QtText(shell::kHelpPage)) {
+  setWindowTitle(QtText(shell::kFrameTitle));
+  setWindowIcon(ProgramIcon());
+  setAcceptDrops(true);
+  m_view = new CClientView(m_play, this);
+  setCentralWidget(m_view);
+  m_play.m_showMessage = [this](const UserMessage& message) { m_dialogs->ShowMessage(message); };
+  m_play.m_requestRedraw = [this] {
+    m_view->RequestRedraw();
+    UpdateCommandUI();
+  };
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateStatusBar();
+  resize(kInitialWidth, kInitialHeight);
+  m_play.OnFileNew();
+  m_view->setFocus();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::Action(int id) const {
+  const auto it = m_actions.find(id);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions() {
+  for (const CommandInfo& command : CommandTable()) {
+    const QString tip = QtText(ToolTip(command));
+    auto* action = new QAction(command.menuText.empty() ? tip : QtText(command.menuText), this);
+    action->setData(command.id);
+    action->setStatusTip(QtText(StatusPrompt(command)));
+    if (!tip.isEmpty()) {
+      action->setToolTip(tip);
+    }
+    action->setShortcuts(KeysOf(command.id));
+    action->setCheckable(IsBarToggle(command.id));
+    connect(action, &QAction::triggered, this, [this, id = command.id] { OnCommand(id); });
+    addAction(action);
+    m_actions[command.id] = action;
+  }
+}
+
+void CMainFrame::CreateMenus() {
+  for (const MenuInfo& info : MenuBar()) {
+    QMenu* menu = menuBar()->addMenu(QtText(info.title));
+    for (const int id : info.items) {
+      if (id == kSeparator) {
+        menu->addSeparator();
+      } else {
+        menu->addAction(Action(id));
+      }
+    }
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+  }
+}
+
+void CMainFrame::CreateToolBar() {
+  m_toolBar = addToolBar(QString());
+  m_toolBar->setMovable(false);
+  m_toolBar->setFloatable(false);
+  m_toolBar->setIconSize(QSize(kButtonImageWidth, kButtonImageHeight));
+  m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  for (const int id : ToolbarButtons()) {
+    if (id == kSeparator) {
+      m_toolBar->addSeparator();
+    } else {
+      QAction* action = Action(id);
+      action->setIcon(ToolbarIcon(id));
+      m_toolBar->addAction(action);
+    }
+  }
+  // The images belong to the toolbar; the menus show text alone.
+  for (const auto& [id, action] : m_actions) {
+    action->setIconVisibleInMenu(false);
+  }
+}
+
+void CMainFrame::CreateStatusBar() {
+  m_readyPane = new QLabel(QtText(shell::kReady), statusBar());
+  statusBar()->addWidget(m_readyPane, 1);
+  m_lockIndicators = new CLockIndicators(*statusBar());
+}
+
+void CMainFrame::UpdateCommandUI() {
+  for (const auto& [id, action] : m_actions) {
+    if (id == ID_VIEW_TOOLBAR) {
+      action->setChecked(!m_toolBar->isHidden());
+    } else if (id == ID_VIEW_STATUS_BAR) {
+      action->setChecked(!statusBar()->isHidden());
+    } else {
+      action->setEnabled(m_play.IsCommandEnabled(id));
+    }
+  }
+}
+
+void CMainFrame::OnCommand(int id) {
+  if (!m_fileCommands.OnCommand(id) && !m_play.OnCommand(id)) {
+    switch (id) {
+      case ID_FILE_PRINT:
+        OnPrint();
+        break;
+      case ID_FILE_PRINT_PREVIEW:
+        OnPrintPreview();
+        break;
+      case ID_FILE_PAGE_SETUP:
+        m_dialogs->ExecPageSetup(m_printer);
+        break;
+      case ID_APP_EXIT:
+        close();
+        break;
+      case ID_VIEW_TOOLBAR:
+        m_toolBar->setHidden(!m_toolBar->isHidden());
+        break;
+      case ID_VIEW_STATUS_BAR:
+        statusBar()->setHidden(!statusBar()->isHidden());
+        break;
+      case ID_APP_ABOUT:
+        m_dialogs->ShowAbout();
+        break;
+      case ID_HELP_CONTENTS:
+        OnHelp();
+        break;
+      default:
+        // The engine game comes with its own command handler; until then the mode stays.
+        break;
+    }
+  }
+  UpdateCommandUI();
+}
+
+void CMainFrame::OnPrint() {
+  if (m_dialogs->ExecPrintDialog(m_printer)) {
+    m_view->Print(m_printer);
+  }
+}
+
+void CMainFrame::OnPrintPreview() {
+  m_dialogs->ExecPrintPreview(m_printer, [this](QPrinter* printer) { m_view->Print(*printer); });
+}
+
+void CMainFrame::OnHelp() {
+  if (QFileInfo::exists(m_strHelpPage)) {
+    m_dialogs->OpenHelpPage(m_strHelpPage);
+  }
+}
+
+bool CMainFrame::OpenCommandLineFile(const QString& path) {
+  const bool opened = m_fileCommands.OpenPath(path.toStdString());
+  UpdateCommandUI();
+  return opened;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (m_fileCommands.SaveModified()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFiles(event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QStringList files = DroppedFiles(event->mimeData());
+  if (files.isEmpty()) {
+    return;
+  }
+  event->acceptProposedAction();
+  m_fileCommands.OnDropFile(files.front().toStdString());
+  m_view->RequestRedraw();
+  UpdateCommandUI();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <map>
+#include <memory>
+
+#include "app/dialogs.h"
+#include "document/client_doc.h"
+#include "play/client_play.h"
+#include "play/file_commands.h"
+#include "view/client_view.h"
+
+class QLabel;
+class QToolBar;
+class CLockIndicators;
+
+// The main window: the menus, the toolbar and the keys built from the command table, the
+// status bar, and the board view. It routes each command to the file commands, then to the
+// play controller, then to its own (printing, About, help, bars, exit).
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Without dialogs the window shows real ones.
+  explicit CMainFrame(std::unique_ptr<CDialogs> dialogs = {});
+  ~CMainFrame() override;
+
+  CClientDoc& Doc() { return m_doc; }
+  CClientPlay& Play() { return m_play; }
+  CClientView& View() { return *m_view; }
+  QToolBar& ToolBar() { return *m_toolBar; }
+  const CLockIndicators& LockIndicators() const { return *m_lockIndicators; }
+  QLabel& ReadyPane() { return *m_readyPane; }
+  // The action of a command of the table; nullptr for any other id.
+  QAction* Action(int id) const;
+
+  void OnCommand(int id);
+  // Enables and checks every action as the commands' state says.
+  void UpdateCommandUI();
+  // Opens the record named on the command line; false when it could not be read.
+  bool OpenCommandLineFile(const QString& path);
+  void SetHelpPage(const QString& path) { m_strHelpPage = path; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // The bars stay where they are: no pop-up menu offers to move or hide them.
+  QMenu* createPopupMenu() override { return nullptr; }
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void OnPrint();
+  void OnPrintPreview();
+  void OnHelp();
+
+  CClientDoc m_doc;
+  CClientPlay m_play;
+  std::unique_ptr<CDialogs> m_dialogs;
+  CFileCommands m_fileCommands;
+  CClientView* m_view = nullptr;
+  QToolBar* m_toolBar = nullptr;
+  QLabel* m_readyPane = nullptr;
+  CLockIndicators* m_lockIndicators = nullptr;
+  std::map<int, QAction*> m_actions;
+  QPrinter m_printer;
+  QString m_strHelpPage;
+};

@@ -1,0 +1,99 @@
+#include "app/qt_dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "app/about_dlg.h"
+#include "play/shell_texts.h"
+#include "view/qt_text.h"
+
+namespace {
+
+std::optional<std::string> PathOf(const QString& chosen) {
+  if (chosen.isEmpty()) {
+    return std::nullopt;
+  }
+  return chosen.toStdString();
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const UserMessage& message, QWidget* parent) {
+  const bool engine = message.kind == MessageKind::EngineError;
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Warning, QtText(engine ? shell::kEngineErrorCaption : shell::kAppTitle),
+      QString::fromStdString(message.text), QMessageBox::Ok, engine ? nullptr : parent);
+  return box;
+}
+
+std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Warning, QtText(shell::kAppTitle), QString::fromStdString(question),
+      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  box->setDefaultButton(QMessageBox::Yes);
+  return box;
+}
+
+CQtDialogs::CQtDialogs(QWidget* parent) : m_parent(parent) {}
+
+void CQtDialogs::ShowMessage(const UserMessage& message) {
+  MakeMessageBox(message, m_parent)->exec();
+}
+
+SaveAnswer CQtDialogs::AskSave(const std::string& question) {
+  switch (MakeSaveQuestionBox(question, m_parent)->exec()) {
+    case QMessageBox::Yes:
+      return SaveAnswer::Yes;
+    case QMessageBox::No:
+      return SaveAnswer::No;
+    default:
+      return SaveAnswer::Cancel;
+  }
+}
+
+std::optional<std::string> CQtDialogs::GetOpenFileName(const FileFilter& filter) {
+  return PathOf(QFileDialog::getOpenFileName(m_parent, {}, {}, QtText(filter.text)));
+}
+
+std::optional<std::string> CQtDialogs::GetSaveFileName(const FileFilter& filter,
+                                                       const std::string& proposedName) {
+  QFileDialog dialog(m_parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QtText(filter.text));
+  dialog.setDefaultSuffix(QtText(filter.extension.substr(1)));
+  dialog.selectFile(QString::fromStdString(proposedName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return PathOf(dialog.selectedFiles().front());
+}
+
+bool CQtDialogs::ExecPrintDialog(QPrinter& printer) {
+  QPrintDialog dialog(&printer, m_parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void CQtDialogs::ExecPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+  QPrintPreviewDialog dialog(&printer, m_parent);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
+  dialog.exec();
+}
+
+void CQtDialogs::ExecPageSetup(QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, m_parent);
+  dialog.exec();
+}
+
+void CQtDialogs::ShowAbout() {
+  CAboutDlg dialog(m_parent);
+  dialog.exec();
+}
+
+void CQtDialogs::OpenHelpPage(const QString& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

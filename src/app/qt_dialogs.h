@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMessageBox>
+#include <memory>
+
+#include "app/dialogs.h"
+
+// The real boxes and dialogs, owned by the main window.
+class CQtDialogs : public CDialogs {
+ public:
+  explicit CQtDialogs(QWidget* parent);
+
+  void ShowMessage(const UserMessage& message) override;
+  SaveAnswer AskSave(const std::string& question) override;
+  std::optional<std::string> GetOpenFileName(const FileFilter& filter) override;
+  std::optional<std::string> GetSaveFileName(const FileFilter& filter,
+                                             const std::string& proposedName) override;
+  bool ExecPrintDialog(QPrinter& printer) override;
+  void ExecPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+  void ExecPageSetup(QPrinter& printer) override;
+  void ShowAbout() override;
+  void OpenHelpPage(const QString& path) override;
+
+ private:
+  QWidget* m_parent;
+};
+
+// The box of a message: captioned "MorlanGo" with one OK button and the exclamation icon; an
+// engine error's box is captioned "错误提示" and has no owner.
+std::unique_ptr<QMessageBox> MakeMessageBox(const UserMessage& message, QWidget* parent);
+// The save question with Yes, No and Cancel.
+std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QWidget* parent);

@@ -1,0 +1,96 @@
+#include "play/board_marks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+bool AnyStoneOnBoard(const CClientDoc& doc) {
+  const int32_t n = LineCount(doc.m_boardSize);
+  for (int32_t x = 1; x <= n; ++x) {
+    for (int32_t y = 1; y <= n; ++y) {
+      if (doc.m_board.At({x, y}) != kEmpty) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The number table takes points below N + 1 in each direction and looks no further: a point
+// left of or above the board is not drawn either, because its number falls off the picture.
+bool AcceptedForNumber(Point p, BoardSize size) {
+  return BoardGrid::InGrid(p) && p.x <= LineCount(size) && p.y <= LineCount(size);
+}
+
+std::string Numeral(int32_t k) {
+  static constexpr std::array<std::string_view, 10> kNumerals = {"",   "一", "二", "三", "四",
+                                                                 "五", "六", "七", "八", "九"};
+  return std::string(kNumerals.at(static_cast<std::size_t>(k)));
+}
+
+std::string Letter(int32_t k) {
+  return std::string(1, static_cast<char>('A' + k - 1));
+}
+
+}  // namespace
+
+std::optional<Point> LastMoveMarker(const CClientDoc& doc) {
+  const int32_t n = doc.m_nMoveCount;
+  if (!AnyStoneOnBoard(doc) || n <= 0 || static_cast<std::size_t>(n) > doc.m_moves.GetSize()) {
+    return std::nullopt;
+  }
+  const Point p = doc.m_moves[static_cast<std::size_t>(n) - 1];
+  if (p.x >= 20 || p.y >= 20) {
+    return std::nullopt;
+  }
+  return p;
+}
+
+std::vector<MoveNumberMark> MoveNumbersToShow(const CClientDoc& doc, const CClientPlay& play) {
+  const int32_t n = std::min<int64_t>(doc.m_nMoveCount, doc.m_moves.GetSize());
+  int32_t count = 0;
+  if (play.m_nShowLastNumber == 1) {
+    count = std::min(n, 1);
+  } else if (play.m_nShowLastTenNumbers == 1) {
+    count = std::min(n, 10);
+  } else if (play.m_nShowAllNumbers == 1) {
+    count = n;
+  }
+  std::vector<MoveNumberMark> marks;
+  std::array<bool, kGridSide * kGridSide> numbered{};
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t m = n - i;
+    const Point p = doc.m_moves[static_cast<std::size_t>(m) - 1];
+    if (!AcceptedForNumber(p, doc.m_boardSize) || doc.m_board.At(p) == kEmpty) {
+      continue;
+    }
+    bool& done = numbered[static_cast<std::size_t>(p.x * kGridSide + p.y)];
+    if (!done) {
+      done = true;
+      marks.push_back({p, m});
+    }
+  }
+  return marks;
+}
+
+std::string ColumnLabel(int32_t k, BoardSize size) {
+  const int32_t m = CentreLine(size);
+  if (k == m) {
+    return "O";
+  }
+  return k < m ? Letter(m - k) : Numeral(k - m);
+}
+
+std::string RowLabel(int32_t k, BoardSize size) {
+  const int32_t m = CentreLine(size);
+  if (k == m) {
+    return "O";
+  }
+  return k < m ? Numeral(m - k) : Letter(k - m);
+}
+
+bool IsBoldLabel(int32_t k, BoardSize size) {
+  return std::abs(k - CentreLine(size)) % 3 == 0;
+}

@@ -1,0 +1,153 @@
+#include "play/file_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "messages/message_texts.h"
+#include "play/command_ids.h"
+#include "play/shell_texts.h"
+
+namespace {
+
+constexpr FileFilter kRecordFiles{shell::kRecordFilter, shell::kRecordExtension};
+constexpr FileFilter kSgfFiles{shell::kSgfFilter, shell::kSgfExtension};
+
+bool HasExtension(const std::string& path, std::string_view extension) {
+  std::string actual = std::filesystem::path(path).extension().string();
+  std::ranges::transform(actual, actual.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return actual == extension;
+}
+
+}  // namespace
+
+std::string SaveQuestion(std::string_view title) {
+  std::string question(texts::kSaveChangesQuestion);
+  question.replace(question.find("%1"), 2, title);
+  return question;
+}
+
+std::string WithDefaultExtension(const std::string& path, std::string_view extension) {
+  if (std::filesystem::path(path).has_extension()) {
+    return path;
+  }
+  return path + std::string(extension);
+}
+
+CFileCommands::CFileCommands(CClientPlay& play, CFileDialogs& dialogs)
+    : m_play(play), m_dialogs(dialogs) {}
+
+bool CFileCommands::SaveModified() {
+  const CClientDoc& doc = m_play.Doc();
+  if (!doc.IsModified()) {
+    return true;
+  }
+  const std::string title = doc.m_strTitle.empty() ? std::string(texts::kUntitled) : doc.m_strTitle;
+  switch (m_dialogs.AskSave(SaveQuestion(title))) {
+    case SaveAnswer::Yes:
+      return OnFileSave();
+    case SaveAnswer::No:
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void CFileCommands::OnFileNew() {
+  if (SaveModified()) {
+    m_play.OnFileNew();
+  }
+}
+
+void CFileCommands::OnFileOpen() {
+  if (!SaveModified()) {
+    return;
+  }
+  if (const auto path = m_dialogs.GetOpenFileName(kRecordFiles)) {
+    OpenPath(*path);
+  }
+}
+
+bool CFileCommands::OpenPath(const std::string& path) {
+  bool opened = true;
+  const auto show = m_play.m_showMessage;
+  m_play.m_showMessage = [&](const UserMessage& message) {
+    opened = false;
+    m_dialogs.ShowMessage(message);
+  };
+  m_play.OnFileOpen(path);
+  m_play.m_showMessage = show;
+  return opened;
+}
+
+bool CFileCommands::OnFileSave() {
+  const std::string& path = m_play.Doc().m_strPathName;
+  return path.empty() ? OnFileSaveAs() : SaveTo(path);
+}
+
+bool CFileCommands::OnFileSaveAs() {
+  const CClientDoc& doc = m_play.Doc();
+  const std::string title = doc.m_strTitle.empty() ? std::string(texts::kUntitled) : doc.m_strTitle;
+  const auto path =
+      m_dialogs.GetSaveFileName(kRecordFiles, WithDefaultExtension(title, kRecordFiles.extension));
+  return path && SaveTo(WithDefaultExtension(*path, kRecordFiles.extension));
+}
+
+bool CFileCommands::SaveTo(const std::string& path) {
+  if (const auto message = m_play.Doc().OnSaveDocument(path)) {
+    m_dialogs.ShowMessage(*message);
+    return false;
+  }
+  return true;
+}
+
+void CFileCommands::OnImportSgf() {
+  if (const auto path = m_dialogs.GetOpenFileName(kSgfFiles)) {
+    m_play.OnImportSgf(*path);
+  }
+}
+
+void CFileCommands::OnExportSgf() {
+  if (const auto path = m_dialogs.GetSaveFileName(kSgfFiles, "")) {
+    m_play.OnExportSgf(WithDefaultExtension(*path, kSgfFiles.extension));
+  }
+}
+
+void CFileCommands::OnDropFile(const std::string& path) {
+  if (!SaveModified()) {
+    return;
+  }
+  if (HasExtension(path, kSgfFiles.extension)) {
+    m_play.OnFileNew();
+    m_play.OnImportSgf(path);
+  } else {
+    OpenPath(path);
+  }
+}
+
+bool CFileCommands::OnCommand(int id) {
+  switch (id) {
+    case ID_FILE_NEW:
+      OnFileNew();
+      return true;
+    case ID_FILE_OPEN:
+      OnFileOpen();
+      return true;
+    case ID_FILE_SAVE:
+      OnFileSave();
+      return true;
+    case ID_FILE_SAVE_AS:
+      OnFileSaveAs();
+      return true;
+    case ID_IMPORT_SGF:
+      OnImportSgf();
+      return true;
+    case ID_EXPORT_SGF:
+      OnExportSgf();
+      return true;
+    default:
+      return false;
+  }
+}

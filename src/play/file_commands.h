@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "messages/user_message.h"
+#include "play/client_play.h"
+
+// The answers to the question "将改动保存到 %1？".
+enum class SaveAnswer { Yes, No, Cancel };
+
+// A file dialog's filter text and the extension it adds to a name typed without one.
+struct FileFilter {
+  std::string_view text;
+  std::string_view extension;
+};
+
+// The boxes and file dialogs that the file commands need. The window shows real ones; tests
+// answer them at once.
+class CFileDialogs {
+ public:
+  virtual ~CFileDialogs() = default;
+  virtual void ShowMessage(const UserMessage& message) = 0;
+  virtual SaveAnswer AskSave(const std::string& question) = 0;
+  // Nothing when the user cancels.
+  virtual std::optional<std::string> GetOpenFileName(const FileFilter& filter) = 0;
+  virtual std::optional<std::string> GetSaveFileName(const FileFilter& filter,
+                                                     const std::string& proposedName) = 0;
+};
+
+// The question before a modified record is left, with the document's title.
+std::string SaveQuestion(std::string_view title);
+
+// The path with the extension added when its file name has none.
+std::string WithDefaultExtension(const std::string& path, std::string_view extension);
+
+// New, Open, Save, Save As and the SGF file commands, each with its dialogs and the save
+// question, on top of the play controller.
+class CFileCommands {
+ public:
+  CFileCommands(CClientPlay& play, CFileDialogs& dialogs);
+
+  // Asks whether to save a modified record and saves it on Yes. False when the user cancels or
+  // the save fails: the caller then goes no further.
+  bool SaveModified();
+
+  void OnFileNew();
+  void OnFileOpen();
+  // False when nothing was saved.
+  bool OnFileSave();
+  bool OnFileSaveAs();
+  void OnImportSgf();
+  void OnExportSgf();
+
+  // Opens a record given by path (the command line, a dropped file). False when it could not
+  // be read; its message has been shown.
+  bool OpenPath(const std::string& path);
+  // A dropped file: ".sgf" is imported into a new document, anything else opened as a record,
+  // after the save question.
+  void OnDropFile(const std::string& path);
+
+  // Runs one of the file commands; false when the id is not one of them.
+  bool OnCommand(int id);
+
+ private:
+  bool SaveTo(const std::string& path);
+
+  CClientPlay& m_play;
+  CFileDialogs& m_dialogs;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <map>
+#include <tuple>
+
+#include "rules/board_grid.h"
+
+// The board picture of each size (600 x 600: wood, grid, star points, coordinate labels) and
+// its three stone pictures, drawn by the program the first time they are asked for at a
+// device pixel ratio and kept from then on.
+class CBoardPictures {
+ public:
+  const QPixmap& Board(BoardSize size, qreal ratio);
+  // The stone picture of a black, white or flower state: the disc alone, transparent around it,
+  // CellSize pixels square.
+  const QPixmap& Stone(BoardSize size, PointState state, qreal ratio);
+
+ private:
+  using Key = std::tuple<BoardSize, PointState, qreal>;
+  std::map<Key, QPixmap> m_pictures;
+};
+
+// The pictures themselves, drawn afresh.
+QPixmap DrawBoardPicture(BoardSize size, qreal ratio);
+QPixmap DrawStonePicture(BoardSize size, PointState state, qreal ratio);

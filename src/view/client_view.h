@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "play/board_geometry.h"
+#include "play/client_play.h"
+#include "view/board_pictures.h"
+
+class QPrinter;
+
+// The board view: turns mouse pixels into board points for the play controller and paints
+// the board. The controller decides everything else.
+class CClientView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CClientView(CClientPlay& play, QWidget* parent = nullptr);
+
+  Point PointFromPixel(QPoint pixel) const;
+  PixelRect CellRect(Point p) const;
+  // Repaints the whole view before returning.
+  void RequestRedraw();
+  // The board and its texts, scaled to fit the printer's page.
+  void Print(QPrinter& printer);
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  // The wheel steps through the record: away from the user back, towards the user forward.
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  CClientPlay& m_play;
+  CBoardPictures m_pictures;
+  int m_nWheelDelta = 0;
+};
