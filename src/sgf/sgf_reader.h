@@ -13,8 +13,8 @@ struct SgfMove {
   char colour = 'B';  // 'B' or 'W'
   // The first value, unescaped.
   std::string value;
-  // (letter - 96, letter - 96) when the value is exactly two letters a-z; empty otherwise
-  // (an empty value, "tt" is NOT special here: it gives (20, 20)).
+  // (letter - 96, letter - 96) when the value is exactly two letters a-z, so "tt" is (20, 20);
+  // empty for an empty value and any other value, which the import takes for a pass.
   std::optional<Point> point;
 
   friend bool operator==(const SgfMove&, const SgfMove&) = default;
@@ -26,12 +26,14 @@ struct SgfGame {
   std::vector<SgfMove> moves;
   // The SZ value of the root node when it is one number (19 for SZ[19], 19 for SZ[19:19]), else 0.
   int32_t boardSize = 0;
-  // AB, AW or AE anywhere on the main line: stones that a move list leaves out.
+  // AB, AW or AE with a value anywhere on the main line: stones that a move list leaves out.
   bool hasSetupStones = false;
   // The file broke off inside the game; the moves before the break are kept.
   bool truncated = false;
 };
 
 // Parses SGF (FF[1] to FF[4]). A UTF-8 byte-order mark is skipped; a UTF-16 file with its
-// byte-order mark is read as text. Nothing when no game tree can be read at all.
+// byte-order mark is read as text. Every B or W property of the main line is one move (its first
+// value, unescaped); a value cut off by the end of the file is not read. Nothing when no game
+// tree can be read at all.
 std::optional<SgfGame> ReadSgf(std::span<const uint8_t> bytes);

@@ -1,1 +1,400 @@
+#include "sgf/sgf_reader.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::span<const uint8_t> Bytes(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+std::vector<uint8_t> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The moves as "B[dd]=4,4 W[]=pass", so that a table row reads like the file.
+std::string Describe(const std::vector<SgfMove>& moves) {
+  std::string out;
+  for (const SgfMove& move : moves) {
+    if (!out.empty()) {
+      out += ' ';
+    }
+    out += move.colour;
+    out += '[' + move.value + "]=";
+    out += move.point ? std::to_string(move.point->x) + ',' + std::to_string(move.point->y)
+                      : std::string("pass");
+  }
+  return out;
+}
+
+// UTF-8 text as UTF-16 with its byte-order mark, for the code points these tests use.
+std::string Utf16(const std::u32string& text, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto put = [&](char32_t unit) {
+    const char hi = static_cast<char>(unit >> 8);
+    const char lo = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+  };
+  for (const char32_t c : text) {
+    if (c >= 0x10000) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+  return out;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string sgf;
+  std::string moves;
+  int32_t boardSize = 0;
+  bool hasSetupStones = false;
+  bool truncated = false;
+};
+
+void ExpectRead(const ReadCase& c) {
+  SCOPED_TRACE(c.name);
+  const std::optional<SgfGame> game = ReadSgf(Bytes(c.sgf));
+  ASSERT_TRUE(game.has_value());
+  EXPECT_EQ(Describe(game->moves), c.moves);
+  EXPECT_EQ(game->boardSize, c.boardSize);
+  EXPECT_EQ(game->hasSetupStones, c.hasSetupStones);
+  EXPECT_EQ(game->truncated, c.truncated);
+}
+
+TEST(SgfReader, FollowsTheMainLine) {
+  const ReadCase cases[] = {
+      {"plain game", "(;SZ[19];B[dd];W[pp])", "B[dd]=4,4 W[pp]=16,16", 19},
+      {"first variation at every branch", "(;B[aa](;W[bb];B[cc](;W[dd])(;W[ee]))(;W[ff];B[gg]))",
+       "B[aa]=1,1 W[bb]=2,2 B[cc]=3,3 W[dd]=4,4"},
+      {"variation right after the root", "(;SZ[13](;B[aa])(;B[bb]))", "B[aa]=1,1", 13},
+      {"only the first game tree", "(;B[aa];W[bb])(;B[cc];W[dd])", "B[aa]=1,1 W[bb]=2,2"},
+      {"text before the game tree", "Game of the day:\r\n(;B[aa])", "B[aa]=1,1"},
+      {"a '(' without a node before the tree", "(x)\n(;B[aa])", "B[aa]=1,1"},
+      {"stray text between nodes", "(;B[aa] 1. ;W[bb] ?)", "B[aa]=1,1 W[bb]=2,2"},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, ReadsOnlyMovePropertiesAsMoves) {
+  const ReadCase cases[] = {
+      {"comment node is no move", "(;C[ab];B[cd])", "B[cd]=3,4"},
+      {"comment with node marks in its text", "(;C[;B then ;W) (;W]B[cc])", "B[cc]=3,3"},
+      {"escaped bracket inside a comment", "(;C[a \\] ;W[bb\\] (;B[cc\\]) ]B[dd])", "B[dd]=4,4"},
+      {"escaped backslash ends a comment", "(;C[dir\\\\]B[dd])", "B[dd]=4,4"},
+      {"brackets of other properties", "(;GN[a(b)c;d]PB[x]B[ee])", "B[ee]=5,5"},
+      {"property names that start with B or W", "(;BL[10]WL[20]BR[9p]B[aa])", "B[aa]=1,1"},
+      {"value with no property name", "(;B[aa];[bb]W[cc])", "B[aa]=1,1 W[cc]=3,3"},
+      {"name with no value", "(;B;W[cc])", "W[cc]=3,3"},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, TakesWhiteSpaceBetweenTokens) {
+  const ReadCase cases[] = {
+      {"line breaks and blanks everywhere",
+       "\r\n( \r\n ;\tSZ [19]\n ; B \r\n [dd] \n ;\n\nW\t[pp]\r\n)\r\n", "B[dd]=4,4 W[pp]=16,16",
+       19},
+      {"blank between values", "(;AB[aa] \n [bb]B[cc])", "B[cc]=3,3", 0, true},
+      {"line break inside a value is kept", "(;B[d\nd])", "B[d\nd]=pass"},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, TurnsEveryMovePropertyIntoOneMove) {
+  const ReadCase cases[] = {
+      {"several values count the first", "(;B[dd][ee];W[ff])", "B[dd]=4,4 W[ff]=6,6"},
+      {"both colours in one node, in file order", "(;W[dd]B[pp];B[qq])",
+       "W[dd]=4,4 B[pp]=16,16 B[qq]=17,17"},
+      {"the same colour twice", "(;B[aa];B[bb])", "B[aa]=1,1 B[bb]=2,2"},
+      {"empty value is a pass", "(;B[];W[dd];B[])", "B[]=pass W[dd]=4,4 B[]=pass"},
+      {"tt is the point (20, 20)", "(;B[tt])", "B[tt]=20,20"},
+      {"z reaches 26", "(;W[az])", "W[az]=1,26"},
+      {"uppercase letters are a pass", "(;B[Dd])", "B[Dd]=pass"},
+      {"one letter is a pass", "(;B[d])", "B[d]=pass"},
+      {"three letters are a pass", "(;B[ddd])", "B[ddd]=pass"},
+      {"other characters are a pass", "(;B[d4];W[ {])", "B[d4]=pass W[ {]=pass"},
+      {"the value is unescaped first", "(;B[d\\d];W[\\]a])", "B[dd]=4,4 W[]a]=pass"},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, ReadsOldMixedCasePropertyNames) {
+  const ReadCase cases[] = {
+      {"long names of FF[3]",
+       "(;GaMe[1]SiZe[19]AddBlack[dd][pp];White[qq];Black[cc];BlackTime[10]Comment[ab])",
+       "W[qq]=17,17 B[cc]=3,3", 19, true},
+      {"names of lowercase letters only are nothing", "(;b[aa]w[bb]B[cc])", "B[cc]=3,3"},
+      {"AddEmpty", "(;B[aa];AddEmpty[aa])", "B[aa]=1,1", 0, true},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, ReadsTheBoardSizeOfTheRootNode) {
+  const ReadCase cases[] = {
+      {"one number", "(;SZ[9])", "", 9},
+      {"a square written twice", "(;SZ[19:19])", "", 19},
+      {"a rectangle", "(;SZ[19:13])", "", 0},
+      {"no number", "(;SZ[big])", "", 0},
+      {"empty", "(;SZ[])", "", 0},
+      {"a blank in the number", "(;SZ[1 9])", "", 0},
+      {"no SZ", "(;B[aa])", "B[aa]=1,1", 0},
+      {"SZ outside the root", "(;B[aa];SZ[13])", "B[aa]=1,1", 0},
+      {"the first of several values", "(;SZ[13][19])", "", 13},
+      {"an odd size as it is", "(;SZ[7])", "", 7},
+      {"too many digits", "(;SZ[99999999999])", "", 0},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, ReportsSetupStonesOnTheMainLineOnly) {
+  const ReadCase cases[] = {
+      {"AB in the root", "(;AB[dd];W[pp])", "W[pp]=16,16", 0, true},
+      {"AW later on", "(;B[aa];AW[bb];B[cc])", "B[aa]=1,1 B[cc]=3,3", 0, true},
+      {"AE", "(;AE[aa])", "", 0, true},
+      {"in the first variation", "(;B[aa](;AB[bb])(;W[cc]))", "B[aa]=1,1", 0, true},
+      {"only in a second variation", "(;B[aa](;W[bb])(;AB[cc]))", "B[aa]=1,1 W[bb]=2,2", 0, false},
+      {"an empty list places nothing", "(;AB[]AW[];B[aa])", "B[aa]=1,1", 0, false},
+      {"a second value counts", "(;AB[][dd])", "", 0, true},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, KeepsTheMovesBeforeABreak) {
+  const ReadCase cases[] = {
+      {"value cut off", "(;B[dd];W[pp", "B[dd]=4,4", 0, false, true},
+      {"escaped bracket at the end", "(;B[dd];W[pp\\]", "B[dd]=4,4", 0, false, true},
+      {"name cut off", "(;B[dd];W", "B[dd]=4,4", 0, false, true},
+      {"no closing parenthesis", "(;B[dd];W[pp]\r\n", "B[dd]=4,4 W[pp]=16,16", 0, false, true},
+      {"inside a variation", "(;B[dd](;W[pp];B[", "B[dd]=4,4 W[pp]=16,16", 0, false, true},
+      {"comment cut off", "(;B[dd]C[good ;W[aa", "B[dd]=4,4", 0, false, true},
+      {"only a root", "(;SZ[19]", "", 19, false, true},
+      {"second value cut off", "(;B[dd][e", "B[dd]=4,4", 0, false, true},
+      {"break in a later variation does not matter", "(;B[dd](;W[pp])(;W[", "B[dd]=4,4 W[pp]=16,16",
+       0, false, false},
+  };
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
+TEST(SgfReader, GivesNothingWithoutAGameTree) {
+  const std::string inputs[] = {
+      "",
+      "no game here",
+      "()",
+      "(())",
+      ";B[dd]",
+      "B[dd]",
+      "(B[dd])",
+      "( \r\n",
+      "\xEF\xBB\xBF",
+      "\xFF\xFE",
+      std::string("\xFE\xFF\0(", 4),
+  };
+  for (const std::string& input : inputs) {
+    SCOPED_TRACE(input);
+    EXPECT_FALSE(ReadSgf(Bytes(input)).has_value());
+  }
+}
+
+TEST(SgfReader, SkipsAUtf8ByteOrderMark) {
+  ExpectRead({"UTF-8 BOM", "\xEF\xBB\xBF(;SZ[9];B[cc];W[gg])", "B[cc]=3,3 W[gg]=7,7", 9});
+  // Only a leading mark is skipped; the same bytes later are text.
+  ExpectRead({"BOM inside", "(;C[\xEF\xBB\xBF];B[cc])", "B[cc]=3,3"});
+}
+
+TEST(SgfReader, ReadsUtf16WithItsByteOrderMark) {
+  const std::u32string text =
+      U"(;CA[UTF-16]SZ[19]PB[吴清源]C[围棋 𝄞];B[pd]\r\n;W[dp]C[好]\r\n(;B[\\]])(;B[qq]))";
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    const std::string bytes = Utf16(text, bigEndian);
+    const std::optional<SgfGame> game = ReadSgf(Bytes(bytes));
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(Describe(game->moves), "B[pd]=16,4 W[dp]=4,16 B[]]=pass");
+    EXPECT_EQ(game->boardSize, 19);
+    EXPECT_FALSE(game->truncated);
+
+    // Cut inside the second move's value, and once more through half a character.
+    const std::string cut = Utf16(text.substr(0, text.find(U"dp") + 1), bigEndian);
+    for (const std::string& part : {cut, cut + 'p'}) {
+      const std::optional<SgfGame> broken = ReadSgf(Bytes(part));
+      ASSERT_TRUE(broken.has_value());
+      EXPECT_EQ(Describe(broken->moves), "B[pd]=16,4");
+      EXPECT_TRUE(broken->truncated);
+    }
+  }
+}
+
+TEST(SgfReader, ReadsUtf16MoveValuesAsUtf8) {
+  // A move value that is not ASCII keeps its text (and is a pass).
+  const std::optional<SgfGame> game = ReadSgf(Bytes(Utf16(U"(;B[天元];W[\xD800])", false)));
+  ASSERT_TRUE(game.has_value());
+  ASSERT_EQ(game->moves.size(), 2u);
+  EXPECT_EQ(game->moves[0].value, "天元");
+  EXPECT_FALSE(game->moves[0].point.has_value());
+  // A lone surrogate is no character.
+  EXPECT_EQ(game->moves[1].value, "\xEF\xBF\xBD");
+}
+
+// Small hand-made files of the kinds the real collections lack.
+TEST(SgfReader, ReadsHandMadeFixtures) {
+  const fs::path dir = fs::path(KAVO_TEST_DATA_DIR) / "sgf";
+
+  const std::optional<SgfGame> be = ReadSgf(FileBytes(dir / "utf16be-bom.sgf"));
+  ASSERT_TRUE(be.has_value());
+  EXPECT_EQ(Describe(be->moves), "B[pd]=16,4 W[dd]=4,4 B[pp]=16,16 W[]=pass B[tt]=20,20");
+  EXPECT_EQ(be->boardSize, 19);
+  EXPECT_FALSE(be->truncated);
+
+  const std::optional<SgfGame> old = ReadSgf(FileBytes(dir / "ff3-long-names.sgf"));
+  ASSERT_TRUE(old.has_value());
+  EXPECT_EQ(Describe(old->moves), "W[cc]=3,3 B[gc]=7,3 W[gg]=7,7 B[ee]=5,5");
+  EXPECT_EQ(old->boardSize, 9);
+  EXPECT_TRUE(old->hasSetupStones);
+  EXPECT_FALSE(old->truncated);
+}
+
+struct SampleCheck {
+  std::size_t files = 0;
+  std::size_t moves = 0;
+};
+
+// Reads the file and checks what any real game must satisfy; counts it into the check.
+void ExpectPlausibleGame(const fs::path& path, int32_t maxMoves, SampleCheck& check) {
+  SCOPED_TRACE(path.string());
+  const std::optional<SgfGame> game = ReadSgf(FileBytes(path));
+  ASSERT_TRUE(game.has_value());
+  EXPECT_FALSE(game->truncated);
+  EXPECT_LE(game->moves.size(), static_cast<std::size_t>(maxMoves));
+  for (const SgfMove& move : game->moves) {
+    ASSERT_TRUE(move.colour == 'B' || move.colour == 'W');
+    if (move.point) {
+      // Letters a-z only; a value that is no point is a pass, and both letters are kept.
+      EXPECT_TRUE(move.point->x >= 1 && move.point->x <= 26 && move.point->y >= 1 &&
+                  move.point->y <= 26);
+      EXPECT_EQ(move.value.size(), 2u);
+    }
+  }
+  ++check.files;
+  check.moves += game->moves.size();
+}
+
+// Every n-th .sgf file under the folder, in a fixed order.
+std::vector<fs::path> SampleOf(const fs::path& dir, std::size_t every) {
+  std::vector<fs::path> all;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
+      all.push_back(entry.path());
+    }
+  }
+  std::sort(all.begin(), all.end());
+  std::vector<fs::path> sample;
+  for (std::size_t i = 0; i < all.size(); i += every) {
+    sample.push_back(all[i]);
+  }
+  return sample;
+}
+
+const fs::path kSharedSgf = KAVO_SHARED_SGF_DIR;
+
+TEST(SgfReaderRealFiles, ReadsEveryEncodingSample) {
+  const fs::path dir = kSharedSgf / "encodings-and-samples";
+  SampleCheck check;
+  for (const fs::path& path : SampleOf(dir, 1)) {
+    ExpectPlausibleGame(path, 400, check);
+  }
+  EXPECT_EQ(check.files, 10u);
+
+  // GB2312, Shift-JIS (also mangled) and EUC-KR names and comments around the same two moves.
+  for (const char* name : {"chinese.sgf", "japanese.sgf", "japanese_bad.sgf", "korean.sgf"}) {
+    SCOPED_TRACE(name);
+    const std::optional<SgfGame> game = ReadSgf(FileBytes(dir / "sabaki-sgf-tests" / name));
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(Describe(game->moves), "B[pd]=16,4 W[dp]=4,16");
+  }
+
+  // The same game as UTF-16LE and as UTF-8 with a byte-order mark.
+  const std::optional<SgfGame> utf16 = ReadSgf(FileBytes(dir / "sabaki-sgf-tests" / "utf16le.sgf"));
+  const std::optional<SgfGame> utf8 = ReadSgf(FileBytes(dir / "sabaki-sgf-tests" / "utf8bom.sgf"));
+  ASSERT_TRUE(utf16.has_value() && utf8.has_value());
+  EXPECT_EQ(utf16->moves.size(), 164u);
+  EXPECT_EQ(utf16->moves, utf8->moves);
+  EXPECT_EQ(utf16->boardSize, 19);
+
+  const std::optional<SgfGame> setup = ReadSgf(FileBytes(dir / "sabaki-sgf-tests" / "no-ca.sgf"));
+  ASSERT_TRUE(setup.has_value());
+  EXPECT_TRUE(setup->hasSetupStones);
+  EXPECT_EQ(Describe(setup->moves).substr(0, 21), "B[mc]=13,3 W[nd]=14,4");
+}
+
+TEST(SgfReaderRealFiles, ReadsTheMainLineOfAGameWithVariations) {
+  // Lee Sedol - AlphaGo, game 5: 280 moves, with 30 commented variations after them.
+  const std::optional<SgfGame> game =
+      ReadSgf(FileBytes(kSharedSgf / "pro" / "AlphaGo" / "LeeSedol" / "5c.sgf"));
+  ASSERT_TRUE(game.has_value());
+  EXPECT_EQ(game->moves.size(), 280u);
+  for (std::size_t i = 0; i < game->moves.size(); ++i) {
+    EXPECT_EQ(game->moves[i].colour, i % 2 == 0 ? 'B' : 'W') << "move " << i + 1;
+  }
+}
+
+TEST(SgfReaderRealFiles, ReadsASampleOfProfessionalGames) {
+  SampleCheck check;
+  for (const fs::path& path : SampleOf(kSharedSgf / "pro", 40)) {
+    ExpectPlausibleGame(path, 600, check);
+  }
+  ASSERT_GE(check.files, 150u);
+  // Professional games run to about 210 moves on average.
+  const double mean = static_cast<double>(check.moves) / static_cast<double>(check.files);
+  EXPECT_GT(mean, 150.0);
+  EXPECT_LT(mean, 270.0);
+}
+
+TEST(SgfReaderRealFiles, ReadsASampleOfEngineGames) {
+  SampleCheck check;
+  for (const fs::path& path : SampleOf(kSharedSgf / "engine-games", 8)) {
+    // The collection holds one empty file and one that breaks off; both are checked below.
+    if (fs::file_size(path) > 0 && path.filename() != "owl42.sgf") {
+      ExpectPlausibleGame(path, 1000, check);
+    }
+  }
+  EXPECT_GE(check.files, 150u);
+
+  EXPECT_FALSE(ReadSgf(FileBytes(kSharedSgf / "engine-games" / "pending" / "nightmare.sgf")));
+  const std::optional<SgfGame> cut = ReadSgf(FileBytes(kSharedSgf / "engine-games" / "owl42.sgf"));
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_TRUE(cut->truncated);
+  EXPECT_TRUE(cut->hasSetupStones);
+  EXPECT_EQ(cut->boardSize, 19);
+}
+
+}  // namespace
