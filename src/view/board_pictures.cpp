@@ -1,7 +1,6 @@
 #include "view/board_pictures.h"
 
 #include <QFont>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -26,22 +25,23 @@ QImage NewImage(int logicalSide, qreal ratio) {
 }
 
 // A light orange-brown wood: long rings across the board, bent a little, with a finer grain.
-void PaintWood(QImage& image) {
-  const qreal ratio = image.devicePixelRatio();
-  for (int row = 0; row < image.height(); ++row) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-    const double y = row / ratio;
-    for (int column = 0; column < image.width(); ++column) {
-      const double x = column / ratio;
-      const double bend = 7.0 * std::sin(x * 0.011 + y * 0.004) + 2.0 * std::sin(x * 0.047);
-      const double ring = std::sin((y + bend) * 0.42);
-      const double fine = std::sin((y + bend) * 2.1 + x * 0.003);
-      const double shade = 1.0 + 0.05 * ring + 0.015 * fine;
-      line[column] = qRgb(std::clamp(static_cast<int>(224 * shade), 0, 255),
-                          std::clamp(static_cast<int>(178 * shade), 0, 255),
-                          std::clamp(static_cast<int>(112 * shade), 0, 255));
+// The grain is soft, so it is computed once per board pixel and scaled to the device.
+QImage Wood() {
+  QImage image(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
+  for (int y = 0; y < kBoardPixels; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < kBoardPixels; ++x) {
+      const double bend = 9.0 * std::sin(x * 0.009 + y * 0.004) + 2.5 * std::sin(x * 0.041 + 1.0);
+      const double ring =
+          0.6 * std::sin((y + bend) * 0.21) + 0.4 * std::sin((y + 1.7 * bend) * 0.57 + 1.3);
+      const double fine = std::sin((y + bend) * 2.3 + x * 0.004);
+      const double shade = 1.0 + 0.045 * ring + 0.012 * fine + 0.02 * std::sin(x * 0.006);
+      line[x] = qRgb(std::clamp(static_cast<int>(224 * shade), 0, 255),
+                     std::clamp(static_cast<int>(178 * shade), 0, 255),
+                     std::clamp(static_cast<int>(112 * shade), 0, 255));
     }
   }
+  return image;
 }
 
 std::vector<Point> StarPoints(BoardSize size) {
@@ -165,17 +165,18 @@ void PaintFlowerGrain(QPainter& painter, const QRectF& disc) {
 
 }  // namespace
 
-QPixmap DrawBoardPicture(BoardSize size, qreal ratio) {
+QImage DrawBoardPicture(BoardSize size, qreal ratio) {
   QImage image = NewImage(kBoardPixels, ratio);
-  PaintWood(image);
   QPainter painter(&image);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(QRect(0, 0, kBoardPixels, kBoardPixels), Wood());
   PaintGrid(painter, size);
   PaintLabels(painter, size);
   painter.end();
-  return QPixmap::fromImage(image);
+  return image;
 }
 
-QPixmap DrawStonePicture(BoardSize size, PointState state, qreal ratio) {
+QImage DrawStonePicture(BoardSize size, PointState state, qreal ratio) {
   const int side = CellSize(size);
   QImage image = NewImage(side, ratio);
   image.fill(Qt::transparent);
@@ -197,10 +198,10 @@ QPixmap DrawStonePicture(BoardSize size, PointState state, qreal ratio) {
     PaintFlowerGrain(painter, disc);
   }
   painter.end();
-  return QPixmap::fromImage(image);
+  return image;
 }
 
-const QPixmap& CBoardPictures::Board(BoardSize size, qreal ratio) {
+const QImage& CBoardPictures::Board(BoardSize size, qreal ratio) {
   auto [it, added] = m_pictures.try_emplace({size, kBoardKey, ratio});
   if (added) {
     it->second = DrawBoardPicture(size, ratio);
@@ -208,7 +209,7 @@ const QPixmap& CBoardPictures::Board(BoardSize size, qreal ratio) {
   return it->second;
 }
 
-const QPixmap& CBoardPictures::Stone(BoardSize size, PointState state, qreal ratio) {
+const QImage& CBoardPictures::Stone(BoardSize size, PointState state, qreal ratio) {
   auto [it, added] = m_pictures.try_emplace({size, state, ratio});
   if (added) {
     it->second = DrawStonePicture(size, state, ratio);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <map>
 #include <tuple>
 
@@ -11,16 +11,16 @@
 // device pixel ratio and kept from then on.
 class CBoardPictures {
  public:
-  const QPixmap& Board(BoardSize size, qreal ratio);
+  const QImage& Board(BoardSize size, qreal ratio);
   // The stone picture of a black, white or flower state: the disc alone, transparent around it,
   // CellSize pixels square.
-  const QPixmap& Stone(BoardSize size, PointState state, qreal ratio);
+  const QImage& Stone(BoardSize size, PointState state, qreal ratio);
 
  private:
   using Key = std::tuple<BoardSize, PointState, qreal>;
-  std::map<Key, QPixmap> m_pictures;
+  std::map<Key, QImage> m_pictures;
 };
 
 // The pictures themselves, drawn afresh.
-QPixmap DrawBoardPicture(BoardSize size, qreal ratio);
-QPixmap DrawStonePicture(BoardSize size, PointState state, qreal ratio);
+QImage DrawBoardPicture(BoardSize size, qreal ratio);
+QImage DrawStonePicture(BoardSize size, PointState state, qreal ratio);

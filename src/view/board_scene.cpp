@@ -31,7 +31,7 @@ void PaintStones(QPainter& painter, const CClientDoc& doc, CBoardPictures& pictu
       const PointState state = doc.m_board.At({x, y});
       if (state == kBlack || state == kWhite || state == kFlower) {
         const PixelRect rect = StoneRect({x, y}, size);
-        painter.drawPixmap(rect.left, rect.top, pictures.Stone(size, state, ratio));
+        painter.drawImage(rect.left, rect.top, pictures.Stone(size, state, ratio));
       }
     }
   }
@@ -79,7 +79,7 @@ void PaintScene(QPainter& painter, const CClientPlay& play, CBoardPictures& pict
   const CClientDoc& doc = play.Doc();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.drawPixmap(0, 0, pictures.Board(doc.m_boardSize, ratio));
+  painter.drawImage(0, 0, pictures.Board(doc.m_boardSize, ratio));
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
   PaintStones(painter, doc, pictures, ratio);
   PaintMarker(painter, doc);

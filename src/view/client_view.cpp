@@ -30,6 +30,11 @@ PixelRect CClientView::CellRect(Point p) const {
   return ::CellRect(p, m_play.Doc().m_boardSize);
 }
 
+CBoardPictures& CClientView::Pictures() {
+  static CBoardPictures pictures;
+  return pictures;
+}
+
 void CClientView::RequestRedraw() {
   repaint();
 }
@@ -40,7 +45,7 @@ QSize CClientView::sizeHint() const {
 
 void CClientView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintScene(painter, m_play, m_pictures, devicePixelRatioF());
+  PaintScene(painter, m_play, Pictures(), devicePixelRatioF());
 }
 
 void CClientView::Print(QPrinter& printer) {
@@ -49,7 +54,7 @@ void CClientView::Print(QPrinter& printer) {
   const qreal scale = std::min(static_cast<qreal>(page.width()) / kSceneWidth,
                                static_cast<qreal>(page.height()) / kSceneHeight);
   painter.scale(scale, scale);
-  PaintScene(painter, m_play, m_pictures, kPrintPictureRatio);
+  PaintScene(painter, m_play, Pictures(), kPrintPictureRatio);
 }
 
 void CClientView::mousePressEvent(QMouseEvent* event) {

@@ -32,7 +32,9 @@ class CClientView : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // The pictures are drawn once for the whole program, however many views come and go.
+  static CBoardPictures& Pictures();
+
   CClientPlay& m_play;
-  CBoardPictures m_pictures;
   int m_nWheelDelta = 0;
 };

@@ -1,0 +1,292 @@
+#include "view/client_view.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+#include <optional>
+#include <vector>
+
+#include "messages/message_texts.h"
+#include "play/board_geometry.h"
+#include "view/board_scene.h"
+#include "view/qt_text.h"
+
+namespace {
+
+bool Near(QColor a, QColor b, int tolerance) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+}  // namespace
+
+class ClientViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::optional<CClientDoc> m_doc;
+  std::optional<CClientPlay> m_play;
+  std::unique_ptr<CClientView> m_view;
+  std::vector<UserMessage> m_messages;
+
+  // Clicks the real pixel of a point's centre.
+  void ClickPoint(Point p, Qt::MouseButton button = Qt::LeftButton) {
+    const int cell = CellSize(m_doc->m_boardSize);
+    QTest::mouseClick(m_view.get(), button, {}, QPoint(cell * p.x, cell * p.y));
+  }
+
+  QImage Grab() { return m_view->grab().toImage(); }
+
+  qreal Ratio() const { return m_view->devicePixelRatioF(); }
+
+  // The colour of the device pixel under a logical pixel.
+  QColor PixelAt(const QImage& image, int x, int y) {
+    return image.pixelColor(static_cast<int>(x * Ratio()), static_cast<int>(y * Ratio()));
+  }
+
+  // Device pixels of exactly this colour inside a logical rectangle.
+  int CountColour(const QImage& image, QRect logical, QColor colour) {
+    const QRect device(
+        static_cast<int>(logical.x() * Ratio()), static_cast<int>(logical.y() * Ratio()),
+        static_cast<int>(logical.width() * Ratio()), static_cast<int>(logical.height() * Ratio()));
+    int count = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+      for (int x = device.left(); x <= device.right(); ++x) {
+        count += image.pixelColor(x, y) == colour ? 1 : 0;
+      }
+    }
+    return count;
+  }
+
+  QColor StoneCentre(const QImage& image, Point p) {
+    const int cell = CellSize(m_doc->m_boardSize);
+    // A little right of and below the centre, away from the highlight.
+    return PixelAt(image, cell * p.x + cell / 8, cell * p.y + cell / 8);
+  }
+
+ private slots:
+  void init() {
+    m_messages.clear();
+    m_doc.emplace();
+    m_play.emplace(*m_doc);
+    m_view = std::make_unique<CClientView>(*m_play);
+    m_play->m_showMessage = [this](const UserMessage& m) { m_messages.push_back(m); };
+    m_play->m_requestRedraw = [this] { m_view->RequestRedraw(); };
+    m_play->OnFileNew();
+    m_view->resize(kSceneWidth, kSceneHeight);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+  }
+
+  void cleanup() {
+    m_view.reset();
+    m_play.reset();
+    m_doc.reset();
+  }
+
+  void clickAtPixelPlacesOnTheLineUnderIt_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<int>("line");
+    QTest::newRow("19 before the first line") << 19 << 14 << 0;
+    QTest::newRow("19 first line") << 19 << 15 << 1;
+    QTest::newRow("19 last line") << 19 << 584 << 19;
+    QTest::newRow("19 beyond") << 19 << 585 << 20;
+    QTest::newRow("13 before") << 13 << 21 << 0;
+    QTest::newRow("13 first") << 13 << 22 << 1;
+    QTest::newRow("13 last") << 13 << 580 << 13;
+    QTest::newRow("13 beyond") << 13 << 581 << 14;
+    QTest::newRow("9 before") << 9 << 29 << 0;
+    QTest::newRow("9 first") << 9 << 30 << 1;
+    QTest::newRow("9 last") << 9 << 569 << 9;
+    QTest::newRow("9 beyond") << 9 << 570 << 10;
+  }
+
+  void clickAtPixelPlacesOnTheLineUnderIt() {
+    QFETCH(int, lines);
+    QFETCH(int, pixel);
+    QFETCH(int, line);
+    m_play->OnBoardSize(static_cast<BoardSize>(lines));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(pixel, 300));
+    const int middle = (300 + HalfCell(m_doc->m_boardSize)) / CellSize(m_doc->m_boardSize);
+    if (line >= 1 && line <= lines) {
+      QCOMPARE(m_doc->m_nMoveCount, 1);
+      QCOMPARE(m_doc->m_board.At({line, middle}), kBlack);
+      QCOMPARE(m_view->PointFromPixel(QPoint(pixel, 300)), (Point{line, middle}));
+    } else {
+      QCOMPARE(m_doc->m_nMoveCount, 0);
+    }
+    QVERIFY(m_messages.empty());
+  }
+
+  void clickOnAStoneIsRefusedWithItsMessage() {
+    ClickPoint({5, 5});
+    ClickPoint({5, 5});
+    QCOMPARE(m_doc->m_nMoveCount, 1);
+    QCOMPARE(m_messages.size(), std::size_t{1});
+    QCOMPARE(m_messages[0], (UserMessage{MessageKind::RuleNotice, std::string(texts::kOccupied)}));
+    ClickPoint({5, 6});
+    QCOMPARE(m_doc->m_nMoveCount, 2);
+    QCOMPARE(m_doc->m_board.At({5, 6}), kWhite);
+  }
+
+  void stonesArePaintedWhereTheirPicturesGo() {
+    m_play->OnBoardSize(BoardSize::Lines19);
+    const QImage empty = Grab();
+    const QColor wood = StoneCentre(empty, {4, 4});
+    for (int i = 0; i < 8; ++i) {
+      ClickPoint({1 + i, 10});
+    }
+    ClickPoint({4, 4});
+    const QImage image = Grab();
+    QVERIFY(StoneCentre(image, {1, 10}).lightness() < 60);   // black
+    QVERIFY(StoneCentre(image, {2, 10}).lightness() > 200);  // white
+    const QColor flower = StoneCentre(image, {4, 4});
+    QVERIFY2(flower.lightness() > 70 && flower.lightness() < 180 && flower.saturation() < 30,
+             qPrintable(flower.name()));
+    QVERIFY(!Near(flower, wood, 30));
+    // The corners of a stone's square keep the board.
+    QVERIFY(Near(PixelAt(image, 30 * 3 - 14, 30 * 10 - 14),
+                 PixelAt(empty, 30 * 3 - 14, 30 * 10 - 14), 0));
+  }
+
+  void redMarkerOutlinesTheLastMovesCell() {
+    m_play->OnBoardSize(BoardSize::Lines19);
+    ClickPoint({4, 4});
+    QImage image = Grab();
+    const QColor red(250, 0, 0);
+    for (const int k : {105, 110, 120, 134}) {
+      QCOMPARE(PixelAt(image, 105, k), red);
+      QCOMPARE(PixelAt(image, 134, k), red);
+      QCOMPARE(PixelAt(image, k, 105), red);
+      QCOMPARE(PixelAt(image, k, 134), red);
+    }
+    QVERIFY(PixelAt(image, 120, 120) != red);
+    QVERIFY(PixelAt(image, 104, 120) != red);
+    QVERIFY(PixelAt(image, 135, 120) != red);
+
+    ClickPoint({6, 6});
+    image = Grab();
+    QVERIFY(PixelAt(image, 105, 120) != red);
+    QCOMPARE(PixelAt(image, 165, 180), red);
+
+    m_play->OnStepBack();
+    QCOMPARE(PixelAt(Grab(), 105, 120), red);
+    m_play->OnPass();
+    QCOMPARE(CountColour(Grab(), QRect(0, 0, 600, 600), red), 0);
+  }
+
+  void moveNumbersAreDrawnAtTheirCornerInTheirColour_data() {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("19") << 19;
+    QTest::newRow("13") << 13;
+    QTest::newRow("9") << 9;
+  }
+
+  void moveNumbersAreDrawnAtTheirCornerInTheirColour() {
+    QFETCH(int, lines);
+    const auto size = static_cast<BoardSize>(lines);
+    m_play->OnBoardSize(size);
+    const int m = CentreLine(size);
+    ClickPoint({m, m});
+    ClickPoint({m + 2, m});
+    m_play->OnNumbersAll();
+    const QImage image = Grab();
+    const QColor green(0, 200, 0);
+    const QColor blue(0, 0, 230);
+    const QColor grey(160, 160, 160);
+    const PixelPoint first = MoveNumberCorner({m, m}, size);
+    const PixelPoint second = MoveNumberCorner({m + 2, m}, size);
+    const QRect firstBox(first.x, first.y, 14, 20);
+    const QRect secondBox(second.x, second.y, 14, 20);
+    QVERIFY(CountColour(image, firstBox, green) > 0);
+    QVERIFY(CountColour(image, firstBox.translated(1, 1), grey) > 0);
+    QCOMPARE(CountColour(image, firstBox, blue), 0);
+    QVERIFY(CountColour(image, secondBox, blue) > 0);
+    QCOMPARE(CountColour(image, secondBox, green), 0);
+    // Nothing of the numbers' colours lies left of or above their corners.
+    QCOMPARE(CountColour(image, QRect(first.x - 6, first.y - 6, 6, 26), green), 0);
+    QCOMPARE(CountColour(image, QRect(first.x, first.y - 6, 14, 6), green), 0);
+    QCOMPARE(CountColour(image, QRect(0, 0, 600, 600), green), CountColour(image, firstBox, green));
+
+    m_play->OnNumbersNone();
+    QCOMPARE(CountColour(Grab(), QRect(0, 0, 600, 600), green), 0);
+  }
+
+  void statusLineNamesTheLastMoveAtY610() {
+    const QRect statusText(kStatusTextX, kStatusLineY, kCaptureTextX - kStatusTextX,
+                           kSceneHeight - kStatusLineY);
+    const QRect captureText(kCaptureTextX, kStatusLineY, kSceneWidth - kCaptureTextX,
+                            kSceneHeight - kStatusLineY);
+    QCOMPARE(CountColour(Grab(), statusText, Qt::black), 0);
+    ClickPoint({5, 5});
+    QImage image = Grab();
+    QVERIFY(CountColour(image, statusText, Qt::black) > 20);
+    QCOMPARE(CountColour(image, QRect(0, kStatusLineY, kStatusTextX, 20), Qt::black), 0);
+    QCOMPARE(CountColour(image, QRect(0, 600, 600, kStatusLineY - 600), Qt::black), 0);
+    QCOMPARE(PixelAt(image, 5, kStatusLineY + 5), QColor(Qt::white));
+    QCOMPARE(CountColour(image, captureText, Qt::black), 0);
+
+    m_play->OnToggleCaptureMode();
+    ClickPoint({6, 6});
+    QVERIFY(CountColour(Grab(), captureText, Qt::black) > 20);
+  }
+
+  void rightClickDeletesByItsMode() {
+    ClickPoint({3, 3});
+    ClickPoint({7, 7});
+    ClickPoint({3, 4});
+    ClickPoint({3, 3}, Qt::RightButton);
+    QCOMPARE(m_doc->m_board.At({3, 3}), kBlack);
+    m_play->OnDeleteChainMode();
+    ClickPoint({3, 3}, Qt::RightButton);
+    QCOMPARE(m_doc->m_board.At({3, 3}), kEmpty);
+    QCOMPARE(m_doc->m_board.At({3, 4}), kEmpty);
+    QCOMPARE(m_doc->m_board.At({7, 7}), kWhite);
+    QCOMPARE(m_doc->m_nMoveCount, 3);
+    QVERIFY(StoneCentre(Grab(), {3, 4}).lightness() > 100);
+  }
+
+  void wheelStepsThroughTheRecord() {
+    ClickPoint({3, 3});
+    ClickPoint({4, 4});
+    ClickPoint({5, 5});
+    const QPointF at(300, 300);
+    QWheelEvent away(at, m_view->mapToGlobal(at), {}, QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_view.get(), &away);
+    QCOMPARE(m_doc->m_nMoveCount, 1);
+    QWheelEvent towards(at, m_view->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_view.get(), &towards);
+    QCOMPARE(m_doc->m_nMoveCount, 2);
+    QCOMPARE(m_doc->m_moves.GetSize(), std::size_t{3});
+  }
+
+  void printingPutsTheBoardAndStatusLineOnThePage() {
+    ClickPoint({5, 5});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("board.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    m_view->Print(printer);
+    QVERIFY(QFileInfo(path).size() > 10000);
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) {
+      QSKIP("pdftotext is not installed");
+    }
+    QProcess process;
+    process.start(pdftotext, {path, "-"});
+    QVERIFY(process.waitForFinished());
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(text.contains(QtText(StatusText(*m_doc))), qPrintable(text));
+  }
+};
+
+QTEST_MAIN(ClientViewTest)
+#include "client_view_test.moc"
