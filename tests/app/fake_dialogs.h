@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPrinter>
+#include <deque>
+#include <vector>
+
+#include "app/dialogs.h"
+
+// Answers every box and dialog at once from a script, and remembers what was asked.
+class FakeDialogs : public CDialogs {
+ public:
+  std::vector<UserMessage> messages;
+  std::vector<std::string> questions;
+  std::deque<SaveAnswer> saveAnswers;
+  // The path each file dialog returns in turn; an empty one cancels.
+  std::deque<std::string> paths;
+  std::vector<std::string> filters;
+  std::vector<std::string> proposedNames;
+  QString printFile;
+  int pageSetups = 0;
+  int abouts = 0;
+  std::vector<QString> helpPages;
+
+  void ShowMessage(const UserMessage& message) override { messages.push_back(message); }
+
+  SaveAnswer AskSave(const std::string& question) override {
+    questions.push_back(question);
+    return Next(saveAnswers, SaveAnswer::Cancel);
+  }
+
+  std::optional<std::string> GetOpenFileName(const FileFilter& filter) override {
+    filters.emplace_back(filter.text);
+    return NextPath();
+  }
+
+  std::optional<std::string> GetSaveFileName(const FileFilter& filter,
+                                             const std::string& proposedName) override {
+    filters.emplace_back(filter.text);
+    proposedNames.push_back(proposedName);
+    return NextPath();
+  }
+
+  // Prints to printFile as a PDF; cancels while it is empty.
+  bool ExecPrintDialog(QPrinter& printer) override {
+    if (printFile.isEmpty()) {
+      return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printFile);
+    return true;
+  }
+
+  void ExecPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
+    if (ExecPrintDialog(printer)) {
+      paint(&printer);
+    }
+  }
+
+  void ExecPageSetup(QPrinter&) override { ++pageSetups; }
+  void ShowAbout() override { ++abouts; }
+  void OpenHelpPage(const QString& path) override { helpPages.push_back(path); }
+
+ private:
+  template <typename T>
+  static T Next(std::deque<T>& script, T otherwise) {
+    if (script.empty()) {
+      return otherwise;
+    }
+    T value = script.front();
+    script.pop_front();
+    return value;
+  }
+
+  std::optional<std::string> NextPath() {
+    std::string path = Next<std::string>(paths, {});
+    if (path.empty()) {
+      return std::nullopt;
+    }
+    return path;
+  }
+};

@@ -1,0 +1,191 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/fake_dialogs.h"
+#include "app/main_frame.h"
+#include "messages/message_texts.h"
+#include "play/command_ids.h"
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+// New, Open, Save, Save As and the SGF commands, driven through the window's actions with
+// dialogs that answer at once.
+class FileCommandsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FakeDialogs* m_dialogs = nullptr;
+  std::unique_ptr<CMainFrame> m_frame;
+  std::unique_ptr<QTemporaryDir> m_dir;
+
+  CClientDoc& Doc() { return m_frame->Doc(); }
+  void Run(int id) { m_frame->Action(id)->trigger(); }
+  QString Path(const char* name) { return m_dir->filePath(name); }
+
+  void ClickPoint(Point p) {
+    QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, QPoint(60 * p.x, 60 * p.y));
+  }
+
+ private slots:
+  void init() {
+    auto dialogs = std::make_unique<FakeDialogs>();
+    m_dialogs = dialogs.get();
+    m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
+    m_frame->show();
+    m_dir = std::make_unique<QTemporaryDir>();
+  }
+
+  void cleanup() {
+    m_frame.reset();
+    m_dir.reset();
+  }
+
+  void saveOfANewGameAsksForANameAndAddsTheExtension() {
+    ClickPoint({4, 4});
+    ClickPoint({6, 6});
+    m_dialogs->paths = {Path("first").toStdString()};
+    Run(ID_FILE_SAVE);
+    QCOMPARE(m_dialogs->proposedNames, std::vector<std::string>{"Kavo.kvo"});
+    QCOMPARE(m_dialogs->filters, std::vector<std::string>{"Qipu Files(*.kvo)"});
+    QCOMPARE(Contents(Path("first.kvo")),
+             QByteArray::fromHex("020004000000040000000600000006000000"));
+    QVERIFY(!Doc().IsModified());
+    QVERIFY(!m_frame->Action(ID_FILE_SAVE)->isEnabled());
+
+    // The next save goes to the same file without a dialog.
+    ClickPoint({5, 3});
+    Run(ID_FILE_SAVE);
+    QCOMPARE(m_dialogs->proposedNames.size(), std::size_t{1});
+    QCOMPARE(Contents(Path("first.kvo")).size(), 26);
+  }
+
+  void saveAsProposesTheFilesTitle() {
+    ClickPoint({4, 4});
+    m_dialogs->paths = {Path("game.kvo").toStdString(), ""};
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_FILE_SAVE_AS);
+    QCOMPARE(m_dialogs->proposedNames, (std::vector<std::string>{"Kavo.kvo", "game.kvo"}));
+  }
+
+  void newAsksBeforeDiscardingAModifiedGame() {
+    ClickPoint({4, 4});
+    m_dialogs->saveAnswers = {SaveAnswer::Cancel};
+    Run(ID_FILE_NEW);
+    QCOMPARE(m_dialogs->questions, std::vector<std::string>{"将改动保存到 Kavo？"});
+    QCOMPARE(Doc().m_nMoveCount, 1);
+
+    m_dialogs->saveAnswers = {SaveAnswer::Yes};
+    m_dialogs->paths = {Path("kept.kvo").toStdString()};
+    Run(ID_FILE_NEW);
+    QCOMPARE(Contents(Path("kept.kvo")).size(), 10);
+    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{0});
+
+    // Saying Yes and then cancelling the file dialog keeps the game.
+    ClickPoint({4, 4});
+    m_dialogs->saveAnswers = {SaveAnswer::Yes};
+    Run(ID_FILE_NEW);
+    QCOMPARE(Doc().m_nMoveCount, 1);
+
+    // An opened record is named by its file.
+    m_dialogs->saveAnswers = {SaveAnswer::No};
+    m_dialogs->paths = {Path("kept.kvo").toStdString()};
+    Run(ID_FILE_OPEN);
+    ClickPoint({5, 5});
+    Run(ID_FILE_NEW);
+    QCOMPARE(m_dialogs->questions.back(), std::string("将改动保存到 kept.kvo？"));
+    QCOMPARE(Doc().m_nMoveCount, 1);
+  }
+
+  void openLoadsTheRecordAheadOfAnEmptyBoard() {
+    Write(Path("three.kvo"), QByteArray::fromHex("03000400000004000000060000000600000005000000"
+                                                 "03000000"));
+    m_dialogs->paths = {Path("three.kvo").toStdString()};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{3});
+    QVERIFY(m_frame->Action(ID_RUN_TO_END)->isEnabled());
+    QVERIFY(!m_frame->Action(ID_FILE_SAVE)->isEnabled());
+    Run(ID_RUN_TO_END);
+    QCOMPARE(Doc().m_board.At({5, 3}), kBlack);
+    QVERIFY(m_dialogs->questions.empty());
+  }
+
+  void fileErrorsAreShown() {
+    m_dialogs->paths = {Path("missing.kvo").toStdString()};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(m_dialogs->messages.back(),
+             (UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)}));
+
+    Write(Path("short.kvo"), QByteArray::fromHex("01"));
+    m_dialogs->paths = {Path("short.kvo").toStdString()};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(m_dialogs->messages.back(),
+             (UserMessage{MessageKind::FileError, std::string(texts::kBadFileFormat)}));
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{0});
+
+    ClickPoint({4, 4});
+    m_dialogs->paths = {Path("no/such/folder/game.kvo").toStdString()};
+    Run(ID_FILE_SAVE_AS);
+    QCOMPARE(m_dialogs->messages.back(),
+             (UserMessage{MessageKind::FileError, std::string(texts::kSaveFailed)}));
+    QVERIFY(Doc().IsModified());
+    QVERIFY(m_frame->Action(ID_FILE_SAVE)->isEnabled());
+  }
+
+  void sgfExportAndImportUseTheSgfDialogs() {
+    ClickPoint({4, 4});
+    ClickPoint({6, 6});
+    m_dialogs->paths = {Path("out").toStdString()};
+    Run(ID_EXPORT_SGF);
+    QCOMPARE(m_dialogs->filters.back(), std::string("Kavo File (*.sgf)"));
+    const QByteArray sgf = Contents(Path("out.sgf"));
+    QVERIFY2(sgf.contains(";B[dd];W[ff]"), sgf.constData());
+
+    m_dialogs->saveAnswers = {SaveAnswer::No};
+    Run(ID_FILE_NEW);
+    m_dialogs->paths = {Path("out.sgf").toStdString()};
+    Run(ID_IMPORT_SGF);
+    QCOMPARE(m_dialogs->filters.back(), std::string("Kavo File (*.sgf)"));
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{2});
+    QVERIFY(Doc().IsModified());
+    QVERIFY(m_frame->Action(ID_STEP_FORWARD)->isEnabled());
+
+    Run(ID_ARRANGE_GO_RECORD);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{2});
+    QCOMPARE(Doc().m_nMoveCount, 0);
+  }
+
+  void cancelledDialogsChangeNothing() {
+    ClickPoint({4, 4});
+    Run(ID_IMPORT_SGF);
+    Run(ID_EXPORT_SGF);
+    Run(ID_FILE_SAVE_AS);
+    m_dialogs->saveAnswers = {SaveAnswer::No};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{1});
+    QVERIFY(m_dialogs->messages.empty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 0);
+  }
+};
+
+int RunFileCommandsTests(int argc, char** argv) {
+  FileCommandsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "file_commands_test.moc"

@@ -1,0 +1,390 @@
+#include "app/main_frame.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/about_dlg.h"
+#include "app/fake_dialogs.h"
+#include "app/lock_indicators.h"
+#include "app/qt_dialogs.h"
+#include "messages/message_texts.h"
+#include "play/command_ids.h"
+#include "play/command_table.h"
+#include "play/shell_texts.h"
+#include "view/qt_text.h"
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FakeDialogs* m_dialogs = nullptr;
+  std::unique_ptr<CMainFrame> m_frame;
+
+  CClientDoc& Doc() { return m_frame->Doc(); }
+
+  void ClickPoint(Point p) {
+    QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, QPoint(60 * p.x, 60 * p.y));
+  }
+
+  bool Enabled(int id) { return m_frame->Action(id)->isEnabled(); }
+
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&m_frame->View(), key, modifiers);
+  }
+
+ private slots:
+  void init() {
+    auto dialogs = std::make_unique<FakeDialogs>();
+    m_dialogs = dialogs.get();
+    m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+  }
+
+  void cleanup() { m_frame.reset(); }
+
+  void startsAsTheProgramDoes() {
+    QCOMPARE(m_frame->windowTitle(), QtText(shell::kFrameTitle));
+    QCOMPARE(m_frame->size(), QSize(615, 730));
+    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().m_strTitle, std::string(texts::kUntitled));
+    QVERIFY(!Enabled(ID_FILE_SAVE));
+    QVERIFY(Enabled(ID_FILE_SAVE_AS));
+    QVERIFY(m_frame->View().geometry().width() >= 600);
+    QVERIFY(m_frame->View().geometry().height() >= 632);
+  }
+
+  void menusFollowTheCommandTable() {
+    const QList<QAction*> menus = m_frame->menuBar()->actions();
+    QCOMPARE(menus.size(), static_cast<qsizetype>(MenuBar().size()));
+    for (std::size_t i = 0; i < MenuBar().size(); ++i) {
+      const MenuInfo& info = MenuBar()[i];
+      QCOMPARE(menus[i]->text(), QtText(info.title));
+      const QList<QAction*> items = menus[i]->menu()->actions();
+      QCOMPARE(items.size(), static_cast<qsizetype>(info.items.size()));
+      for (std::size_t k = 0; k < info.items.size(); ++k) {
+        if (info.items[k] == kSeparator) {
+          QVERIFY(items[k]->isSeparator());
+          continue;
+        }
+        QCOMPARE(items[k]->data().toInt(), info.items[k]);
+        QCOMPARE(items[k]->text(), QtText(FindCommand(info.items[k])->menuText));
+      }
+    }
+    QCOMPARE(menus[0]->menu()->actions()[0]->text(), QString("新建(&N)\tCtrl+N"));
+    QCOMPARE(menus[3]->menu()->actions()[0]->text(), QString("后退一手(&B)\tCtrl+B"));
+    QCOMPARE(menus[6]->text(), QString("帮助(&H)"));
+  }
+
+  void commandsWithoutHandlerAreDisabled() {
+    emit m_frame->menuBar()->actions()[1]->menu()->aboutToShow();
+    for (const int id :
+         {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_MRU_FILE1}) {
+      QVERIFY2(!Enabled(id), qPrintable(QString::number(id)));
+    }
+    for (const int id : {ID_TOGGLE_PLAY_MODE, ID_FILE_OPEN, ID_PASS, ID_BOARD_SIZE_19,
+                         ID_NUMBERS_ALL, ID_APP_ABOUT, ID_HELP_CONTENTS, ID_EXPORT_SGF}) {
+      QVERIFY2(Enabled(id), qPrintable(QString::number(id)));
+    }
+  }
+
+  void toolbarFollowsTheCommandTable() {
+    QToolBar& bar = m_frame->ToolBar();
+    QVERIFY(!bar.isMovable());
+    QVERIFY(!bar.isFloatable());
+    QCOMPARE(m_frame->toolBarArea(&bar), Qt::TopToolBarArea);
+    const QList<QAction*> actions = bar.actions();
+    QCOMPARE(actions.size(), static_cast<qsizetype>(ToolbarButtons().size()));
+    int buttons = 0;
+    for (std::size_t i = 0; i < ToolbarButtons().size(); ++i) {
+      const int id = ToolbarButtons()[i];
+      if (id == kSeparator) {
+        QVERIFY(actions[i]->isSeparator());
+        continue;
+      }
+      ++buttons;
+      QCOMPARE(actions[i]->data().toInt(), id);
+      QCOMPARE(actions[i]->toolTip(), QtText(ToolTip(*FindCommand(id))));
+      QCOMPARE(actions[i]->statusTip(), QtText(StatusPrompt(*FindCommand(id))));
+      const QPixmap image = actions[i]->icon().pixmap(QSize(16, 15));
+      QVERIFY(!image.isNull());
+      QCOMPARE(image.deviceIndependentSize().toSize(), QSize(16, 15));
+    }
+    QCOMPARE(buttons, 20);
+    QCOMPARE(actions[0]->data().toInt(), int{ID_FILE_NEW});
+    QCOMPARE(actions.back()->data().toInt(), int{ID_TOGGLE_CAPTURE_MODE});
+  }
+
+  void keysFollowTheTableWithTheMenusKeyTexts() {
+    for (const KeyBinding& binding : KeyBindings()) {
+      const QKeySequence key(QtText(binding.keys), QKeySequence::PortableText);
+      QVERIFY2(!key.isEmpty(), binding.keys.data());
+      QVERIFY2(m_frame->Action(binding.id)->shortcuts().contains(key), binding.keys.data());
+    }
+    const auto keyOf = [](int id) { return QtText(FindCommand(id)->menuText).section('\t', 1); };
+    QCOMPARE(keyOf(ID_STEP_BACK), QString("Ctrl+B"));
+    QVERIFY(m_frame->Action(ID_STEP_BACK)->shortcuts().contains(QKeySequence("Ctrl+B")));
+    QVERIFY(m_frame->Action(ID_STEP_FORWARD)->shortcuts().contains(QKeySequence("Ctrl+F")));
+    QVERIFY(m_frame->Action(ID_PASS_TO_EIGHT)->shortcuts().contains(QKeySequence("Ctrl+H")));
+    QVERIFY(!m_frame->Action(ID_PASS_TO_EIGHT)->shortcuts().contains(QKeySequence("Ctrl+B")));
+  }
+
+  void ctrlBStepsBackWithoutTouchingTheRecord() {
+    ClickPoint({3, 3});
+    ClickPoint({4, 4});
+    ClickPoint({5, 5});
+    Key(Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(Doc().m_nMoveCount, 2);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{3});
+    Key(Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(Doc().m_nMoveCount, 3);
+    Key(Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(Doc().m_nMoveCount, 8);
+    QCOMPARE(Doc().m_moves[7], TailPassPoint(BoardSize::Lines9));
+  }
+
+  void navigationKeysStepThroughTheRecord() {
+    for (int x = 1; x <= 9; x += 2) {
+      for (int y = 1; y <= 9; y += 4) {
+        ClickPoint({x, y});
+      }
+    }
+    QCOMPARE(Doc().m_nMoveCount, 15);
+    Key(Qt::Key_Home);
+    QCOMPARE(Doc().m_nMoveCount, 0);
+    Key(Qt::Key_Down);
+    QCOMPARE(Doc().m_nMoveCount, 10);
+    Key(Qt::Key_Right);
+    QCOMPARE(Doc().m_nMoveCount, 11);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    QCOMPARE(Doc().m_nMoveCount, 9);
+    Key(Qt::Key_PageUp);
+    QCOMPARE(Doc().m_nMoveCount, 0);
+    Key(Qt::Key_End);
+    QCOMPARE(Doc().m_nMoveCount, 15);
+    Key(Qt::Key_Up);
+    QCOMPARE(Doc().m_nMoveCount, 5);
+    Key(Qt::Key_PageDown);
+    QCOMPARE(Doc().m_nMoveCount, 15);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{15});
+  }
+
+  void editKeysDoNothing() {
+    ClickPoint({3, 3});
+    const BoardGrid before = Doc().m_board;
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z}) {
+      Key(key, Qt::ControlModifier);
+    }
+    Key(Qt::Key_F6);
+    QCOMPARE(Doc().m_board, before);
+    QCOMPARE(Doc().m_nMoveCount, 1);
+  }
+
+  void saveAndNavigationAreEnabledByTheGame() {
+    QVERIFY(!Enabled(ID_STEP_BACK));
+    QVERIFY(!Enabled(ID_STEP_FORWARD));
+    ClickPoint({5, 5});
+    QVERIFY(Enabled(ID_FILE_SAVE));
+    for (const int id : {ID_STEP_BACK, ID_STEP_BACK_TEN, ID_REWIND_TO_START}) {
+      QVERIFY(Enabled(id));
+    }
+    for (const int id : {ID_STEP_FORWARD, ID_STEP_FORWARD_TEN, ID_RUN_TO_END}) {
+      QVERIFY(!Enabled(id));
+    }
+    m_frame->Action(ID_STEP_BACK)->trigger();
+    QCOMPARE(Doc().m_nMoveCount, 0);
+    QVERIFY(!Enabled(ID_STEP_BACK));
+    QVERIFY(Enabled(ID_STEP_FORWARD));
+    QVERIFY(Enabled(ID_RUN_TO_END));
+  }
+
+  void ruleRefusalsGoToTheMessageBox() {
+    ClickPoint({5, 5});
+    ClickPoint({5, 5});
+    QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->messages[0].kind, MessageKind::RuleNotice);
+    QCOMPARE(m_dialogs->messages[0].text, std::string(texts::kOccupied));
+  }
+
+  void conversionCommandShowsItsMessages() {
+    // White's 8th move puts the black stone at (1, 1) in atari.
+    const Point moves[] = {{1, 1}, {9, 9}, {5, 5}, {8, 9}, {6, 6}, {9, 8}, {7, 7}, {2, 1}};
+    for (const Point p : moves) {
+      ClickPoint(p);
+    }
+    QCOMPARE(Doc().m_nMoveCount, 8);
+    m_frame->Action(ID_FLOWER_CONVERSION)->trigger();
+    QCOMPARE(m_dialogs->messages.back().text, std::string(texts::kConversionArmed));
+    ClickPoint({1, 2});
+    QCOMPARE(Doc().m_board.At({1, 2}), kBlack);
+  }
+
+  void statusBarShowsReadyPromptsAndLockIndicators() {
+    QCOMPARE(m_frame->ReadyPane().text(), QString("就绪"));
+    m_frame->Action(ID_STEP_BACK)->showStatusText(m_frame.get());
+    QCOMPARE(m_frame->statusBar()->currentMessage(), QString("后退一手"));
+    m_frame->Action(ID_FILE_SAVE_AS)->showStatusText(m_frame.get());
+    QCOMPARE(m_frame->statusBar()->currentMessage(), QString("将活动文档以一个新文件名保存"));
+    const CLockIndicators& locks = m_frame->LockIndicators();
+    QCOMPARE(locks.Indicator(0).text(), QString("大写"));
+    QCOMPARE(locks.Indicator(1).text(), QString("数字"));
+    QCOMPARE(locks.Indicator(2).text(), QString("滚动"));
+    // The offscreen platform reports no lock, so none is lit.
+    QVERIFY(!locks.Indicator(0).isEnabled());
+  }
+
+  void barsAreToggledFromTheViewMenuAndStayOnTop() {
+    QAction* toolbar = m_frame->Action(ID_VIEW_TOOLBAR);
+    m_frame->UpdateCommandUI();
+    QVERIFY(toolbar->isChecked());
+    toolbar->trigger();
+    QVERIFY(m_frame->ToolBar().isHidden());
+    QVERIFY(!toolbar->isChecked());
+    toolbar->trigger();
+    QVERIFY(!m_frame->ToolBar().isHidden());
+    QCOMPARE(m_frame->toolBarArea(&m_frame->ToolBar()), Qt::TopToolBarArea);
+    m_frame->Action(ID_VIEW_STATUS_BAR)->trigger();
+    QVERIFY(m_frame->statusBar()->isHidden());
+    QVERIFY(!m_frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
+  }
+
+  void boardSizeCommandsSwitchTheBoardAndDiscardTheGame() {
+    ClickPoint({5, 5});
+    m_frame->Action(ID_BOARD_SIZE_19)->trigger();
+    QCOMPARE(Doc().m_boardSize, BoardSize::Lines19);
+    QCOMPARE(Doc().m_nMoveCount, 0);
+    QVERIFY(m_dialogs->questions.empty());
+    QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, QPoint(30 * 19, 30 * 19));
+    QCOMPARE(Doc().m_board.At({19, 19}), kBlack);
+  }
+
+  void printingWritesThePage() {
+    ClickPoint({5, 5});
+    QTemporaryDir dir;
+    m_dialogs->printFile = dir.filePath("print.pdf");
+    m_frame->Action(ID_FILE_PRINT)->trigger();
+    QVERIFY(QFileInfo(m_dialogs->printFile).size() > 10000);
+    m_dialogs->printFile = dir.filePath("preview.pdf");
+    m_frame->Action(ID_FILE_PRINT_PREVIEW)->trigger();
+    QVERIFY(QFileInfo(m_dialogs->printFile).size() > 10000);
+    m_frame->Action(ID_FILE_PAGE_SETUP)->trigger();
+    QCOMPARE(m_dialogs->pageSetups, 1);
+  }
+
+  void helpOpensTheShippedPageOnlyWhenItExists() {
+    m_frame->SetHelpPage(KAVO_HELP_PAGE);
+    m_frame->Action(ID_HELP_CONTENTS)->trigger();
+    QCOMPARE(m_dialogs->helpPages, std::vector<QString>{KAVO_HELP_PAGE});
+    m_frame->SetHelpPage(QString(KAVO_HELP_PAGE) + ".missing");
+    m_frame->Action(ID_HELP_CONTENTS)->trigger();
+    QCOMPARE(m_dialogs->helpPages.size(), std::size_t{1});
+    QVERIFY(m_dialogs->messages.empty());
+  }
+
+  void aboutBoxShowsNameAndVersion() {
+    m_frame->Action(ID_APP_ABOUT)->trigger();
+    QCOMPARE(m_dialogs->abouts, 1);
+    CAboutDlg about;
+    QCOMPARE(about.windowTitle(), QString("关于墨岚三色围棋Kavo"));
+    QVERIFY(about.findChildren<QLabel*>().size() == 2);
+    QStringList labels;
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+      labels << label->text();
+    }
+    QVERIFY(labels.contains("墨岚三色围棋Kavo1.2版"));
+    const QList<QPushButton*> buttons = about.findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons[0]->text(), QString("确定"));
+    QVERIFY(buttons[0]->isDefault());
+  }
+
+  void messageBoxesAreCaptionedWithOneOkButton() {
+    const auto box =
+        MakeMessageBox({MessageKind::RuleNotice, std::string(texts::kKo)}, m_frame.get());
+    QCOMPARE(box->windowTitle(), QString("MorlanGo"));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->text(), QString("禁手!打劫!"));
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+    const auto engine = MakeMessageBox({MessageKind::EngineError, "x"}, m_frame.get());
+    QCOMPARE(engine->windowTitle(), QString("错误提示"));
+    QCOMPARE(engine->parent(), nullptr);
+  }
+
+  void saveQuestionHasChineseButtons() {
+    const auto box = MakeSaveQuestionBox("将改动保存到 Kavo？", m_frame.get());
+    QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), QString("是(&Y)"));
+    QCOMPARE(box->button(QMessageBox::No)->text(), QString("否(&N)"));
+    QCOMPARE(box->button(QMessageBox::Cancel)->text(), QString("取消"));
+  }
+
+  void closingAModifiedGameAsksFirst() {
+    ClickPoint({5, 5});
+    m_dialogs->saveAnswers = {SaveAnswer::Cancel};
+    m_frame->Action(ID_APP_EXIT)->trigger();
+    QVERIFY(m_frame->isVisible());
+    QCOMPARE(m_dialogs->questions, std::vector<std::string>{"将改动保存到 Kavo？"});
+    m_dialogs->saveAnswers = {SaveAnswer::No};
+    m_frame->Action(ID_APP_EXIT)->trigger();
+    QVERIFY(!m_frame->isVisible());
+  }
+
+  void droppedFilesOpenOrImport() {
+    QTemporaryDir dir;
+    const QString record = dir.filePath("drop.kvo");
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("01000300000004000000"));
+    file.close();
+    const QString sgf = dir.filePath("drop.sgf");
+    QFile game(sgf);
+    QVERIFY(game.open(QIODevice::WriteOnly));
+    game.write("(;SZ[9];B[cc];W[gg])");
+    game.close();
+
+    const auto drop = [this](const QString& path) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QApplication::sendEvent(m_frame.get(), &enter);
+      QVERIFY(enter.isAccepted());
+      QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QApplication::sendEvent(m_frame.get(), &drop);
+    };
+    drop(record);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{1});
+    QCOMPARE(Doc().m_moves[0], (Point{3, 4}));
+    QCOMPARE(Doc().m_strPathName, record.toStdString());
+
+    ClickPoint({5, 5});
+    m_dialogs->saveAnswers = {SaveAnswer::No};
+    drop(sgf);
+    QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
+    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{2});
+    QCOMPARE(Doc().m_moves[1], (Point{7, 7}));
+    QVERIFY(Enabled(ID_STEP_FORWARD));
+    QCOMPARE(m_frame->windowTitle(), QtText(shell::kFrameTitle));
+  }
+
+  void commandLineFileThatCannotBeReadFails() {
+    QVERIFY(!m_frame->OpenCommandLineFile("/nonexistent/game.kvo"));
+    QCOMPARE(m_dialogs->messages.back(),
+             (UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)}));
+  }
+};
+
+int RunMainFrameTests(int argc, char** argv) {
+  MainFrameTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_frame_test.moc"
