@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Starts the real kavo on a virtual X display, clicks the board and presses keys with xdotool,
+# and checks from screenshots that stones appear and go. Skipped (77) without the X tools.
+set -euo pipefail
+kavo=$1
+for tool in xvfb-run xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
+done
+if [ -z "${KAVO_ON_XVFB:-}" ]; then
+  KAVO_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work ASAN_OPTIONS=detect_leaks=0
+"$kavo" &
+pid=$!
+trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
+[ -n "$wid" ] || { echo "no kavo window"; exit 1; }
+sleep 1
+
+# Dark pixels of the board: the grid and the black stones. The board is under the menu bar and
+# the toolbar; the centre point of the 9-line board lies near (300, 350) in the window.
+dark() {
+  import -window "$wid" "$work/shot.png"
+  convert "$work/shot.png" -crop 600x560+0+60 -colorspace Gray -threshold 15% -negate \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+wait_for() {  # expression on $count, retried while the window repaints
+  for _ in $(seq 20); do
+    count=$(dark)
+    if eval "$1"; then return 0; fi
+    sleep 0.2
+  done
+  echo "after $2: $count dark pixels against $empty"; exit 1
+}
+
+empty=$(dark)
+xdotool mousemove --window "$wid" 300 350 click 1
+wait_for '[ "$count" -gt $((empty + 1000)) ]' "a black stone"
+xdotool mousemove --window "$wid" 360 350 click 1
+xdotool windowfocus --sync "$wid"
+xdotool key ctrl+b ctrl+b
+wait_for '[ "$count" -lt $((empty + 200)) ]' "two steps back"
+xdotool key ctrl+f
+wait_for '[ "$count" -gt $((empty + 1000)) ]' "a step forward"
+echo "kavo took clicks and keys on the board ($empty dark pixels empty, $count with a stone)"
