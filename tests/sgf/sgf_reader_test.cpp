@@ -75,6 +75,12 @@ void ExpectRead(const ReadCase& c) {
   EXPECT_EQ(game->truncated, c.truncated);
 }
 
+void ExpectReads(std::span<const ReadCase> cases) {
+  for (const ReadCase& c : cases) {
+    ExpectRead(c);
+  }
+}
+
 TEST(SgfReader, FollowsTheMainLine) {
   const ReadCase cases[] = {
       {"plain game", "(;SZ[19];B[dd];W[pp])", "B[dd]=4,4 W[pp]=16,16", 19},
@@ -86,9 +92,7 @@ TEST(SgfReader, FollowsTheMainLine) {
       {"a '(' without a node before the tree", "(x)\n(;B[aa])", "B[aa]=1,1"},
       {"stray text between nodes", "(;B[aa] 1. ;W[bb] ?)", "B[aa]=1,1 W[bb]=2,2"},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, ReadsOnlyMovePropertiesAsMoves) {
@@ -102,9 +106,7 @@ TEST(SgfReader, ReadsOnlyMovePropertiesAsMoves) {
       {"value with no property name", "(;B[aa];[bb]W[cc])", "B[aa]=1,1 W[cc]=3,3"},
       {"name with no value", "(;B;W[cc])", "W[cc]=3,3"},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, TakesWhiteSpaceBetweenTokens) {
@@ -115,9 +117,7 @@ TEST(SgfReader, TakesWhiteSpaceBetweenTokens) {
       {"blank between values", "(;AB[aa] \n [bb]B[cc])", "B[cc]=3,3", 0, true},
       {"line break inside a value is kept", "(;B[d\nd])", "B[d\nd]=pass"},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, TurnsEveryMovePropertyIntoOneMove) {
@@ -135,9 +135,7 @@ TEST(SgfReader, TurnsEveryMovePropertyIntoOneMove) {
       {"other characters are a pass", "(;B[d4];W[ {])", "B[d4]=pass W[ {]=pass"},
       {"the value is unescaped first", "(;B[d\\d];W[\\]a])", "B[dd]=4,4 W[]a]=pass"},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, ReadsOldMixedCasePropertyNames) {
@@ -148,9 +146,7 @@ TEST(SgfReader, ReadsOldMixedCasePropertyNames) {
       {"names of lowercase letters only are nothing", "(;b[aa]w[bb]B[cc])", "B[cc]=3,3"},
       {"AddEmpty", "(;B[aa];AddEmpty[aa])", "B[aa]=1,1", 0, true},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, ReadsTheBoardSizeOfTheRootNode) {
@@ -167,9 +163,7 @@ TEST(SgfReader, ReadsTheBoardSizeOfTheRootNode) {
       {"an odd size as it is", "(;SZ[7])", "", 7},
       {"too many digits", "(;SZ[99999999999])", "", 0},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, ReportsSetupStonesOnTheMainLineOnly) {
@@ -182,9 +176,7 @@ TEST(SgfReader, ReportsSetupStonesOnTheMainLineOnly) {
       {"an empty list places nothing", "(;AB[]AW[];B[aa])", "B[aa]=1,1", 0, false},
       {"a second value counts", "(;AB[][dd])", "", 0, true},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, KeepsTheMovesBeforeABreak) {
@@ -200,9 +192,7 @@ TEST(SgfReader, KeepsTheMovesBeforeABreak) {
       {"break in a later variation does not matter", "(;B[dd](;W[pp])(;W[", "B[dd]=4,4 W[pp]=16,16",
        0, false, false},
   };
-  for (const ReadCase& c : cases) {
-    ExpectRead(c);
-  }
+  ExpectReads(cases);
 }
 
 TEST(SgfReader, GivesNothingWithoutAGameTree) {
