@@ -206,7 +206,7 @@ class MainLineReader {
   const uint8_t* m_p;
   const uint8_t* m_end;
   // Nodes begun so far; the root node is node 1.
-  int m_nNodes = 0;
+  std::size_t m_nNodes = 0;
   SgfGame m_game;
 };
 
