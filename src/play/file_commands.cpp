@@ -20,6 +20,11 @@ bool HasExtension(const std::string& path, std::string_view extension) {
   return actual == extension;
 }
 
+// The document's title, or "Kavo" before it has one.
+std::string TitleOf(const CClientDoc& doc) {
+  return doc.m_strTitle.empty() ? std::string(texts::kUntitled) : doc.m_strTitle;
+}
+
 }  // namespace
 
 std::string SaveQuestion(std::string_view title) {
@@ -39,12 +44,10 @@ CFileCommands::CFileCommands(CClientPlay& play, CFileDialogs& dialogs)
     : m_play(play), m_dialogs(dialogs) {}
 
 bool CFileCommands::SaveModified() {
-  const CClientDoc& doc = m_play.Doc();
-  if (!doc.IsModified()) {
+  if (!m_play.Doc().IsModified()) {
     return true;
   }
-  const std::string title = doc.m_strTitle.empty() ? std::string(texts::kUntitled) : doc.m_strTitle;
-  switch (m_dialogs.AskSave(SaveQuestion(title))) {
+  switch (m_dialogs.AskSave(SaveQuestion(TitleOf(m_play.Doc())))) {
     case SaveAnswer::Yes:
       return OnFileSave();
     case SaveAnswer::No:
@@ -88,10 +91,8 @@ bool CFileCommands::OnFileSave() {
 }
 
 bool CFileCommands::OnFileSaveAs() {
-  const CClientDoc& doc = m_play.Doc();
-  const std::string title = doc.m_strTitle.empty() ? std::string(texts::kUntitled) : doc.m_strTitle;
-  const auto path =
-      m_dialogs.GetSaveFileName(kRecordFiles, WithDefaultExtension(title, kRecordFiles.extension));
+  const std::string proposed = WithDefaultExtension(TitleOf(m_play.Doc()), kRecordFiles.extension);
+  const auto path = m_dialogs.GetSaveFileName(kRecordFiles, proposed);
   return path && SaveTo(WithDefaultExtension(*path, kRecordFiles.extension));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/main_frame.h"
 
 // Answers every box and dialog at once from a script, and remembers what was asked.
 class FakeDialogs : public CDialogs {
@@ -79,3 +80,12 @@ class FakeDialogs : public CDialogs {
     return path;
   }
 };
+
+// A shown main window whose dialogs are a FakeDialogs, which dialogs is left pointing to.
+inline std::unique_ptr<CMainFrame> MakeFrame(FakeDialogs*& dialogs) {
+  auto fake = std::make_unique<FakeDialogs>();
+  dialogs = fake.get();
+  auto frame = std::make_unique<CMainFrame>(std::move(fake));
+  frame->show();
+  return frame;
+}

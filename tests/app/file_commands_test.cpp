@@ -42,10 +42,7 @@ class FileCommandsTest : public QObject {
 
  private slots:
   void init() {
-    auto dialogs = std::make_unique<FakeDialogs>();
-    m_dialogs = dialogs.get();
-    m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
-    m_frame->show();
+    m_frame = MakeFrame(m_dialogs);
     m_dir = std::make_unique<QTemporaryDir>();
   }
 

@@ -14,7 +14,7 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work ASAN_OPTIONS=detect_leaks=0
 "$kavo" &
 pid=$!
-trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
 [ -n "$wid" ] || { echo "no kavo window"; exit 1; }
 sleep 1
@@ -44,4 +44,31 @@ xdotool key ctrl+b ctrl+b
 wait_for '[ "$count" -lt $((empty + 200)) ]' "two steps back"
 xdotool key ctrl+f
 wait_for '[ "$count" -gt $((empty + 1000)) ]' "a step forward"
+kill $pid
+wait $pid 2>/dev/null || true
+
+# A record named on the command line is opened with its moves ahead: End shows its stone.
+printf '\x01\x00\x05\x00\x00\x00\x05\x00\x00\x00' >"$work/one.kvo"
+"$kavo" "$work/one.kvo" &
+pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
+sleep 1
+wait_for '[ "$count" -lt $((empty + 200)) ]' "opening a record"
+xdotool windowfocus --sync "$wid"
+xdotool key End
+wait_for '[ "$count" -gt $((empty + 1000)) ]' "running to the end of the record"
+kill $pid
+wait $pid 2>/dev/null || true
+
+# One that cannot be read: the message box, then the program ends with a failure.
+"$kavo" "$work/missing.kvo" &
+pid=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^MorlanGo$' | head -1)
+[ -n "$box" ] || { echo "no message box for an unreadable record"; exit 1; }
+xdotool windowfocus --sync "$box"
+xdotool key Return
+status=0
+wait $pid || status=$?
+[ "$status" -eq 1 ] || { echo "kavo ended with $status after an unreadable record"; exit 1; }
+
 echo "kavo took clicks and keys on the board ($empty dark pixels empty, $count with a stone)"

@@ -40,10 +40,7 @@ class MainFrameTest : public QObject {
 
  private slots:
   void init() {
-    auto dialogs = std::make_unique<FakeDialogs>();
-    m_dialogs = dialogs.get();
-    m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
-    m_frame->show();
+    m_frame = MakeFrame(m_dialogs);
     QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
   }
 
