@@ -28,16 +28,19 @@ std::string TitleOf(const CClientDoc& doc) {
 }  // namespace
 
 std::string SaveQuestion(std::string_view title) {
-  std::string question(texts::kSaveChangesQuestion);
-  question.replace(question.find("%1"), 2, title);
+  const std::string_view pattern = texts::kSaveChangesQuestion;
+  const std::size_t at = pattern.find("%1");
+  std::string question(pattern.substr(0, at));
+  question.append(title).append(pattern.substr(at + 2));
   return question;
 }
 
 std::string WithDefaultExtension(const std::string& path, std::string_view extension) {
-  if (std::filesystem::path(path).has_extension()) {
-    return path;
+  std::string result = path;
+  if (!std::filesystem::path(path).has_extension()) {
+    result.append(extension);
   }
-  return path + std::string(extension);
+  return result;
 }
 
 CFileCommands::CFileCommands(CClientPlay& play, CFileDialogs& dialogs)
