@@ -16,6 +16,6 @@ MoveLabel MoveLabelOf(Point p, BoardSize size) {
   } else {
     label.column = std::to_string(p.x - m);
   }
-  label.row = p.y <= m ? Printable(m + 48 - p.y) : Printable(p.y + 96 - m);
+  label.row = p.y <= m ? Printable(m + 48 - p.y) : Printable(int64_t{p.y} + 96 - m);
   return label;
 }
