@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "document/move_record.h"
+#include "support/point_print.h"
+
+namespace {
+
+TEST(MoveRecordTest, GrowsByAnEighthOfItsLengthButAtLeastFour) {
+  // (length at which new storage is taken, capacity then)
+  const std::vector<std::pair<std::size_t, std::size_t>> growth = {
+      {1, 1},   {2, 5},   {6, 9},   {10, 13}, {14, 17}, {18, 21}, {22, 25}, {26, 29},
+      {30, 33}, {34, 37}, {38, 41}, {42, 46}, {47, 51}, {52, 57}, {58, 64}, {65, 72}};
+  MoveRecord record;
+  EXPECT_EQ(record.GetCapacity(), 0u);
+  std::size_t next = 0;
+  for (int32_t i = 1; i <= 72; ++i) {
+    const std::size_t before = record.GetCapacity();
+    record.Append({i, -i});
+    const std::size_t length = record.GetSize();
+    ASSERT_EQ(length, static_cast<std::size_t>(i));
+    if (next < growth.size() && growth[next].first == length) {
+      EXPECT_EQ(record.GetCapacity(), growth[next].second) << "length " << length;
+      ++next;
+    } else {
+      EXPECT_EQ(record.GetCapacity(), before) << "length " << length;
+    }
+  }
+  EXPECT_EQ(next, growth.size());
+  for (int32_t i = 1; i <= 72; ++i) {
+    EXPECT_EQ(record[static_cast<std::size_t>(i - 1)], (MoveEntry{i, -i}));
+  }
+}
+
+TEST(MoveRecordTest, TheStepStopsAt1024) {
+  MoveRecord record;
+  record.SetSize(10000);
+  EXPECT_EQ(record.GetCapacity(), 10000u);
+  record.SetSize(10001);
+  EXPECT_EQ(record.GetCapacity(), 11024u);
+  record.SetSize(20000);  // beyond capacity plus step: exactly what is asked
+  EXPECT_EQ(record.GetCapacity(), 20000u);
+}
+
+TEST(MoveRecordTest, AGivenGrowthStepIsKept) {
+  MoveRecord record;
+  record.SetSize(1, 10);
+  EXPECT_EQ(record.GetCapacity(), 1u);
+  record.SetSize(2);
+  EXPECT_EQ(record.GetCapacity(), 11u);
+  record.SetSize(12, -1);
+  EXPECT_EQ(record.GetCapacity(), 21u);
+}
+
+TEST(MoveRecordTest, NewEntriesReadZeroEvenWhereOldOnesStood) {
+  MoveRecord record;
+  for (int32_t i = 1; i <= 5; ++i) {
+    record.Append({i, i});
+  }
+  record.Truncate(2);
+  EXPECT_EQ(record.GetSize(), 2u);
+  EXPECT_EQ(record.GetCapacity(), 5u);  // storage stays
+  record.SetSize(4);
+  EXPECT_EQ(record[2], (MoveEntry{0, 0}));
+  EXPECT_EQ(record[3], (MoveEntry{0, 0}));
+  record.SetAtGrow(7, {9, 9});
+  EXPECT_EQ(record.GetSize(), 8u);
+  for (std::size_t i = 2; i < 7; ++i) {
+    EXPECT_EQ(record[i], (MoveEntry{0, 0})) << i;
+  }
+  EXPECT_EQ(record[7], (MoveEntry{9, 9}));
+  EXPECT_EQ(record[1], (MoveEntry{2, 2}));
+}
+
+TEST(MoveRecordTest, TruncateThenAppendEndsWithTheNewEntry) {
+  MoveRecord record;
+  for (int32_t i = 1; i <= 30; ++i) {
+    record.Append({i, i});
+  }
+  const std::size_t capacity = record.GetCapacity();
+  record.Truncate(12);
+  record.Append({50, 51});
+  EXPECT_EQ(record.GetSize(), 13u);
+  EXPECT_EQ(record.GetCapacity(), capacity);
+  EXPECT_EQ(record[11], (MoveEntry{12, 12}));
+  EXPECT_EQ(record[12], (MoveEntry{50, 51}));
+}
+
+TEST(MoveRecordTest, SizeZeroReleasesTheStorage) {
+  MoveRecord record;
+  record.Append({3, 3});
+  record.Append({4, 4});
+  record.SetSize(0);
+  EXPECT_EQ(record.GetSize(), 0u);
+  EXPECT_EQ(record.GetCapacity(), 0u);
+  record.Append({5, 5});
+  EXPECT_EQ(record.GetCapacity(), 1u);  // allocated afresh, exactly
+  record.RemoveAll();
+  EXPECT_EQ(record.GetCapacity(), 0u);
+}
+
+TEST(MoveRecordTest, ACopyHoldsTheSameEntries) {
+  MoveRecord record;
+  for (int32_t i = 1; i <= 9; ++i) {
+    record.Append({i, 2 * i});
+  }
+  record.Truncate(4);
+  MoveRecord copy = record;
+  EXPECT_TRUE(copy == record);
+  copy.Append({7, 7});
+  EXPECT_EQ(copy[4], (MoveEntry{7, 7}));
+  EXPECT_EQ(record.GetSize(), 4u);
+  EXPECT_FALSE(copy == record);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/client_doc.h"
+#include "support/document_moves.h"
+#include "support/point_print.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+BoardGrid EmptyBoard(BoardSize size) {
+  BoardGrid grid;
+  ResetBoard(grid, size);
+  return grid;
+}
+
+void PlayForty(CClientDoc& doc) {
+  for (int32_t i = 0; i < 40; ++i) {
+    doc.PlaceStone({1 + i % 9, 1 + 2 * (i / 9)}, false);
+  }
+}
+
+class OpenSaveTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  CClientDoc doc;
+};
+
+TEST_F(OpenSaveTest, AnEmptyDocumentSavesAsTwoZeroBytes) {
+  const std::string path = dir.File("empty.kvo");
+  EXPECT_EQ(doc.OnSaveDocument(path), std::nullopt);
+  EXPECT_EQ(ReadBytes(path), (Bytes{0x00, 0x00}));
+  EXPECT_EQ(doc.m_strPathName, path);
+  EXPECT_EQ(doc.m_strTitle, "empty.kvo");
+
+  CClientDoc other;
+  EXPECT_EQ(other.OnOpenDocument(path), std::nullopt);
+  EXPECT_EQ(other.m_moves.GetSize(), 0u);
+  EXPECT_EQ(other.m_moves.GetCapacity(), 0u);
+}
+
+TEST_F(OpenSaveTest, SavingWritesTheWholeRecordAndClearsTheModifiedFlag) {
+  doc.m_boardSize = BoardSize::Lines19;
+  doc.ResetBoard();
+  PlaceAll(doc, {{4, 4}, {6, 6}, {5, 3}});
+  for (int i = 0; i < 2; ++i) {
+    doc.StepBack();
+  }
+  ASSERT_TRUE(doc.IsModified());
+  const std::string path = dir.File("three.kvo");
+  EXPECT_EQ(doc.OnSaveDocument(path), std::nullopt);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(ReadBytes(path), (Bytes{0x03, 0x00,                                      //
+                                    0x04, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,  //
+                                    0x06, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,  //
+                                    0x05, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"three.kvo"}));  // no temporary file left
+}
+
+TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
+  PlayForty(doc);
+  for (int i = 0; i < 30; ++i) {
+    doc.StepBack();
+  }
+  ASSERT_EQ(doc.m_nMoveCount, 10);
+  const MoveRecord saved = doc.m_moves;
+  const std::string path = dir.File("forty.kvo");
+  ASSERT_EQ(doc.OnSaveDocument(path), std::nullopt);
+  EXPECT_EQ(ReadBytes(path).size(), 2u + 8u * 40u);
+
+  CClientDoc other;
+  PlaceAll(other, {{5, 5}});
+  other.m_nCaptureMode = 3;
+  EXPECT_EQ(other.OnOpenDocument(path), std::nullopt);
+  EXPECT_TRUE(other.m_moves == saved);
+  EXPECT_EQ(other.m_nMoveCount, 0);
+  EXPECT_EQ(other.m_board, EmptyBoard(BoardSize::Lines9));
+  EXPECT_TRUE(other.m_chainList.empty());
+  EXPECT_EQ(other.m_nCaptureMode, 0);
+  EXPECT_FALSE(other.IsModified());
+  EXPECT_EQ(other.m_strPathName, path);
+  EXPECT_EQ(other.m_strTitle, "forty.kvo");
+  EXPECT_TRUE(other.CanStepForward());
+  other.RunToEnd();
+  doc.RunToEnd();
+  EXPECT_EQ(other.m_board, doc.m_board);
+}
+
+TEST_F(OpenSaveTest, AZeroByteFileOpensAsAnEmptyRecord) {
+  const std::string path = dir.File("zero.kvo");
+  WriteBytes(path, {});
+  PlaceAll(doc, {{5, 5}});
+  EXPECT_EQ(doc.OnOpenDocument(path), std::nullopt);
+  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
+  EXPECT_EQ(doc.m_strTitle, "zero.kvo");
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithZeroEntries) {
+  const std::string path = dir.File("short.kvo");
+  WriteBytes(path, {0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00});
+  EXPECT_EQ(doc.OnOpenDocument(path), std::nullopt);
+  ASSERT_EQ(doc.m_moves.GetSize(), 3u);
+  EXPECT_EQ(doc.m_moves[0], (MoveEntry{2, 3}));
+  EXPECT_EQ(doc.m_moves[1], (MoveEntry{0, 0}));
+  EXPECT_EQ(doc.m_moves[2], (MoveEntry{0, 0}));
+}
+
+TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {
+  PlaceAll(doc, {{5, 5}, {6, 6}});
+  doc.m_strTitle = "mine";
+  doc.m_strPathName = "/keep/me.kvo";
+  const BoardGrid board = doc.m_board;
+  for (const std::string& path : {dir.File("missing.kvo"), dir.Path().string()}) {
+    const auto message = doc.OnOpenDocument(path);
+    ASSERT_TRUE(message.has_value()) << path;
+    EXPECT_EQ(*message, (UserMessage{MessageKind::FileError,
+                                     "无法找到该文件。\n请验证给出的路径和文件名是否正确。"}));
+    EXPECT_EQ(doc.m_nMoveCount, 2);
+    EXPECT_EQ(doc.m_moves.GetSize(), 2u);
+    EXPECT_EQ(doc.m_board, board);
+    EXPECT_EQ(doc.m_chainList.size(), 2u);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_strTitle, "mine");
+    EXPECT_EQ(doc.m_strPathName, "/keep/me.kvo");
+  }
+}
+
+class MalformedFileTest : public ::testing::TestWithParam<Bytes> {};
+
+TEST_P(MalformedFileTest, LeavesAnEmptyUnmodifiedDocumentNamedKavo) {
+  TempDir dir;
+  const std::string path = dir.File("bad.kvo");
+  WriteBytes(path, GetParam());
+  CClientDoc doc;
+  PlaceAll(doc, {{5, 5}, {6, 6}});
+  doc.m_strTitle = "mine";
+  doc.m_strPathName = "/keep/me.kvo";
+  doc.m_nCaptureMode = 1;
+  const auto message = doc.OnOpenDocument(path);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, "非预期的文件格式。"}));
+  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
+  EXPECT_EQ(doc.m_nMoveCount, 0);
+  EXPECT_EQ(doc.m_board, EmptyBoard(BoardSize::Lines9));
+  EXPECT_TRUE(doc.m_chainList.empty());
+  EXPECT_EQ(doc.m_nCaptureMode, 0);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.m_strTitle, "Kavo");
+  EXPECT_EQ(doc.m_strPathName, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TooShortOrTooLong, MalformedFileTest,
+                         ::testing::Values(Bytes{0x05}, Bytes{0xFF, 0xFF},
+                                           Bytes{0xFF, 0xFF, 0x00, 0x00, 0x01},
+                                           Bytes{0xFF, 0xFF, 0x41, 0x42, 0x0F, 0x00},
+                                           Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
+
+TEST_F(OpenSaveTest, AFailedSaveKeepsTheModifiedFlagAndThePath) {
+  PlaceAll(doc, {{5, 5}});
+  doc.m_strTitle = "mine";
+  const std::string path = dir.File("no-such-folder/game.kvo");
+  const auto message = doc.OnSaveDocument(path);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, "保存文档失败。"}));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.m_strTitle, "mine");
+  EXPECT_EQ(doc.m_strPathName, "");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(OpenSaveTest, SavingOverAFolderFailsAndLeavesItAlone) {
+  const std::string path = dir.File("folder.kvo");
+  std::filesystem::create_directory(path);
+  WriteBytes(path + "/inside", {1, 2, 3});
+  PlaceAll(doc, {{5, 5}});
+  const auto message = doc.OnSaveDocument(path);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(message->text, "保存文档失败。");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(ReadBytes(path + "/inside"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"folder.kvo"}));
+}
+
+// Holds the size limit of written files low for as long as it lives, so that a write fails
+// half-way with EFBIG instead of a signal.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    signal(SIGXFSZ, m_oldHandler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit m_old{};
+  void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+TEST_F(OpenSaveTest, AWriteThatFailsHalfWayNeverDamagesTheOldFile) {
+  const std::string path = dir.File("game.kvo");
+  PlaceAll(doc, {{5, 2}, {6, 4}, {7, 6}});
+  ASSERT_EQ(doc.OnSaveDocument(path), std::nullopt);
+  const Bytes old = ReadBytes(path);
+
+  PlayForty(doc);  // 43 moves: 346 bytes
+  std::optional<UserMessage> message;
+  {
+    const FileSizeLimit limit(100);
+    message = doc.OnSaveDocument(path);
+  }
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(message->text, "保存文档失败。");
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(ReadBytes(path), old);
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"game.kvo"}));
+
+  EXPECT_EQ(doc.OnSaveDocument(path), std::nullopt);
+  EXPECT_EQ(ReadBytes(path).size(), 2u + 8u * 43u);
+}
+
+TEST_F(OpenSaveTest, ARecordOfTheNineteenLineBoardOpensUnchangedOnTheNineLineBoard) {
+  CClientDoc big;
+  big.m_boardSize = BoardSize::Lines19;
+  big.ResetBoard();
+  PlaceAll(big, {{3, 3}, {16, 16}, {9, 9}, {4, 17}});
+  const std::string path = dir.File("big.kvo");
+  ASSERT_EQ(big.OnSaveDocument(path), std::nullopt);
+  ASSERT_EQ(doc.OnOpenDocument(path), std::nullopt);
+  EXPECT_TRUE(doc.m_moves == big.m_moves);
+  EXPECT_EQ(doc.m_boardSize, BoardSize::Lines9);
+  doc.StepForward();
+  EXPECT_EQ(doc.m_board.At({3, 3}), kBlack);
+  doc.StepForward();
+  doc.StepForward();
+  EXPECT_EQ(doc.m_board.At({9, 9}), kBlack);
+  EXPECT_EQ(doc.m_strColLabel, "4");
+  EXPECT_EQ(doc.m_chRowLabel, 'd');
+}
+
+}  // namespace
