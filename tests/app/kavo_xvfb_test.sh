@@ -27,7 +27,7 @@ dark() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 wait_for() {  # expression on $count, retried while the window repaints
-  for _ in $(seq 20); do
+  for _ in $(seq 50); do
     count=$(dark)
     if eval "$1"; then return 0; fi
     sleep 0.2
