@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "rules/point.h"
+
+// The actions of `kavo-tool play`, each one thing the user does in the window.
+struct LeftClickAction {
+  Point point;
+  friend bool operator==(const LeftClickAction&, const LeftClickAction&) = default;
+};
+struct RightClickAction {
+  Point point;
+  friend bool operator==(const RightClickAction&, const RightClickAction&) = default;
+};
+struct CommandAction {
+  int id = 0;
+  friend bool operator==(const CommandAction&, const CommandAction&) = default;
+};
+struct OpenAction {
+  std::string path;
+  friend bool operator==(const OpenAction&, const OpenAction&) = default;
+};
+struct SaveAsAction {
+  std::string path;
+  friend bool operator==(const SaveAsAction&, const SaveAsAction&) = default;
+};
+
+using PlayAction =
+    std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction, SaveAsAction>;
+
+// One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH" or a command word such as
+// "pass" or "back10". Nothing when the word is malformed.
+std::optional<PlayAction> ParsePlayAction(std::string_view word);
+
+// Every action word, in order, or the complaint about the first malformed one.
+struct ParsedActions {
+  std::vector<PlayAction> actions;
+  std::string error;  // empty when every word was well formed
+};
+ParsedActions ParsePlayActions(const std::vector<std::string>& words);
+
+// The command words, separated by blanks, for complaints.
+std::string CommandWords();
+// One line a command word, each indented and followed by what the command does, for the help.
+std::string CommandHelp(std::size_t indent);

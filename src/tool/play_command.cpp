@@ -1,0 +1,69 @@
+#include "tool/play_command.h"
+
+#include <type_traits>
+
+#include "tool/board_text.h"
+#include "tool/game_json.h"
+#include "tool/play_actions.h"
+
+namespace {
+
+// kavo-tool never asks the save question: New and Open go on as if the answer were "no".
+void Apply(CClientPlay& play, const PlayAction& action) {
+  std::visit(
+      [&play](const auto& a) {
+        using A = std::decay_t<decltype(a)>;
+        if constexpr (std::is_same_v<A, LeftClickAction>) {
+          play.OnLButtonDown(a.point);
+        } else if constexpr (std::is_same_v<A, RightClickAction>) {
+          play.OnRButtonDown(a.point);
+        } else if constexpr (std::is_same_v<A, CommandAction>) {
+          // A command the window shows disabled cannot be chosen there.
+          if (play.IsCommandEnabled(a.id)) {
+            play.OnCommand(a.id);
+          }
+        } else if constexpr (std::is_same_v<A, OpenAction>) {
+          play.OnFileOpen(a.path);
+        } else {
+          play.OnFileSaveAs(a.path);
+        }
+      },
+      action);
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+  const ParsedActions parsed = ParsePlayActions(options.actions);
+  if (!parsed.error.empty()) {
+    err << "kavo-tool play: " << parsed.error << '\n';
+    return kUsageError;
+  }
+
+  CClientDoc doc;
+  doc.m_boardSize = options.size;
+  doc.OnNewDocument();
+  // The program ends the same way when the record named on its command line cannot be opened.
+  if (options.openPath) {
+    if (const auto message = doc.OnOpenDocument(*options.openPath)) {
+      err << "kavo-tool play: cannot open " << *options.openPath << ": " << message->text << '\n';
+      return kUsageError;
+    }
+  }
+
+  CClientPlay play(doc);
+  std::vector<std::string> messages;
+  play.m_showMessage = [&messages](const UserMessage& message) {
+    messages.push_back(message.text);
+  };
+  for (const PlayAction& action : parsed.actions) {
+    Apply(play, action);
+  }
+
+  if (options.json) {
+    out << GameJson(play, messages).dump() << '\n';
+  } else {
+    out << GameText(play, messages);
+  }
+  return 0;
+}

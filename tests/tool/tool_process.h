@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+// Runs the built kavo-tool as a child process, the way a user runs it from a shell.
+struct ToolRun {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, or -1 when the child did not exit normally
+};
+
+ToolRun RunTool(const std::vector<std::string>& args);
+
+// `kavo-tool play --json ARGS...`, expected to succeed with exactly one JSON object on
+// standard output; the test fails otherwise and the object is then null.
+nlohmann::ordered_json PlayJson(const std::vector<std::string>& args);
