@@ -116,7 +116,9 @@ void CClientDoc::CaptureStep(Point p) {
   UpdateChains(m_chainList, m_board, p);
   if (m_nCaptureMode % 2 == 0) {
     RemoveDeadChains(*this);
-    m_strCaptureMode = texts::kAutomaticCapture;
+    // A temporary, not an assignment from the view: GCC 12 at -O3 warns falsely about the
+    // one-character replace.
+    m_strCaptureMode = std::string(texts::kAutomaticCapture);
   } else {
     m_strCaptureMode = texts::kManualCapture;
   }
