@@ -4,12 +4,25 @@
 
 #include <array>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "rules/board_grid.h"
 #include "rules/chain_list.h"
 #include "rules/position.h"
+
+namespace chain_check {
+
+// Texts are streamed: GCC 12 at -O3 warns falsely about strings joined with +.
+template <typename... Parts>
+std::string Text(const Parts&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+
+}  // namespace chain_check
 
 // The chain list checked against the board, as it must stand after every action on a normal
 // position:
@@ -22,9 +35,7 @@
 inline std::vector<std::string> ChainListProblems(const BoardGrid& grid, const ChainList& chains,
                                                   BoardSize size) {
   std::vector<std::string> problems;
-  const auto name = [](Point p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-  };
+  const auto name = [](Point p) { return chain_check::Text("(", p.x, ", ", p.y, ")"); };
   const auto index = [](Point p) { return static_cast<std::size_t>(p.x * kGridSide + p.y); };
   constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
   std::array<int, kGridSide * kGridSide> timesListed{};
@@ -33,15 +44,15 @@ inline std::vector<std::string> ChainListProblems(const BoardGrid& grid, const C
 
   for (std::size_t c = 0; c < chains.size(); ++c) {
     const Chain& chain = chains[c];
-    const std::string label = "chain " + std::to_string(c);
+    const std::string label = chain_check::Text("chain ", c);
     if (chain.empty()) {
-      problems.push_back(label + " is empty");
+      problems.push_back(chain_check::Text(label, " is empty"));
       continue;
     }
     std::size_t playable = 0;
     for (const Point& p : chain) {
       if (!BoardGrid::InGrid(p)) {
-        problems.push_back(label + " lists " + name(p) + ", outside the grid");
+        problems.push_back(chain_check::Text(label, " lists ", name(p), ", outside the grid"));
       } else if (IsPlayable(p, size)) {
         ++playable;
       }
@@ -50,18 +61,18 @@ inline std::vector<std::string> ChainListProblems(const BoardGrid& grid, const C
       continue;  // a chain of pass cells
     }
     if (playable != chain.size()) {
-      problems.push_back(label + " mixes playable and off-board points");
+      problems.push_back(chain_check::Text(label, " mixes playable and off-board points"));
       continue;
     }
     const PointState state = grid.At(chain.front());
     if (state != kBlack && state != kWhite && state != kFlower) {
-      problems.push_back(label + " starts at " + name(chain.front()) + ", which holds " +
-                         std::to_string(state));
+      problems.push_back(
+          chain_check::Text(label, " starts at ", name(chain.front()), ", which holds ", state));
     }
     for (const Point& p : chain) {
       if (grid.At(p) != state) {
-        problems.push_back(label + " lists " + name(p) + ", which holds " +
-                           std::to_string(grid.At(p)));
+        problems.push_back(
+            chain_check::Text(label, " lists ", name(p), ", which holds ", grid.At(p)));
       }
       ++timesListed[index(p)];
       if (chainAt[index(p)] == kUnlisted) {
@@ -86,7 +97,7 @@ inline std::vector<std::string> ChainListProblems(const BoardGrid& grid, const C
     }
     for (std::size_t j = 0; j < chain.size(); ++j) {
       if (!reached[j]) {
-        problems.push_back(label + " is not connected at " + name(chain[j]));
+        problems.push_back(chain_check::Text(label, " is not connected at ", name(chain[j])));
         break;
       }
     }
@@ -99,16 +110,16 @@ inline std::vector<std::string> ChainListProblems(const BoardGrid& grid, const C
       const PointState state = grid.At(p);
       const int listed = timesListed[index(p)];
       if (state == kEmpty && listed > 0) {
-        problems.push_back("empty point " + name(p) + " is listed");
+        problems.push_back(chain_check::Text("empty point ", name(p), " is listed"));
       } else if (state != kEmpty && listed != 1) {
-        problems.push_back("stone at " + name(p) + " is listed " + std::to_string(listed) +
-                           " times");
+        problems.push_back(
+            chain_check::Text("stone at ", name(p), " is listed ", listed, " times"));
       }
       for (const Point& q : {Point{x + 1, y}, Point{x, y + 1}}) {
         if (IsPlayable(q, size) && state != kEmpty && grid.At(q) == state &&
             chainAt[index(p)] != chainAt[index(q)]) {
-          problems.push_back("touching stones " + name(p) + " and " + name(q) +
-                             " lie in different chains");
+          problems.push_back(chain_check::Text("touching stones ", name(p), " and ", name(q),
+                                               " lie in different chains"));
         }
       }
     }
