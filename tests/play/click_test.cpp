@@ -151,6 +151,43 @@ TEST(ClickTest, KoIsTestedOnTheRecordEvenWithAnEmptyNeighbour) {
   EXPECT_EQ(h.Click({2, 2}), "禁手!打劫!");
 }
 
+TEST(ClickTest, TheEyeTestComesBeforeTheLibertyFillingTest) {
+  PlayHarness h;
+  ASSERT_TRUE(h.PlayStones({
+      ". O X",
+      "O X .",
+  }));
+  h.PassUntil(8);
+  EXPECT_EQ(h.doc.FillsLastLiberty({1, 1}), 1);  // white (2, 1) is in atari there
+  EXPECT_EQ(h.Click({1, 1}), "花子禁手!彼方一气眼!");
+}
+
+TEST(ClickTest, TheTigersMouthTestComesBeforeTheLibertyFillingTest) {
+  PlayHarness h;
+  ASSERT_TRUE(h.PlayStones({
+      "X . *",
+      "O . .",
+  }));
+  h.PassUntil(19);
+  EXPECT_EQ(h.doc.FillsLastLiberty({2, 1}), 1);  // black (1, 1) is in atari there
+  EXPECT_EQ(h.Click({2, 1}), "花子禁手!彼方虎口!");
+  h.play.OnPass();
+  EXPECT_EQ(h.Click({2, 1}), "");  // move 21 is black and meets no flower test
+  EXPECT_EQ(h.doc.m_board.At({2, 1}), kBlack);
+}
+
+TEST(ClickTest, AFlowerMoveIsNeverTestedForSuicide) {
+  PlayHarness h;
+  ASSERT_TRUE(h.PlayStones({
+      ". X",
+      "X .",
+  }));
+  h.PassUntil(8);
+  EXPECT_EQ(h.Click({1, 1}), "");
+  EXPECT_EQ(h.doc.m_board.At({1, 1}), kFlower);  // without a liberty, and never captured
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+}
+
 // White (2, 1) and (1, 2) around the corner, white (9, 1) with two liberties; the white
 // move ending in 8 at (6, 5) leaves the black stone (5, 5) with the one liberty (5, 6).
 void PlayAtariAt(PlayHarness& h, int32_t moveNumber) {

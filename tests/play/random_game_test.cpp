@@ -71,10 +71,33 @@ struct RandomGame {
   BoardSize size;
   uint32_t seed;
   int moves;
+  bool handEdits = false;  // right clicks now and then take stones or chains off
 };
 
 void PrintTo(const RandomGame& g, std::ostream* os) {
-  *os << LineCount(g.size) << " lines, seed " << g.seed;
+  *os << LineCount(g.size) << " lines, seed " << g.seed << (g.handEdits ? ", hand edits" : "");
+}
+
+// A right click on a random stone, deleting it or its chain.
+void EditByHand(PlayHarness& h, std::mt19937& rng) {
+  const int32_t n = LineCount(h.doc.m_boardSize);
+  std::vector<Point> stones;
+  for (int32_t x = 1; x <= n; ++x) {
+    for (int32_t y = 1; y <= n; ++y) {
+      if (h.doc.m_board.At({x, y}) != kEmpty) {
+        stones.push_back({x, y});
+      }
+    }
+  }
+  if (stones.empty()) {
+    return;
+  }
+  if (rng() % 3 == 0) {
+    h.play.OnDeleteChainMode();
+  } else {
+    h.play.OnDeleteStoneMode();
+  }
+  h.play.OnRButtonDown(stones[rng() % stones.size()]);
 }
 
 class RandomGameTest : public ::testing::TestWithParam<RandomGame> {};
@@ -95,6 +118,11 @@ TEST_P(RandomGameTest, EveryAcceptedMoveLeavesAConsistentPosition) {
     if (rng() % 50 == 0 || refusedInARow == 40) {
       h.play.OnPass();
       refusedInARow = 0;
+      continue;
+    }
+    if (game.handEdits && rng() % 10 == 0) {
+      EditByHand(h, rng);
+      ASSERT_TRUE(PositionHolds(h.doc)) << "after a hand edit at move " << h.doc.m_nMoveCount;
       continue;
     }
     // Three clicks in four go to the upper-left 7 x 7 corner, so that big boards see fights.
@@ -140,6 +168,9 @@ TEST_P(RandomGameTest, EveryAcceptedMoveLeavesAConsistentPosition) {
   // The game must really have met the rules it is meant to test.
   EXPECT_GT(captures, 5);
   EXPECT_GT(refusals, 5);
+  if (game.handEdits) {
+    return;  // a replay brings the stones taken off by hand back
+  }
 
   const BoardGrid board = h.doc.m_board;
   const std::vector<Chain> chains = BoardChains(h.doc);
@@ -157,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Games, RandomGameTest,
                          ::testing::Values(RandomGame{BoardSize::Lines9, 1, 300},
                                            RandomGame{BoardSize::Lines9, 2, 200},
                                            RandomGame{BoardSize::Lines13, 3, 200},
-                                           RandomGame{BoardSize::Lines19, 4, 200}));
+                                           RandomGame{BoardSize::Lines19, 4, 200},
+                                           RandomGame{BoardSize::Lines9, 5, 200, true},
+                                           RandomGame{BoardSize::Lines19, 6, 150, true}));
 
 }  // namespace

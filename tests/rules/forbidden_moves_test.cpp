@@ -413,6 +413,15 @@ TEST(PutsOpponentInAtariTest, Digit8LooksAtBlackNeighboursLeftFirst) {
   }
 }
 
+TEST(PutsOpponentInAtariTest, AChainWithTwoLibertiesIsNoAtari) {
+  Position pos = PositionOf({
+      "X O .",
+      "X . .",
+  });
+  EXPECT_EQ(PutsOpponentInAtari(pos, 8, {2, 1}), 0);  // the black chain keeps (2, 2), (1, 3)
+  EXPECT_EQ(pos.m_nLibertyX, kUnset);
+}
+
 TEST(PutsOpponentInAtariTest, Digit9LooksAtWhiteNeighbours) {
   Position pos = PositionOf({
       ". O *",
