@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,8 @@
 #include <system_error>
 #include <vector>
 
-// A fresh folder for one test's files, removed with everything in it at the end.
+// A fresh folder for one test's files, removed with everything in it at the end. The process
+// id keeps apart the same test run from two build folders at once.
 class TempDir {
  public:
   TempDir() {
@@ -19,6 +21,7 @@ class TempDir {
     if (info != nullptr) {
       name += std::string("-") + info->test_suite_name() + "-" + info->name();
     }
+    name += "-" + std::to_string(::getpid());
     for (char& c : name) {
       if (c == '/' || c == ' ') {
         c = '_';
