@@ -12,26 +12,6 @@ namespace {
 
 using Chains = std::vector<Chain>;
 
-// What a refused click must leave as it was.
-struct GameState {
-  BoardGrid board;
-  std::vector<Chain> chains;
-  int32_t moveCount;
-  std::size_t recordLength;
-  bool modified;
-  std::string colour;
-
-  explicit GameState(const CClientDoc& doc)
-      : board(doc.m_board),
-        chains(ChainsOf(doc.m_chainList)),
-        moveCount(doc.m_nMoveCount),
-        recordLength(doc.m_moves.GetSize()),
-        modified(doc.IsModified()),
-        colour(doc.m_strColour) {}
-
-  bool operator==(const GameState&) const = default;
-};
-
 TEST(ClickTest, ClosedGatesIgnoreTheClick) {
   PlayHarness h;
   h.play.m_bClickEnabled = false;

@@ -8,6 +8,27 @@
 #include "play/client_play.h"
 #include "rules/move_colour.h"
 #include "support/board_diagram.h"
+#include "support/point_print.h"
+
+// What a refused click must leave as it was.
+struct GameState {
+  BoardGrid board;
+  std::vector<Chain> chains;
+  int32_t moveCount;
+  std::size_t recordLength;
+  bool modified;
+  std::string colour;
+
+  explicit GameState(const CClientDoc& doc)
+      : board(doc.m_board),
+        chains(ChainsOf(doc.m_chainList)),
+        moveCount(doc.m_nMoveCount),
+        recordLength(doc.m_moves.GetSize()),
+        modified(doc.IsModified()),
+        colour(doc.m_strColour) {}
+
+  bool operator==(const GameState&) const = default;
+};
 
 // A document and its play handlers, with the messages and redraw requests collected.
 class PlayHarness {

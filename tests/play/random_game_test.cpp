@@ -23,22 +23,6 @@ std::vector<Chain> BoardChains(const CClientDoc& doc) {
   return chains;
 }
 
-// Everything a refused click must leave alone.
-struct Snapshot {
-  BoardGrid board;
-  std::vector<Chain> chains;
-  int32_t moveCount;
-  std::size_t recordLength;
-
-  explicit Snapshot(const CClientDoc& doc)
-      : board(doc.m_board),
-        chains(ChainsOf(doc.m_chainList)),
-        moveCount(doc.m_nMoveCount),
-        recordLength(doc.m_moves.GetSize()) {}
-
-  bool operator==(const Snapshot&) const = default;
-};
-
 // What must hold after every accepted move under automatic capture.
 ::testing::AssertionResult PositionHolds(const CClientDoc& doc) {
   const ::testing::AssertionResult consistent = ChainsConsistent(doc, doc.m_boardSize);
@@ -141,10 +125,10 @@ TEST_P(RandomGameTest, EveryAcceptedMoveLeavesAConsistentPosition) {
     }
     const std::vector<Point>& candidates = corner && !cornerEmpty.empty() ? cornerEmpty : empty;
     const Point p = candidates[rng() % candidates.size()];
-    const Snapshot before(h.doc);
+    const GameState before(h.doc);
     const std::string refusal = h.Click(p);
     if (!refusal.empty()) {
-      ASSERT_TRUE(Snapshot(h.doc) == before) << "refused with " << refusal;
+      ASSERT_TRUE(GameState(h.doc) == before) << "refused with " << refusal;
       ++refusals;
       ++refusedInARow;
       continue;

@@ -17,15 +17,20 @@ class CaptureTest : public ::testing::Test {
     pos.m_nLibertyY = 88;
   }
 
+  // White (1, 1) has no liberty until the black (2, 1) is gone.
+  void PlayCornerCapture() {
+    SetStones(pos, {
+                       ". X O",
+                       "X O .",
+                   });
+    SetStone(pos, {1, 1}, kWhite);
+  }
+
   Position pos;
 };
 
 TEST_F(CaptureTest, OpponentChainsGoBeforeTheMoversChainIsJudged) {
-  SetStones(pos, {
-                     ". X O",
-                     "X O .",
-                 });
-  SetStone(pos, {1, 1}, kWhite);  // no liberty until the black (2, 1) is gone
+  PlayCornerCapture();
   RemoveDeadChains(pos);
   EXPECT_EQ(DiagramOf(pos.m_board, 3, 2), (Diagram{
                                               "O . O",
@@ -39,11 +44,7 @@ TEST_F(CaptureTest, OpponentChainsGoBeforeTheMoversChainIsJudged) {
 }
 
 TEST_F(CaptureTest, TheQuietPassRemovesTheSameAndRemembersNothing) {
-  SetStones(pos, {
-                     ". X O",
-                     "X O .",
-                 });
-  SetStone(pos, {1, 1}, kWhite);
+  PlayCornerCapture();
   RemoveDeadChainsQuiet(pos.m_chainList, pos.m_board);
   EXPECT_EQ(DiagramOf(pos.m_board, 3, 2), (Diagram{
                                               "O . O",
