@@ -45,7 +45,7 @@ void CClientDoc::ClearChainList() {
 }
 
 std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadWholeFile(path, kMaxRecordFileBytes);
   if (!bytes) {
     return UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)};
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,6 +12,8 @@
 
 // A count above this is taken for a damaged file rather than a game.
 inline constexpr uint32_t kMaxRecordEntries = 1'000'000;
+// No record file needs more bytes than this; the rest of a longer file is never read.
+inline constexpr std::size_t kMaxRecordFileBytes = 6 + 8 * std::size_t{kMaxRecordEntries};
 
 std::vector<uint8_t> StoreRecord(const MoveRecord& record);
 

@@ -114,6 +114,12 @@ TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithZeroEntries) {
   EXPECT_EQ(doc.m_moves[2], (MoveEntry{0, 0}));
 }
 
+TEST_F(OpenSaveTest, AnEndlessFileIsReadOnlyAsFarAsARecordCanReach) {
+  // A device that never ends: the count (zero) is read and the rest never needed.
+  EXPECT_EQ(doc.OnOpenDocument("/dev/zero"), std::nullopt);
+  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
+}
+
 TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {
   PlaceAll(doc, {{5, 5}, {6, 6}});
   doc.m_strTitle = "mine";
