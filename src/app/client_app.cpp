@@ -3,6 +3,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "app/command_line.h"
+
 CClientApp::CClientApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("kavo");
 }
@@ -19,8 +21,13 @@ bool CClientApp::InitInstance(std::unique_ptr<CDialogs> dialogs) {
     installTranslator(&m_translator);
   }
   m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1 && !m_frame->OpenCommandLineFile(arguments.at(1))) {
+  const KavoArguments arguments = ParseKavoArguments(QCoreApplication::arguments());
+  std::optional<QString> environment;
+  if (qEnvironmentVariableIsSet(kEngineVariable)) {
+    environment = qEnvironmentVariable(kEngineVariable);
+  }
+  m_frame->SetEngineCommand(EngineCommandText(arguments.engine, environment));
+  if (arguments.file && !m_frame->OpenCommandLineFile(*arguments.file)) {
     return false;
   }
   m_frame->show();

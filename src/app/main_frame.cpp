@@ -11,6 +11,8 @@
 #include "app/icons.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
+#include "engine/gtp_process.h"
+#include "messages/message_texts.h"
 #include "play/command_ids.h"
 #include "play/command_table.h"
 #include "play/shell_texts.h"
@@ -54,7 +56,8 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<CQtDialogs>(this)),
       m_fileCommands(m_play, *m_dialogs),
       m_printer(QPrinter::HighResolution),
-      m_strHelpPage(QCoreApplication::applicationDirPath() + '/' + QtText(shell::kHelpPage)) {
+      m_strHelpPage(QCoreApplication::applicationDirPath() + '/' + QtText(shell::kHelpPage)),
+      m_engineCommand(ParseEngineCommand(EngineCommandText(std::nullopt, std::nullopt))) {
   setWindowTitle(QtText(shell::kFrameTitle));
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
@@ -65,6 +68,8 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
     m_view->RequestRedraw();
     UpdateCommandUI();
   };
+  m_play.m_startEngine = [this] { return StartGtpProcess(m_engineCommand); };
+  m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
   CreateActions();
   CreateMenus();
   CreateToolBar();
@@ -139,6 +144,15 @@ void CMainFrame::CreateStatusBar() {
   m_lockIndicators = new CLockIndicators(*statusBar());
 }
 
+void CMainFrame::SetEngineCommand(const QString& text) {
+  m_engineCommand = ParseEngineCommand(text);
+}
+
+void CMainFrame::ShowEngineThinking(bool thinking) {
+  m_readyPane->setText(QtText(thinking ? texts::kEngineThinking : shell::kReady));
+  UpdateCommandUI();
+}
+
 void CMainFrame::UpdateCommandUI() {
   for (const auto& [id, action] : m_actions) {
     if (id == ID_VIEW_TOOLBAR) {
@@ -152,6 +166,9 @@ void CMainFrame::UpdateCommandUI() {
 }
 
 void CMainFrame::OnCommand(int id) {
+  if (m_play.IsBlockedByEngineTurn(id)) {
+    return;
+  }
   if (!m_fileCommands.OnCommand(id) && !m_play.OnCommand(id)) {
     switch (id) {
       case ID_FILE_PRINT:
@@ -179,7 +196,6 @@ void CMainFrame::OnCommand(int id) {
         OnHelp();
         break;
       default:
-        // The engine game comes with its own command handler; until then the mode stays.
         break;
     }
   }
@@ -210,6 +226,7 @@ bool CMainFrame::OpenCommandLineFile(const QString& path) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (m_fileCommands.SaveModified()) {
+    m_play.OnDestroy();
     event->accept();
   } else {
     event->ignore();
@@ -224,7 +241,8 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 
 void CMainFrame::dropEvent(QDropEvent* event) {
   const QStringList files = DroppedFiles(event->mimeData());
-  if (files.isEmpty()) {
+  // A dropped file opens a new game, which waits while the engine thinks.
+  if (files.isEmpty() || m_play.IsEngineThinking()) {
     return;
   }
   event->acceptProposedAction();

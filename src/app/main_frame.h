@@ -7,6 +7,7 @@
 
 #include "app/dialogs.h"
 #include "document/client_doc.h"
+#include "engine/engine_command.h"
 #include "play/client_play.h"
 #include "play/file_commands.h"
 #include "view/client_view.h"
@@ -41,6 +42,9 @@ class CMainFrame : public QMainWindow {
   // Opens the record named on the command line; false when it could not be read.
   bool OpenCommandLineFile(const QString& path);
   void SetHelpPage(const QString& path) { m_strHelpPage = path; }
+  // The GTP engine that command 32808 starts: a program and its arguments in one text, split
+  // without a shell. GNU Go until set.
+  void SetEngineCommand(const QString& text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -57,6 +61,8 @@ class CMainFrame : public QMainWindow {
   void OnPrint();
   void OnPrintPreview();
   void OnHelp();
+  // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
+  void ShowEngineThinking(bool thinking);
 
   CClientDoc m_doc;
   CClientPlay m_play;
@@ -69,4 +75,5 @@ class CMainFrame : public QMainWindow {
   std::map<int, QAction*> m_actions;
   QPrinter m_printer;
   QString m_strHelpPage;
+  EngineCommand m_engineCommand;
 };

@@ -41,8 +41,24 @@ std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QW
 
 CQtDialogs::CQtDialogs(QWidget* parent) : m_parent(parent) {}
 
+CQtDialogs::~CQtDialogs() {
+  for (const QPointer<QMessageBox>& box : m_engineBoxes) {
+    delete box.data();
+  }
+}
+
 void CQtDialogs::ShowMessage(const UserMessage& message) {
-  MakeMessageBox(message, m_parent)->exec();
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(message, m_parent);
+  if (message.kind != MessageKind::EngineError) {
+    box->exec();
+    return;
+  }
+  // An engine message waits for nobody: the window stays usable, and the engine's turn, which
+  // shows it from a reply, goes on at once.
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->show();
+  std::erase_if(m_engineBoxes, [](const QPointer<QMessageBox>& open) { return open.isNull(); });
+  m_engineBoxes.emplace_back(box.release());
 }
 
 SaveAnswer CQtDialogs::AskSave(const std::string& question) {

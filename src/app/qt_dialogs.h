@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "app/dialogs.h"
 
@@ -9,6 +11,9 @@
 class CQtDialogs : public CDialogs {
  public:
   explicit CQtDialogs(QWidget* parent);
+  ~CQtDialogs() override;
+  CQtDialogs(const CQtDialogs&) = delete;
+  CQtDialogs& operator=(const CQtDialogs&) = delete;
 
   void ShowMessage(const UserMessage& message) override;
   SaveAnswer AskSave(const std::string& question) override;
@@ -23,6 +28,8 @@ class CQtDialogs : public CDialogs {
 
  private:
   QWidget* m_parent;
+  // Engine messages still open: they have no owner, so the window closes what is left of them.
+  std::vector<QPointer<QMessageBox>> m_engineBoxes;
 };
 
 // The box of a message: captioned "MorlanGo" with one OK button and the exclamation icon; an

@@ -26,6 +26,16 @@ inline constexpr std::string_view kSaveFailed = "保存文档失败。";
 // Before a modified record is left; %1 is the document's title.
 inline constexpr std::string_view kSaveChangesQuestion = "将改动保存到 %1？";
 
+// The engine opponent. Starting it fails in the view's box; the rest are owner-less boxes
+// captioned "错误提示".
+inline constexpr std::string_view kEngineStartFailed = "加载程序gnogo失败!";
+inline constexpr std::string_view kEngineWriteFailed = "写管道消息失败!";
+inline constexpr std::string_view kEngineReadFailed = "读取管道消息失败!";
+inline constexpr std::string_view kEngineReplyEmpty = "读管道消息为空!";
+inline constexpr std::string_view kEnginePassed = "无点可下，PASS一手!";
+// The status bar while the engine thinks.
+inline constexpr std::string_view kEngineThinking = "引擎思考中……";
+
 // Status texts of the document.
 inline constexpr std::string_view kManualCapture = "全局手动提吃";
 inline constexpr std::string_view kAutomaticCapture = " ";

@@ -5,7 +5,39 @@
 #include "sgf/arrangement.h"
 #include "sgf/sgf_commands.h"
 
+namespace {
+
+// The commands that change the game: while the engine thinks they do nothing.
+bool ChangesTheGame(int id) {
+  switch (id) {
+    case ID_PASS:
+    case ID_PASS_TO_EIGHT:
+    case ID_FLOWER_CONVERSION:
+    case ID_TOGGLE_CAPTURE_MODE:
+    case ID_STEP_BACK:
+    case ID_STEP_BACK_TEN:
+    case ID_STEP_FORWARD:
+    case ID_STEP_FORWARD_TEN:
+    case ID_REWIND_TO_START:
+    case ID_RUN_TO_END:
+    case ID_BOARD_SIZE_19:
+    case ID_BOARD_SIZE_13:
+    case ID_BOARD_SIZE_9:
+    case ID_ARRANGE_GO_RECORD:
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_IMPORT_SGF:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
+
+CClientPlay::~CClientPlay() = default;
 
 void CClientPlay::Show(MessageKind kind, std::string_view text) {
   if (m_showMessage) {
@@ -70,8 +102,17 @@ void CClientPlay::OnLButtonDown(Point p) {
     Show(MessageKind::RuleNotice, refusal);
     return;
   }
+  if (m_nPlayMode == 2) {
+    m_bClickEnabled = false;
+    PlayEngineTurn(p);
+    return;
+  }
   m_bClickEnabled = true;
   PlaceStone(p);
+  NoteConversionChance(p);
+}
+
+void CClientPlay::NoteConversionChance(Point p) {
   const int32_t digit = LastDigit(m_doc.m_nMoveCount);
   if (digit == 8 || digit == 9) {
     m_doc.m_nFlowerConvertible = m_doc.PutsOpponentInAtari(digit, p);
@@ -79,6 +120,9 @@ void CClientPlay::OnLButtonDown(Point p) {
 }
 
 void CClientPlay::OnRButtonDown(Point p) {
+  if (IsEngineThinking()) {
+    return;
+  }
   if (IsPlayable(p, m_doc.m_boardSize) && m_doc.m_board.At(p) != kEmpty) {
     if (m_nDeleteChainOnRightClick == 1) {
       m_doc.DeleteChainAt(p);
@@ -225,7 +269,101 @@ void CClientPlay::OnArrangeGoRecord() {
   ArrangeGoRecord(m_doc);
 }
 
+void CClientPlay::OnTogglePlayMode() {
+  ++m_nPlayModeToggles;
+  if (m_nPlayModeToggles % 2 == 1) {
+    m_nPlayMode = 2;
+    m_bEngineLinkOk = true;
+    m_bClickEnabled = true;
+    StartEngine();
+  } else {
+    const bool linked = m_bEngineLinkOk;
+    m_nPlayMode = 0;
+    m_bEngineLinkOk = true;
+    m_bClickEnabled = true;
+    if (linked) {
+      StopEngine();
+    }
+  }
+}
+
+void CClientPlay::OnDestroy() {
+  if (m_bEngineLinkOk && m_nPlayMode == 2) {
+    m_bEngineLinkOk = false;
+    StopEngine();
+  }
+}
+
+void CClientPlay::StartEngine() {
+  std::unique_ptr<GtpChannel> channel = m_startEngine ? m_startEngine() : nullptr;
+  if (!channel) {
+    m_bEngineLinkOk = false;
+    Show(MessageKind::RuleNotice, texts::kEngineStartFailed);
+    return;
+  }
+  m_engine = std::make_unique<CEngineOpponent>(
+      m_doc, std::move(channel), m_fallbackRandom,
+      CEngineOpponent::Hooks{
+          .placeStone = [this](Point p) { PlaceStone(p); },
+          .showMessage = [this](const UserMessage& message) { Show(message.kind, message.text); },
+          .turnEnded = [this](EngineTurnEnd end) { OnEngineTurnEnded(end); },
+      });
+}
+
+// A turn still running is dropped: the human's stone stays, without an answer.
+void CClientPlay::StopEngine() {
+  const bool thinking = IsEngineThinking();
+  m_engine.reset();
+  if (thinking) {
+    ShowEngineThinking(false);
+  }
+}
+
+void CClientPlay::PlayEngineTurn(Point human) {
+  PlaceStone(human);
+  m_humanMove = human;
+  m_nHumanMoveNumber = m_doc.m_nMoveCount;
+  ShowEngineThinking(true);
+  m_engine->PlayTurn(human);
+}
+
+void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {
+  if (end == EngineTurnEnd::Lost) {
+    // As when the engine's move cannot be read: the human's stone, if still the last, gets
+    // the follow-up of a placement, and clicks stay blocked until the mode is switched.
+    if (m_doc.m_nMoveCount == m_nHumanMoveNumber) {
+      NoteConversionChance(m_humanMove);
+    }
+  } else {
+    m_bClickEnabled = true;
+  }
+  ShowEngineThinking(false);
+}
+
+void CClientPlay::ShowEngineThinking(bool thinking) {
+  if (m_engineThinking) {
+    m_engineThinking(thinking);
+  }
+}
+
+bool CClientPlay::IsEngineThinking() const {
+  return m_engine && m_engine->IsTurnRunning();
+}
+
+bool CClientPlay::IsBlockedByEngineTurn(int id) const {
+  return IsEngineThinking() && ChangesTheGame(id);
+}
+
+void CClientPlay::FinishEngineTurn() {
+  if (m_engine) {
+    m_engine->FinishTurn();
+  }
+}
+
 bool CClientPlay::OnCommand(int id) {
+  if (IsBlockedByEngineTurn(id)) {
+    return true;
+  }
   switch (id) {
     case ID_PASS:
       OnPass();
@@ -290,12 +428,18 @@ bool CClientPlay::OnCommand(int id) {
     case ID_FILE_NEW:
       OnFileNew();
       return true;
+    case ID_TOGGLE_PLAY_MODE:
+      OnTogglePlayMode();
+      return true;
     default:
       return false;
   }
 }
 
 bool CClientPlay::IsCommandEnabled(int id) const {
+  if (IsBlockedByEngineTurn(id)) {
+    return false;
+  }
   switch (id) {
     case ID_FILE_SAVE:
       return m_doc.IsModified();

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "document/client_doc.h"
+#include "engine/engine_opponent.h"
+#include "engine/gtp_channel.h"
 #include "messages/user_message.h"
 #include "play/command_ids.h"
 
@@ -14,11 +18,19 @@
 class CClientPlay {
  public:
   explicit CClientPlay(CClientDoc& doc);
+  ~CClientPlay();
+  CClientPlay(const CClientPlay&) = delete;
+  CClientPlay& operator=(const CClientPlay&) = delete;
 
   // Shows a message; the window puts up a box, kavo-tool and tests collect the texts.
   std::function<void(const UserMessage&)> m_showMessage;
   // Asks the view to repaint the whole board now.
   std::function<void()> m_requestRedraw;
+  // Starts the engine for play against it; nothing when it cannot be started. The window and
+  // kavo-tool start a GTP program; without this the engine never starts.
+  std::function<std::unique_ptr<GtpChannel>()> m_startEngine;
+  // Tells the window that an engine turn began (true) or ended (false).
+  std::function<void(bool thinking)> m_engineThinking;
 
   int32_t m_nDeleteChainOnRightClick = 0;
   int32_t m_nDeleteStoneOnRightClick = 0;
@@ -33,11 +45,15 @@ class CClientPlay {
   // The coming 9th or 10th stone becomes black or white instead of flower.
   bool m_bFlowerConvert = false;
 
+  // Makes the program's own choices in place of illegal engine moves repeatable.
+  void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
+
   CClientDoc& Doc() { return m_doc; }
   const CClientDoc& Doc() const { return m_doc; }
 
   // A left click on the board point p (already turned from pixels; a point off the board is
-  // ignored). Runs the gate, the forbidden-move tests in their order and the placement.
+  // ignored). Runs the gate, the forbidden-move tests in their order and the placement; in
+  // engine mode it places the human's stone and starts the engine's turn.
   void OnLButtonDown(Point p);
   // A right click on the board point p: deletes the chain or the stone by the right-click mode.
   void OnRButtonDown(Point p);
@@ -73,6 +89,19 @@ class CClientPlay {
   void OnImportSgf(const std::string& path);
   void OnExportSgf(const std::string& path);
   void OnArrangeGoRecord();
+  // Command 32808: human-versus-human play or play against the engine, by turns.
+  void OnTogglePlayMode();
+  // The window goes: a running engine is quit.
+  void OnDestroy();
+
+  // True from the human's stone in engine mode until the engine's turn has ended.
+  bool IsEngineThinking() const;
+  // True while the engine thinks for a command that would change the game: it does nothing
+  // until the turn ends.
+  bool IsBlockedByEngineTurn(int id) const;
+  // Blocks until a running engine turn has ended, for callers without an event loop
+  // (kavo-tool). Returns at once when no turn runs.
+  void FinishEngineTurn();
 
   // The tests of a click in their fixed order; the refusal text, or empty when allowed.
   std::string_view RefusalFor(Point p);
@@ -81,9 +110,21 @@ class CClientPlay {
   void Show(MessageKind kind, std::string_view text);
   void RequestRedraw();
   void PlaceStone(Point p);
+  // After a stone of the click's own: whether a move ending in 8 or 9 opened the conversion.
+  void NoteConversionChance(Point p);
   void SetNumberMode(int32_t last, int32_t lastTen, int32_t all);
+  void StartEngine();
+  void StopEngine();
+  void PlayEngineTurn(Point human);
+  void OnEngineTurnEnded(EngineTurnEnd end);
+  void ShowEngineThinking(bool thinking);
 
   CClientDoc& m_doc;
+  std::mt19937 m_fallbackRandom{std::random_device{}()};
+  std::unique_ptr<CEngineOpponent> m_engine;
+  // The human's stone of the running engine turn and its move number.
+  Point m_humanMove;
+  int32_t m_nHumanMoveNumber = 0;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

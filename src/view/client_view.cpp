@@ -70,11 +70,11 @@ void CClientView::wheelEvent(QWheelEvent* event) {
   m_nWheelDelta += event->angleDelta().y();
   while (m_nWheelDelta >= kWheelNotch) {
     m_nWheelDelta -= kWheelNotch;
-    m_play.OnStepBack();
+    m_play.OnCommand(ID_STEP_BACK);
   }
   while (m_nWheelDelta <= -kWheelNotch) {
     m_nWheelDelta += kWheelNotch;
-    m_play.OnStepForward();
+    m_play.OnCommand(ID_STEP_FORWARD);
   }
   event->accept();
 }

@@ -28,7 +28,8 @@ class CClientView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  // The wheel steps through the record: away from the user back, towards the user forward.
+  // The wheel steps through the record: away from the user back, towards the user forward; as
+  // the step commands, it waits while the engine thinks.
   void wheelEvent(QWheelEvent* event) override;
 
  private:

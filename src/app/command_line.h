@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks for: kavo [--engine "PROGRAM ARGS"] [FILE.kvo]. The engine may also
+// be given as --engine=TEXT; of several files the first counts.
+struct KavoArguments {
+  std::optional<QString> engine;
+  std::optional<QString> file;
+};
+
+// The arguments after the program's own name.
+KavoArguments ParseKavoArguments(const QStringList& arguments);

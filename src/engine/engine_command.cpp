@@ -1,0 +1,36 @@
+#include "engine/engine_command.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+QString EngineCommandText(const std::optional<QString>& option,
+                          const std::optional<QString>& environment) {
+  if (option) {
+    return *option;
+  }
+  if (environment && !environment->isEmpty()) {
+    return *environment;
+  }
+  return QString::fromUtf8(kDefaultEngineCommand.data(),
+                           static_cast<qsizetype>(kDefaultEngineCommand.size()));
+}
+
+EngineCommand ParseEngineCommand(const QString& text) {
+  QStringList words = QProcess::splitCommand(text);
+  if (words.isEmpty()) {
+    return {};
+  }
+  QString program = words.takeFirst();
+  if (!program.contains('/')) {
+    QString found = QStandardPaths::findExecutable(program);
+    if (found.isEmpty()) {
+      const QString games =
+          QString::fromUtf8(kGamesFolder.data(), static_cast<qsizetype>(kGamesFolder.size()));
+      found = QStandardPaths::findExecutable(program, {games});
+    }
+    if (!found.isEmpty()) {
+      program = found;
+    }
+  }
+  return {program, words};
+}

@@ -1,0 +1,129 @@
+#include "engine/engine_opponent.h"
+
+#include "engine/engine_moves.h"
+#include "engine/genmove_reply.h"
+#include "engine/gtp_commands.h"
+#include "engine/gtp_vertex.h"
+#include "messages/message_texts.h"
+
+CEngineOpponent::CEngineOpponent(CClientDoc& doc, std::unique_ptr<GtpChannel> channel,
+                                 std::mt19937& random, Hooks hooks)
+    : m_nEngineBoardSize(LineCount(doc.m_boardSize)),
+      m_doc(doc),
+      m_channel(std::move(channel)),
+      m_random(random),
+      m_hooks(std::move(hooks)) {
+  m_channel->m_onReply = [this](const std::string& reply) { OnReply(reply); };
+  m_channel->m_onLost = [this] { OnLost(); };
+  Exchange(BoardSizeCommand(m_nEngineBoardSize), nullptr);
+  Exchange(kClearBoardCommand, nullptr);
+}
+
+CEngineOpponent::~CEngineOpponent() {
+  m_channel->m_onReply = nullptr;
+  m_channel->m_onLost = nullptr;
+  // An engine thinking about a move that nobody waits for any more would hold up its quit.
+  if (m_bTurnRunning) {
+    m_channel->Abandon();
+  }
+}
+
+void CEngineOpponent::Exchange(std::string_view command, ReplyStep next) {
+  if (!m_channel->SendGtpCommand(command)) {
+    if (m_bTurnRunning) {
+      EndTurn(EngineTurnEnd::Lost, texts::kEngineWriteFailed);
+    } else {
+      m_hooks.showMessage({MessageKind::EngineError, std::string(texts::kEngineWriteFailed)});
+    }
+    return;
+  }
+  m_pendingReplies.push_back(next);
+}
+
+void CEngineOpponent::OnReply(const std::string& reply) {
+  if (m_pendingReplies.empty()) {
+    return;
+  }
+  const ReplyStep next = m_pendingReplies.front();
+  m_pendingReplies.pop_front();
+  if (next != nullptr) {
+    (this->*next)(reply);
+  }
+}
+
+void CEngineOpponent::OnLost() {
+  if (m_pendingReplies.empty()) {
+    return;
+  }
+  m_pendingReplies.clear();
+  if (m_bTurnRunning) {
+    EndTurn(EngineTurnEnd::Lost, texts::kEngineReadFailed);
+  } else {
+    m_hooks.showMessage({MessageKind::EngineError, std::string(texts::kEngineReadFailed)});
+  }
+}
+
+void CEngineOpponent::FinishTurn() {
+  while (m_bTurnRunning) {
+    m_channel->WaitForEvent();
+  }
+}
+
+void CEngineOpponent::PlayTurn(Point human) {
+  m_bTurnRunning = true;
+  Exchange(PlayCommand(kHumanColour, GtpVertex(human, m_nEngineBoardSize)),
+           &CEngineOpponent::AskForMove);
+}
+
+void CEngineOpponent::AskForMove(const std::string&) {
+  Exchange(GenmoveCommand(kEngineColour), &CEngineOpponent::OnEngineMove);
+}
+
+void CEngineOpponent::OnEngineMove(const std::string& reply) {
+  const GenmoveReply move = ParseGenmoveReply(reply, m_nEngineBoardSize);
+  switch (move.kind) {
+    case GenmoveReply::Kind::NoAnswer:
+      EndTurn(EngineTurnEnd::Unanswered, texts::kEngineReplyEmpty);
+      return;
+    case GenmoveReply::Kind::Pass:
+      EndTurn(EngineTurnEnd::Passed, texts::kEnginePassed);
+      return;
+    case GenmoveReply::Kind::Move:
+      break;
+  }
+  if (move.point && !IsIllegalEngineMove(m_doc, *move.point)) {
+    m_hooks.placeStone(*move.point);
+    EndTurn(EngineTurnEnd::Played);
+    return;
+  }
+  // The engine takes its move back; a stone of the program's own choice stands in its place.
+  Exchange(kUndoCommand, &CEngineOpponent::PlayFallback);
+}
+
+void CEngineOpponent::PlayFallback(const std::string&) {
+  const std::optional<Point> fallback = ChooseFallbackMove(m_doc, m_random);
+  if (!fallback) {
+    EndTurn(EngineTurnEnd::Passed, texts::kEnginePassed);
+    return;
+  }
+  m_hooks.placeStone(*fallback);
+  Exchange(PlayCommand(kEngineColour, GtpVertex(*fallback, m_nEngineBoardSize)),
+           &CEngineOpponent::TakeBackFallback);
+}
+
+// The engine is told the stone and then takes it back, so that its own board ends without it.
+void CEngineOpponent::TakeBackFallback(const std::string&) {
+  Exchange(kUndoCommand, &CEngineOpponent::FallbackTakenBack);
+}
+
+void CEngineOpponent::FallbackTakenBack(const std::string&) {
+  EndTurn(EngineTurnEnd::Played);
+}
+
+void CEngineOpponent::EndTurn(EngineTurnEnd end, std::string_view message) {
+  m_bTurnRunning = false;
+  m_hooks.turnEnded(end);
+  if (!message.empty()) {
+    m_hooks.showMessage({MessageKind::EngineError, std::string(message)});
+  }
+}

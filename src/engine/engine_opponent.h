@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "document/client_doc.h"
+#include "engine/gtp_channel.h"
+#include "messages/user_message.h"
+
+// How an engine turn ended.
+enum class EngineTurnEnd {
+  Played,      // the engine's stone, or the program's own in place of an illegal one, is placed
+  Passed,      // the engine passed or resigned, or no point was left for a stone of its own
+  Unanswered,  // the engine's reply held no "="
+  Lost,        // the engine could not be written to or read from
+};
+
+// The engine as the opponent: the channel to it, the board size it was told, and the turn as a
+// state machine that each reply moves on. Nothing here waits: a command is sent and the turn
+// goes on when its reply arrives.
+class CEngineOpponent {
+ public:
+  struct Hooks {
+    // Places the next stone of the colour sequence, as a click would.
+    std::function<void(Point)> placeStone;
+    std::function<void(const UserMessage&)> showMessage;
+    std::function<void(EngineTurnEnd)> turnEnded;
+  };
+
+  // Tells the engine the size of the document's board and an empty board.
+  CEngineOpponent(CClientDoc& doc, std::unique_ptr<GtpChannel> channel, std::mt19937& random,
+                  Hooks hooks);
+  // Quits the engine; a running turn is dropped without ending, and the engine ended at once.
+  ~CEngineOpponent();
+  CEngineOpponent(const CEngineOpponent&) = delete;
+  CEngineOpponent& operator=(const CEngineOpponent&) = delete;
+
+  // The human's stone at p is on the board: sends it as black, then asks for white's move.
+  void PlayTurn(Point human);
+  bool IsTurnRunning() const { return m_bTurnRunning; }
+  // Blocks until the running turn has ended, for callers without an event loop.
+  void FinishTurn();
+
+  // The board size sent at the start; rows of vertices count from it until the engine stops.
+  const int32_t m_nEngineBoardSize;
+
+ private:
+  using ReplyStep = void (CEngineOpponent::*)(const std::string& reply);
+
+  // Sends the command; next runs on its reply (nothing for a reply that is not examined).
+  void Exchange(std::string_view command, ReplyStep next);
+  void OnReply(const std::string& reply);
+  void OnLost();
+  void AskForMove(const std::string& reply);
+  void OnEngineMove(const std::string& reply);
+  void PlayFallback(const std::string& reply);
+  void TakeBackFallback(const std::string& reply);
+  void FallbackTakenBack(const std::string& reply);
+  // Last in every path: the hooks may act on the ended turn at once.
+  void EndTurn(EngineTurnEnd end, std::string_view message = {});
+
+  CClientDoc& m_doc;
+  std::unique_ptr<GtpChannel> m_channel;
+  std::mt19937& m_random;
+  Hooks m_hooks;
+  std::deque<ReplyStep> m_pendingReplies;
+  bool m_bTurnRunning = false;
+};

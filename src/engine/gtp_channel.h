@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The line to a GTP engine. Commands go out one line at a time; the engine's replies come back
+// later, each whole, through m_onReply, in the order of the commands. When the engine can no
+// longer be read (it exited, crashed or failed), m_onLost is called once and nothing follows.
+// Destroying the channel quits the engine: "quit" is sent and the engine given a moment to end.
+class GtpChannel {
+ public:
+  virtual ~GtpChannel() = default;
+
+  // Writes the command; false when the engine cannot take it.
+  virtual bool SendGtpCommand(std::string_view command) = 0;
+  // Blocks until at least one reply or the loss has been delivered, for callers without an
+  // event loop (kavo-tool, tests). Returns at once after the loss.
+  virtual void WaitForEvent() = 0;
+  // Ends the engine at once, while it works on a command whose reply no longer matters.
+  // Nothing is delivered afterwards.
+  virtual void Abandon() = 0;
+
+  std::function<void(const std::string& reply)> m_onReply;
+  std::function<void()> m_onLost;
+};
