@@ -55,6 +55,7 @@ void CQtDialogs::ShowMessage(const UserMessage& message) {
   }
   // An engine message waits for nobody: the window stays usable, and the engine's turn, which
   // shows it from a reply, goes on at once.
+  box->setWindowModality(Qt::NonModal);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->show();
   std::erase_if(m_engineBoxes, [](const QPointer<QMessageBox>& open) { return open.isNull(); });

@@ -323,8 +323,11 @@ void CClientPlay::PlayEngineTurn(Point human) {
   PlaceStone(human);
   m_humanMove = human;
   m_nHumanMoveNumber = m_doc.m_nMoveCount;
-  ShowEngineThinking(true);
   m_engine->PlayTurn(human);
+  // Unless the engine could not even be told of the stone.
+  if (IsEngineThinking()) {
+    ShowEngineThinking(true);
+  }
 }
 
 void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Plays the real kavo against GTP engines on a virtual X display. First against the fake engine,
+# held back by a file: while it thinks, the window repaints (the human's stone, the status bar's
+# "引擎思考中……"); then it answers. Then a game of several turns against GNU Go. Skipped (77)
+# without the X tools or GNU Go.
+set -euo pipefail
+kavo=$1
+fake=$2
+for tool in xvfb-run xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
+done
+[ -x /usr/games/gnugo ] || command -v gnugo >/dev/null || { echo "GNU Go is missing"; exit 77; }
+if [ -z "${KAVO_ON_XVFB:-}" ]; then
+  KAVO_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work ASAN_OPTIONS=detect_leaks=0
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+
+# Pixels of the board under the menu bar and the toolbar: dark ones (the grid and black stones)
+# and bright ones (white stones only), and the dark pixels of the status bar's text.
+count() {  # crop, threshold, negate or not
+  import -window "$wid" "$work/shot.png"
+  convert "$work/shot.png" -crop "$1" -colorspace Gray -threshold "$2" $3 \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+dark() { count 600x560+0+60 15% -negate; }
+bright() { count 600x560+0+60 85% ""; }
+status() { count 300x22+0+708 50% -negate; }
+wait_for() {  # expression, what it waits for
+  for _ in $(seq 100); do
+    if eval "$1"; then return 0; fi
+    sleep 0.2
+  done
+  echo "no $2"; exit 1
+}
+start() {
+  "$kavo" "$@" &
+  pid=$!
+  wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
+  [ -n "$wid" ] || { echo "no kavo window"; exit 1; }
+  sleep 1
+  xdotool windowfocus --sync "$wid"
+}
+engine_mode() {  # the first item of the settings menu, command 32808
+  xdotool key alt+s
+  sleep 0.5
+  xdotool key Return
+}
+click() {  # board point x y of the 9-line board
+  xdotool mousemove --window "$wid" $((60 * $1)) $((50 + 60 * $2)) click 1
+}
+stop() {
+  kill $pid
+  wait $pid 2>/dev/null || true
+  pid=
+}
+
+# The fake engine answers the move request once the gate file exists.
+printf '[{"to":"genmove","steps":[{"wait_for":"%s"},{"send":"= G3\\n\\n"}]}]' "$work/gate" \
+  >"$work/script.json"
+start --engine "$fake $work/engine.log $work/script.json"
+empty=$(dark)
+ready=$(status)
+engine_mode
+click 5 5
+wait_for '[ "$(dark)" -gt $((empty + 1000)) ]' "black stone while the engine thinks"
+wait_for '[ "$(status)" -gt $((ready + 60)) ]' "thinking text in the status bar"
+wait_for 'grep -q "genmove white" "$work/engine.log"' "move request to the engine"
+[ "$(bright)" -lt 100 ] || { echo "a white stone before the engine answered"; exit 1; }
+touch "$work/gate"
+wait_for '[ "$(bright)" -gt 600 ]' "white stone after the engine answered"
+wait_for '[ "$(status)" -lt $((ready + 60)) ]' "status bar back to ready"
+stop
+echo "the window repainted while the fake engine thought"
+
+# GNU Go, found in /usr/games: four turns, each a black stone and a white answer. A click on a
+# point the rules refuse brings up the rule box; it is closed and the next point tried.
+start
+engine_mode
+turns=0
+for point in "5 5" "3 3" "7 7" "3 7" "7 3" "5 3" "3 5" "7 5" "5 7" "2 2" "8 8" "2 8" "8 2"; do
+  [ $turns -lt 4 ] || break
+  before=$(bright)
+  click $point
+  for _ in $(seq 150); do
+    if [ "$(bright)" -gt $((before + 600)) ]; then
+      turns=$((turns + 1))
+      break
+    fi
+    box=$(xdotool search --onlyvisible --name '^MorlanGo$' | head -1 || true)
+    if [ -n "$box" ]; then
+      xdotool windowfocus --sync "$box"
+      xdotool key Return
+      xdotool windowfocus --sync "$wid"
+      break
+    fi
+    sleep 0.2
+  done
+done
+stop
+[ $turns -eq 4 ] || { echo "only $turns turns against GNU Go"; exit 1; }
+echo "four turns played against GNU Go"
