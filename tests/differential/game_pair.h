@@ -1,0 +1,105 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/client_doc.h"
+#include "play/client_play.h"
+#include "reference/reference_play.h"
+
+// The fast play handlers and the reference ones side by side, fed the same actions.
+struct GamePair {
+  CClientDoc doc;
+  CClientPlay play{doc};
+  std::vector<UserMessage> messages;
+  reference::ReferencePlay ref;
+
+  GamePair() {
+    play.m_showMessage = [this](const UserMessage& m) { messages.push_back(m); };
+  }
+  GamePair(const GamePair&) = delete;
+  GamePair& operator=(const GamePair&) = delete;
+};
+
+template <typename List>
+std::vector<std::vector<Point>> ChainPoints(const List& chains) {
+  std::vector<std::vector<Point>> points;
+  for (std::size_t i = 0; i < chains.size(); ++i) {
+    points.emplace_back(chains[i].begin(), chains[i].end());
+  }
+  return points;
+}
+
+inline std::string BoardText(const BoardGrid& grid) {
+  std::ostringstream out;
+  for (int32_t y = 0; y < kGridSide; ++y) {
+    for (int32_t x = 0; x < kGridSide; ++x) {
+      const PointState s = grid.At({x, y});
+      out << (s == kEmpty ? '.' : s == kBlack ? 'X' : s == kWhite ? 'O' : s == kFlower ? '*' : '#');
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+inline std::string MessagesText(const std::vector<UserMessage>& messages) {
+  std::ostringstream out;
+  for (const UserMessage& m : messages) {
+    out << static_cast<int>(m.kind) << ":" << m.text << "\n";
+  }
+  return out.str();
+}
+
+// Everything a user or a later rule can observe, compared field by field; the first difference
+// is named.
+inline ::testing::AssertionResult SameState(const GamePair& pair) {
+  const CClientDoc& a = pair.doc;
+  const reference::ReferenceDoc& b = pair.ref.m_doc;
+  const auto differ = [](const char* what, const std::string& fast, const std::string& slow) {
+    return ::testing::AssertionFailure() << what << " differs\nfast:\n"
+                                         << fast << "\nreference:\n"
+                                         << slow;
+  };
+  if (a.m_board != b.m_board) {
+    return differ("board", BoardText(a.m_board), BoardText(b.m_board));
+  }
+  if (!(a.m_moves == b.m_moves)) {
+    return ::testing::AssertionFailure()
+           << "record differs: " << a.m_moves.GetSize() << " vs " << b.m_moves.GetSize();
+  }
+  if (a.m_nMoveCount != b.m_nMoveCount) {
+    return ::testing::AssertionFailure()
+           << "move count " << a.m_nMoveCount << " vs " << b.m_nMoveCount;
+  }
+  if (ChainPoints(a.m_chainList) != ChainPoints(b.m_chainList)) {
+    return ::testing::AssertionFailure() << "chain list differs";
+  }
+  if (a.m_nLibertyX != b.m_nLibertyX || a.m_nLibertyY != b.m_nLibertyY) {
+    return ::testing::AssertionFailure() << "remembered liberty differs";
+  }
+  if (a.m_strColour != b.m_strColour || a.m_strCaptureMode != b.m_strCaptureMode ||
+      a.m_strColLabel != b.m_strColLabel || a.m_chRowLabel != b.m_chRowLabel) {
+    return differ("texts", a.m_strColour + a.m_strCaptureMode + a.m_strColLabel,
+                  b.m_strColour + b.m_strCaptureMode + b.m_strColLabel);
+  }
+  if (pair.messages != pair.ref.m_messages) {
+    return differ("messages", MessagesText(pair.messages), MessagesText(pair.ref.m_messages));
+  }
+  if (a.m_nFlowerConvertible != b.m_nFlowerConvertible ||
+      pair.play.m_bFlowerConvert != pair.ref.m_bFlowerConvert) {
+    return ::testing::AssertionFailure() << "conversion flags differ";
+  }
+  if (a.m_nCaptureMode != b.m_nCaptureMode || a.IsModified() != b.IsModified() ||
+      a.m_boardSize != b.m_boardSize || a.m_strTitle != b.m_strTitle ||
+      a.m_strPathName != b.m_strPathName) {
+    return ::testing::AssertionFailure() << "capture mode, modified flag, size or title differ";
+  }
+  if (a.m_nArrangeConvert != b.m_nArrangeConvert || a.m_nArrangeAtari8 != b.m_nArrangeAtari8 ||
+      a.m_nArrangeAtari9 != b.m_nArrangeAtari9) {
+    return ::testing::AssertionFailure() << "arrangement flags differ";
+  }
+  return ::testing::AssertionSuccess();
+}

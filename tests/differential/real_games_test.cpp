@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/client_doc.h"
+#include "document/file_io.h"
+#include "reference/arrangement.h"
+#include "reference/reference_doc.h"
+#include "sgf/arrangement.h"
+#include "sgf/sgf_reader.h"
+
+namespace {
+
+// Every how-many-th file of a folder is arranged: KAVO_DIFFERENTIAL_STRIDE, else a wider
+// stride under the sanitizers.
+std::size_t Stride() {
+  if (const char* text = std::getenv("KAVO_DIFFERENTIAL_STRIDE")) {
+    return static_cast<std::size_t>(std::max(1, std::atoi(text)));
+  }
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+  return 100;
+#else
+  return 4;
+#endif
+}
+
+std::vector<std::filesystem::path> EveryNthFile(const std::string& folder, std::size_t stride) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::string(KAVO_SHARED_SGF_DIR) + "/" + folder)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::filesystem::path> chosen;
+  for (std::size_t i = 0; i < files.size(); i += stride) {
+    chosen.push_back(files[i]);
+  }
+  return chosen;
+}
+
+BoardSize SizeOf(int32_t sz) {
+  return sz == 9 ? BoardSize::Lines9 : sz == 13 ? BoardSize::Lines13 : BoardSize::Lines19;
+}
+
+// Arranges the file's moves through the fast code and the reference; the records, the passes
+// made and the working board after every entry must be the same.
+void ExpectSameArrangement(const std::filesystem::path& file) {
+  const auto bytes = ReadWholeFile(file.string());
+  ASSERT_TRUE(bytes.has_value()) << file;
+  const auto game = ReadSgf(*bytes);
+  if (!game) {
+    return;
+  }
+  CClientDoc fast;
+  reference::ReferenceDoc slow;
+  fast.m_boardSize = slow.m_boardSize = SizeOf(game->boardSize);
+  const Point pass = PassPoint(fast.m_boardSize);
+  for (const SgfMove& move : game->moves) {
+    fast.m_moves.Append(move.point.value_or(pass));
+    slow.m_moves.Append(move.point.value_or(pass));
+  }
+  std::vector<BoardGrid> fastBoards;
+  std::vector<BoardGrid> slowBoards;
+  const ArrangeResult a =
+      ArrangeGoRecord(fast, [&](std::size_t, const BoardGrid& b) { fastBoards.push_back(b); });
+  const reference::ArrangeResult b = reference::ArrangeGoRecord(
+      slow, [&](std::size_t, const BoardGrid& g) { slowBoards.push_back(g); });
+  EXPECT_TRUE(fast.m_moves == slow.m_moves) << file;
+  EXPECT_EQ(a.passesMade, b.passesMade) << file;
+  const auto firstDifference =
+      std::mismatch(fastBoards.begin(), fastBoards.end(), slowBoards.begin(), slowBoards.end());
+  EXPECT_TRUE(firstDifference.first == fastBoards.end() &&
+              firstDifference.second == slowBoards.end())
+      << file << ": boards differ after entry " << (firstDifference.first - fastBoards.begin());
+  EXPECT_TRUE(fast.m_board == slow.m_board) << file;
+  EXPECT_EQ(fast.m_chainList.size(), slow.m_chainList.size()) << file;
+}
+
+class RealGamesTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RealGamesTest, ArrangementMatchesTheReference) {
+  const std::vector<std::filesystem::path> files = EveryNthFile(GetParam(), Stride());
+  ASSERT_FALSE(files.empty());
+  for (const auto& file : files) {
+    ExpectSameArrangement(file);
+    if (HasFailure()) {
+      return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RealGamesTest,
+                         ::testing::Values("pro", "pro-small-boards", "engine-games"));
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "reference/reference_doc.h"
+
+namespace reference {
+
+struct ArrangeResult {
+  // Entries that held a point and became passes.
+  std::size_t passesMade = 0;
+};
+
+// Sees the working board after each entry has been laid out (placed, or turned into a pass).
+using ArrangeObserver = std::function<void(std::size_t index, const BoardGrid& board)>;
+
+// Lays the record out under the three-colour rules on an empty board and turns every move that
+// these rules forbid into the pass point. The board and the chain list are working space, empty
+// before and after; the counter, the capture mode and the modified flag stay as they are.
+ArrangeResult ArrangeGoRecord(ReferenceDoc& doc, const ArrangeObserver& observer = {});
+
+}  // namespace reference

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "reference/position.h"
+#include "rules/board_grid.h"
+
+namespace reference {
+
+// Each test answers 1 (forbidden) or 0 and changes nothing but the remembered single liberty.
+
+// For a black or white stone on a point whose four neighbours are all occupied: 1 when it would
+// have no liberty and capture nothing.
+int32_t IsSuicide(Position& position, PointState state, Point p);
+
+// The position after the moves 1..moveCount of the record and then the proposed move as move
+// moveCount + 1, replayed from an empty board with every move coloured by its number and
+// captured automatically.
+BoardGrid ReplayWithMove(std::span<const MoveEntry> record, int32_t moveCount, BoardSize size,
+                         Point p);
+
+// 1 when the proposed black or white move recreates the position from before the previous
+// move.
+int32_t IsKoRepetition(std::span<const MoveEntry> record, int32_t moveCount, BoardSize size,
+                       Point p);
+
+// For moves ending in 9 (opponent white) or 0 (opponent black); any other digit gives 0.
+int32_t IsOpponentEye(const BoardGrid& grid, int32_t digit, Point p);
+int32_t IsOpponentTigersMouth(const BoardGrid& grid, int32_t digit, Point p);
+
+// 1 when a stone at p would fill the last liberty of a neighbouring black or white chain.
+int32_t FillsLastLiberty(Position& position, Point p);
+
+// After a stone at p: digit 8 looks at black neighbours, 9 at white ones; 1 when one of their
+// chains is left with exactly one liberty.
+int32_t PutsOpponentInAtari(Position& position, int32_t digit, Point p);
+
+}  // namespace reference
