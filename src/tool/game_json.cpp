@@ -25,3 +25,8 @@ nlohmann::ordered_json GameJson(const CClientPlay& play, const std::vector<std::
   game["messages"] = messages;
   return game;
 }
+
+std::string GameReport(const CClientPlay& play, const std::vector<std::string>& messages,
+                       bool json) {
+  return json ? GameJson(play, messages).dump() + '\n' : GameText(play, messages);
+}

@@ -11,3 +11,7 @@
 // status, captureText, captureMode, modified, flowerConvertible, flowerConvert (0 or 1),
 // messages.
 nlohmann::ordered_json GameJson(const CClientPlay& play, const std::vector<std::string>& messages);
+
+// The report of `kavo-tool play` and `kavo-tool show`: GameJson as one line, or GameText.
+std::string GameReport(const CClientPlay& play, const std::vector<std::string>& messages,
+                       bool json);

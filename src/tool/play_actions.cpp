@@ -15,7 +15,7 @@ struct CommandWord {
   std::string_view help;
 };
 
-constexpr std::array<CommandWord, 16> kCommandWords{{
+constexpr std::array<CommandWord, 17> kCommandWords{{
     {"pass", ID_PASS, "one pass"},
     {"pass8", ID_PASS_TO_EIGHT, "passes until the move number ends in 8"},
     {"convert", ID_FLOWER_CONVERSION, "the coming flower stone becomes black or white"},
@@ -32,11 +32,14 @@ constexpr std::array<CommandWord, 16> kCommandWords{{
     {"size13", ID_BOARD_SIZE_13, "new game on the 13-line board"},
     {"size9", ID_BOARD_SIZE_9, "new game on the 9-line board"},
     {"new", ID_FILE_NEW, "new game on the same board"},
+    {"arrange", ID_ARRANGE_GO_RECORD, "arrange the record as a three-colour game"},
 }};
 
 constexpr std::string_view kRightClickPrefix = "rclick:";
 constexpr std::string_view kOpenPrefix = "open:";
 constexpr std::string_view kSavePrefix = "save:";
+constexpr std::string_view kImportPrefix = "import:";
+constexpr std::string_view kExportPrefix = "export:";
 
 // A whole 32-bit number: an optional minus sign and decimal digits, nothing else.
 std::optional<int32_t> ParseCoordinate(std::string_view text) {
@@ -71,6 +74,15 @@ std::optional<std::string_view> AfterPrefix(std::string_view word, std::string_v
   return word.substr(prefix.size());
 }
 
+// The path after the prefix, when the word starts with it and the path is not empty.
+std::optional<std::string> PathAfter(std::string_view word, std::string_view prefix) {
+  const auto path = AfterPrefix(word, prefix);
+  if (!path || path->empty()) {
+    return std::nullopt;
+  }
+  return std::string(*path);
+}
+
 }  // namespace
 
 std::optional<PlayAction> ParsePlayAction(std::string_view word) {
@@ -85,11 +97,17 @@ std::optional<PlayAction> ParsePlayAction(std::string_view word) {
     }
     return std::nullopt;
   }
-  if (const auto path = AfterPrefix(word, kOpenPrefix); path && !path->empty()) {
-    return OpenAction{std::string(*path)};
+  if (auto path = PathAfter(word, kOpenPrefix)) {
+    return OpenAction{std::move(*path)};
   }
-  if (const auto path = AfterPrefix(word, kSavePrefix); path && !path->empty()) {
-    return SaveAsAction{std::string(*path)};
+  if (auto path = PathAfter(word, kSavePrefix)) {
+    return SaveAsAction{std::move(*path)};
+  }
+  if (auto path = PathAfter(word, kImportPrefix)) {
+    return ImportSgfAction{std::move(*path)};
+  }
+  if (auto path = PathAfter(word, kExportPrefix)) {
+    return ExportSgfAction{std::move(*path)};
   }
   if (const auto point = ParsePoint(word)) {
     return LeftClickAction{*point};
@@ -104,8 +122,8 @@ ParsedActions ParsePlayActions(const std::vector<std::string>& words) {
     if (!action) {
       parsed.actions.clear();
       parsed.error = "malformed action \"" + word +
-                     "\": expected X,Y or rclick:X,Y (whole numbers), open:PATH or save:PATH "
-                     "(a path that is not empty), or one of: " +
+                     "\": expected X,Y or rclick:X,Y (whole numbers), open:PATH, save:PATH, "
+                     "import:PATH or export:PATH (a path that is not empty), or one of: " +
                      CommandWords();
       return parsed;
     }

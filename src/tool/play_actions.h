@@ -29,12 +29,20 @@ struct SaveAsAction {
   std::string path;
   friend bool operator==(const SaveAsAction&, const SaveAsAction&) = default;
 };
+struct ImportSgfAction {
+  std::string path;
+  friend bool operator==(const ImportSgfAction&, const ImportSgfAction&) = default;
+};
+struct ExportSgfAction {
+  std::string path;
+  friend bool operator==(const ExportSgfAction&, const ExportSgfAction&) = default;
+};
 
-using PlayAction =
-    std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction, SaveAsAction>;
+using PlayAction = std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction,
+                                SaveAsAction, ImportSgfAction, ExportSgfAction>;
 
-// One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH" or a command word such as
-// "pass" or "back10". Nothing when the word is malformed.
+// One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH"
+// or a command word such as "pass" or "back10". Nothing when the word is malformed.
 std::optional<PlayAction> ParsePlayAction(std::string_view word);
 
 // Every action word, in order, or the complaint about the first malformed one.

@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "tool/board_text.h"
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
 
@@ -24,8 +23,12 @@ void Apply(CClientPlay& play, const PlayAction& action) {
           }
         } else if constexpr (std::is_same_v<A, OpenAction>) {
           play.OnFileOpen(a.path);
-        } else {
+        } else if constexpr (std::is_same_v<A, SaveAsAction>) {
           play.OnFileSaveAs(a.path);
+        } else if constexpr (std::is_same_v<A, ImportSgfAction>) {
+          play.OnImportSgf(a.path);
+        } else {
+          play.OnExportSgf(a.path);
         }
       },
       action);
@@ -60,10 +63,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     Apply(play, action);
   }
 
-  if (options.json) {
-    out << GameJson(play, messages).dump() << '\n';
-  } else {
-    out << GameText(play, messages);
-  }
+  out << GameReport(play, messages, options.json);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/board_grid.h"
+#include "tool/exit_status.h"
 
 // `kavo-tool play`: a new game as the program starts it, an optional record opened as Open
 // does, then the actions in order, exactly as the window would apply them.
@@ -15,9 +16,6 @@ struct PlayOptions {
   bool json = false;
   std::vector<std::string> actions;
 };
-
-// Exit status of a usage error: a malformed action or a record that cannot be opened.
-inline constexpr int kUsageError = 2;
 
 // Writes the report (JSON or text) to out and returns 0; on a usage error writes only the
 // complaint, to err, and returns kUsageError. Refusals and failed file actions are messages of

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"RightClickOfOneNumber", {"play", "rclick:3"}},
                     UsageCase{"OpenWithoutPath", {"play", "open:"}},
                     UsageCase{"SaveWithoutPath", {"play", "save:"}},
+                    UsageCase{"ImportWithoutPath", {"play", "import:"}},
+                    UsageCase{"ExportWithoutPath", {"play", "export:"}},
                     UsageCase{"UnknownWord", {"play", "undo"}},
                     UsageCase{"WordInCapitals", {"play", "PASS"}},
                     UsageCase{"BadWordAfterGoodOnes", {"play", "--json", "5,5", "pass", "5,"}},
@@ -49,6 +51,24 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"SizeNotANumber", {"play", "--size", "nine"}},
                     UsageCase{"SizeMissing", {"play", "--size"}},
                     UsageCase{"UnknownOption", {"play", "--colour", "5,5"}}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    SgfCommandLine, PlayUsage,
+    testing::Values(UsageCase{"ImportWithoutFile", {"import"}},
+                    UsageCase{"ImportOfTwoFiles", {"import", "a.sgf", "b.sgf"}},
+                    UsageCase{"ImportOnSevenLines", {"import", "a.sgf", "--size", "7"}},
+                    UsageCase{"ExportWithoutFile", {"export"}},
+                    UsageCase{"ExportWithoutOutput", {"export", "a.kvo", "-o"}},
+                    UsageCase{"ShowWithoutFile", {"show"}},
+                    UsageCase{"ShowBackwards", {"show", "a.sgf", "--move", "-1"}},
+                    UsageCase{"ShowWithUnknownOption", {"show", "a.sgf", "--end"}},
+                    UsageCase{"ArrangeWithoutInput", {"arrange"}},
+                    UsageCase{"ArrangeWithNoJobs", {"arrange", "a.sgf", "-j", "0"}},
+                    UsageCase{"ArrangeToFileAndFolder",
+                              {"arrange", "a.sgf", "-o", "a.kvo", "--out-dir", "out"}},
+                    UsageCase{"ArrangeTwoFilesToOneFile", {"arrange", "a.sgf", "b.sgf", "-o", "x"}},
+                    UsageCase{"ArrangeFolderToOneFile", {"arrange", ".", "-o", "x"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 // Every action is checked before the first one runs, so nothing is saved either.
@@ -91,8 +111,9 @@ TEST(PlayText, MessagesBoardStatusAndMoves) {
 TEST(PlayText, HelpNamesTheActions) {
   const ToolRun run = RunTool({"play", "--help"});
   EXPECT_EQ(run.status, 0);
-  for (const char* word : {"rclick:X,Y", "open:PATH", "save:PATH", "pass8", "forward10",
-                           "chainmode", "size13", "--json", "--open", "--size"}) {
+  for (const char* word :
+       {"rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH", "arrange", "pass8",
+        "forward10", "chainmode", "size13", "--json", "--open", "--size"}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
 }

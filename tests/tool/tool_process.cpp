@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,16 +39,32 @@ void Drain(int outFd, int errFd, std::string& out, std::string& err) {
   }
 }
 
-}  // namespace
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::vector<std::string> argvStrings{KAVO_TOOL_PATH};
-  argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+// The child's argument vector; `strings` holds the texts it points into.
+std::vector<char*> ArgumentVector(std::vector<std::string>& strings,
+                                  const std::vector<std::string>& args) {
+  strings = {KAVO_TOOL_PATH};
+  strings.insert(strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  for (std::string& arg : argvStrings) {
+  for (std::string& arg : strings) {
     argv.push_back(arg.data());
   }
   argv.push_back(nullptr);
+  return argv;
+}
+
+int ExitStatus(pid_t pid) {
+  int wstatus = 0;
+  if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
+    return WEXITSTATUS(wstatus);
+  }
+  return -1;
+}
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+  std::vector<std::string> argvStrings;
+  std::vector<char*> argv = ArgumentVector(argvStrings, args);
 
   ToolRun run;
   int outPipe[2];
@@ -75,10 +92,35 @@ ToolRun RunTool(const std::vector<std::string>& args) {
     return run;
   }
   Drain(outPipe[0], errPipe[0], run.out, run.err);
-  int wstatus = 0;
-  if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
-    run.status = WEXITSTATUS(wstatus);
+  run.status = ExitStatus(pid);
+  return run;
+}
+
+ToolRun RunToolOnTerminal(const std::vector<std::string>& args) {
+  std::vector<std::string> argvStrings;
+  std::vector<char*> argv = ArgumentVector(argvStrings, args);
+  ToolRun run;
+  int terminal = -1;
+  const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid < 0) {
+    ADD_FAILURE() << "cannot open a pseudo-terminal";
+    return run;
   }
+  if (pid == 0) {
+    execve(argv[0], argv.data(), environ);
+    _exit(127);
+  }
+  // Reading ends with an error (EIO) once the child has closed its side.
+  std::array<char, 4096> buffer;
+  for (;;) {
+    const ssize_t n = read(terminal, buffer.data(), buffer.size());
+    if (n <= 0) {
+      break;
+    }
+    run.out.append(buffer.data(), static_cast<std::size_t>(n));
+  }
+  close(terminal);
+  run.status = ExitStatus(pid);
   return run;
 }
 

@@ -13,6 +13,10 @@ struct ToolRun {
 
 ToolRun RunTool(const std::vector<std::string>& args);
 
+// The same on a terminal (a pseudo-terminal): standard output and standard error both go to
+// it, so `out` holds both, with the terminal's line ends ("\r\n").
+ToolRun RunToolOnTerminal(const std::vector<std::string>& args);
+
 // `kavo-tool play --json ARGS...`, expected to succeed with exactly one JSON object on
 // standard output; the test fails otherwise and the object is then null.
 nlohmann::ordered_json PlayJson(const std::vector<std::string>& args);

@@ -1,0 +1,126 @@
+#include "tool/arrange_command.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "tool/arrange_file.h"
+#include "tool/exit_status.h"
+#include "tool/progress_bar.h"
+#include "tool/record_input.h"
+
+namespace {
+
+std::string FailureText(const ArrangeJob& job, ArrangeFailure failure) {
+  switch (failure) {
+    case ArrangeFailure::CannotRead:
+      return "cannot be read";
+    case ArrangeFailure::NoGame:
+      return "holds no SGF game";
+    case ArrangeFailure::OutputIsInput:
+      return "its output " + job.output + " is an input file, which is never overwritten";
+    case ArrangeFailure::OutputTaken:
+      return "its output " + job.output + " is the output of an earlier input";
+    case ArrangeFailure::CannotWrite:
+      return "cannot write " + job.output;
+    case ArrangeFailure::None:
+      break;
+  }
+  return std::string();
+}
+
+// Works the files off with a pool of threads, each taking the next file in turn; the results
+// stand at the files' places, so nothing depends on which thread took which file.
+std::vector<ArrangedFile> ArrangeAll(const std::vector<ArrangeJob>& jobs,
+                                     const ArrangeOptions& options, std::ostream& err) {
+  std::vector<ArrangedFile> results(jobs.size());
+  InputIdentities inputs(jobs);
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  std::mutex mutex;
+  std::condition_variable finished;
+  const unsigned workerCount = static_cast<unsigned>(
+      std::max<std::size_t>(1, std::min<std::size_t>(jobs.size(), options.jobs)));
+  unsigned running = workerCount;
+
+  const auto work = [&] {
+    CClientDoc doc;
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      results[i] = ArrangeFile(doc, jobs[i], options.size, options.outputs.sgf, inputs);
+      ++done;
+    }
+    const std::lock_guard lock(mutex);
+    --running;
+    finished.notify_one();
+  };
+  std::vector<std::thread> workers;
+  for (unsigned w = 0; w < workerCount; ++w) {
+    workers.emplace_back(work);
+  }
+  if (options.progress) {
+    // Only this thread draws: at once, then every tenth of a second until the workers end.
+    ProgressBar bar(err, jobs.size());
+    std::unique_lock lock(mutex);
+    do {
+      bar.Draw(done);
+    } while (
+        !finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; }));
+    bar.Clear();
+  }
+  for (std::thread& worker : workers) {
+    worker.join();
+  }
+  return results;
+}
+
+struct Summary {
+  std::size_t games = 0;
+  std::size_t moves = 0;
+  std::size_t passes = 0;
+  std::size_t setupStones = 0;
+  std::size_t failed = 0;
+};
+
+}  // namespace
+
+int RunArrange(const ArrangeOptions& options, std::ostream& out, std::ostream& err) {
+  const auto start = std::chrono::steady_clock::now();
+  const ArrangePlan plan = PlanArrangement(options.inputs, options.outputs);
+  if (!plan.error.empty()) {
+    err << "kavo-tool arrange: " << plan.error << '\n';
+    return kUsageError;
+  }
+  const std::vector<ArrangedFile> results = ArrangeAll(plan.jobs, options, err);
+
+  Summary summary;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const ArrangedFile& file = results[i];
+    if (file.failure != ArrangeFailure::None) {
+      err << "kavo-tool arrange: " << plan.jobs[i].input << ": "
+          << FailureText(plan.jobs[i], file.failure) << '\n';
+      ++summary.failed;
+      continue;
+    }
+    if (file.setupStones) {
+      err << "kavo-tool arrange: " << SetupStonesWarning(plan.jobs[i].input) << '\n';
+      ++summary.setupStones;
+    }
+    ++summary.games;
+    summary.moves += file.moves;
+    summary.passes += file.passes;
+  }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f s", seconds.count());
+  out << "games arranged: " << summary.games << '\n'
+      << "moves: " << summary.moves << '\n'
+      << "moves turned into passes: " << summary.passes << '\n'
+      << "files with setup stones left out: " << summary.setupStones << '\n'
+      << "files failed: " << summary.failed << '\n'
+      << "time: " << time << '\n';
+  return summary.failed == 0 ? 0 : kFileFailure;
+}

@@ -1,0 +1,66 @@
+#include "tool/arrange_file.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "document/file_io.h"
+#include "document/record_file.h"
+#include "sgf/arrangement.h"
+#include "sgf/sgf_writer.h"
+#include "tool/record_input.h"
+
+namespace {
+
+std::vector<uint8_t> OutputBytes(const CClientDoc& doc, bool sgf) {
+  if (!sgf) {
+    return StoreRecord(doc.m_moves);
+  }
+  const std::string text = WriteSgf(doc.m_moves, doc.m_boardSize);
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+bool WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) {
+    // Another worker may make the same folder at the same time; the write tells whether it is
+    // there.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+  }
+  // Batch work writes thousands of files: no flush to disk for each.
+  return WriteFileAtomically(path, bytes, /*syncToDisk=*/false);
+}
+
+}  // namespace
+
+ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<BoardSize> size,
+                         bool sgf, InputIdentities& inputs) {
+  ArrangedFile result;
+  result.failure = job.failure;
+  if (result.failure != ArrangeFailure::None) {
+    return result;
+  }
+  if (inputs.IsInput(job.output)) {
+    result.failure = ArrangeFailure::OutputIsInput;
+    return result;
+  }
+  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(job.input);
+  if (!bytes) {
+    result.failure = ArrangeFailure::CannotRead;
+    return result;
+  }
+  const SgfImportResult imported = ImportIntoNewDocument(doc, *bytes, size);
+  if (imported.message) {
+    result.failure = ArrangeFailure::NoGame;
+    return result;
+  }
+  result.setupStones = imported.hasSetupStones;
+  result.moves = doc.m_moves.GetSize();
+  result.passes = ArrangeGoRecord(doc).passesMade;
+  if (!WriteOutput(job.output, OutputBytes(doc, sgf))) {
+    result.failure = ArrangeFailure::CannotWrite;
+  }
+  return result;
+}

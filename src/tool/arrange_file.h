@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "document/client_doc.h"
+#include "tool/arrange_plan.h"
+#include "tool/input_identities.h"
+
+// What became of one input file.
+struct ArrangedFile {
+  std::size_t moves = 0;
+  // Moves that held a point and became passes.
+  std::size_t passes = 0;
+  ArrangeFailure failure = ArrangeFailure::None;
+  // The file's setup stones (AB/AW) are left out of the record.
+  bool setupStones = false;
+};
+
+// Reads the input, imports it into a new document (the one given, reused from file to file),
+// arranges the record and writes it as a record file or, with sgf, as SGF. Folders on the way
+// to the output are made; no file of `inputs` is ever replaced.
+ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<BoardSize> size,
+                         bool sgf, InputIdentities& inputs);

@@ -1,0 +1,31 @@
+#include "tool/export_command.h"
+
+#include "sgf/sgf_commands.h"
+#include "sgf/sgf_writer.h"
+#include "tool/exit_status.h"
+#include "tool/output_paths.h"
+#include "tool/record_input.h"
+
+int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string output = options.outPath.value_or(WithExtension(options.input, ".sgf"));
+  const bool toStandardOutput = output == "-";
+  if (!toStandardOutput && IsSameFile(output, options.input)) {
+    err << "kavo-tool export: " << output << " is the input file, which is never overwritten\n";
+    return kFileFailure;
+  }
+  CClientDoc doc;
+  if (const auto message = OpenInNewDocument(doc, options.input, options.size)) {
+    err << "kavo-tool export: " << options.input << ": " << message->text << '\n';
+    return kFileFailure;
+  }
+  if (toStandardOutput) {
+    out << WriteSgf(doc.m_moves, doc.m_boardSize);
+    return 0;
+  }
+  if (const auto message = ExportSgfFile(doc, output)) {
+    err << "kavo-tool export: " << output << ": " << message->text << '\n';
+    return kFileFailure;
+  }
+  out << output << ": " << DescribeRecord(doc) << '\n';
+  return 0;
+}

@@ -1,0 +1,28 @@
+#include "tool/import_command.h"
+
+#include "tool/exit_status.h"
+#include "tool/output_paths.h"
+#include "tool/record_input.h"
+
+int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream& err) {
+  const std::string output = options.outPath.value_or(WithExtension(options.input, ".kvo"));
+  if (IsSameFile(output, options.input)) {
+    err << "kavo-tool import: " << output << " is the input file, which is never overwritten\n";
+    return kFileFailure;
+  }
+  CClientDoc doc;
+  const SgfImportResult imported = ImportFileIntoNewDocument(doc, options.input, options.size);
+  if (imported.message) {
+    err << "kavo-tool import: " << options.input << ": " << imported.message->text << '\n';
+    return kFileFailure;
+  }
+  if (imported.hasSetupStones) {
+    err << "kavo-tool import: " << SetupStonesWarning(options.input) << '\n';
+  }
+  if (const auto message = doc.OnSaveDocument(output)) {
+    err << "kavo-tool import: " << output << ": " << message->text << '\n';
+    return kFileFailure;
+  }
+  out << output << ": " << DescribeRecord(doc) << '\n';
+  return 0;
+}

@@ -1,0 +1,77 @@
+#include "tool/record_input.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "document/file_io.h"
+#include "messages/message_texts.h"
+
+namespace {
+
+constexpr BoardSize kDefaultSize = BoardSize::Lines19;
+
+void NewDocument(CClientDoc& doc, BoardSize size) {
+  doc.m_boardSize = size;
+  doc.OnNewDocument();
+}
+
+std::optional<BoardSize> BoardOfSz(int32_t sz) {
+  for (const BoardSize size : {BoardSize::Lines19, BoardSize::Lines13, BoardSize::Lines9}) {
+    if (sz == LineCount(size)) {
+      return size;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+SgfImportResult ImportIntoNewDocument(CClientDoc& doc, std::span<const uint8_t> bytes,
+                                      std::optional<BoardSize> size) {
+  // The pass entries depend on the board, which the file's SZ may name. Most files are
+  // 19-line games, so they are read once; a file of another size is read again on its board.
+  NewDocument(doc, size.value_or(kDefaultSize));
+  SgfImportResult result = ImportSgfBytes(doc, bytes);
+  if (!size && !result.message) {
+    const std::optional<BoardSize> fileSize = BoardOfSz(result.boardSize);
+    if (fileSize && *fileSize != doc.m_boardSize) {
+      NewDocument(doc, *fileSize);
+      result = ImportSgfBytes(doc, bytes);
+    }
+  }
+  return result;
+}
+
+SgfImportResult ImportFileIntoNewDocument(CClientDoc& doc, const std::string& path,
+                                          std::optional<BoardSize> size) {
+  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    NewDocument(doc, size.value_or(kDefaultSize));
+    SgfImportResult result;
+    result.message = UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)};
+    return result;
+  }
+  return ImportIntoNewDocument(doc, *bytes, size);
+}
+
+std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string& path,
+                                             std::optional<BoardSize> size) {
+  NewDocument(doc, size.value_or(kDefaultSize));
+  return doc.OnOpenDocument(path);
+}
+
+bool IsSgfPath(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".sgf";
+}
+
+std::string SetupStonesWarning(const std::string& path) {
+  return "warning: " + path + ": setup stones (AB/AW) are left out of the record";
+}
+
+std::string DescribeRecord(const CClientDoc& doc) {
+  return std::to_string(doc.m_moves.GetSize()) + " moves on the " +
+         std::to_string(LineCount(doc.m_boardSize)) + "-line board";
+}

@@ -1,0 +1,49 @@
+#include "tool/show_command.h"
+
+#include <vector>
+
+#include "tool/exit_status.h"
+#include "tool/game_json.h"
+#include "tool/record_input.h"
+
+namespace {
+
+std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options) {
+  if (IsSgfPath(options.input)) {
+    return ImportFileIntoNewDocument(doc, options.input, options.size).message;
+  }
+  return OpenInNewDocument(doc, options.input, options.size);
+}
+
+}  // namespace
+
+int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
+  CClientDoc doc;
+  if (const auto message = Load(doc, options)) {
+    err << "kavo-tool show: " << options.input << ": " << message->text << '\n';
+    return kFileFailure;
+  }
+
+  // The same handlers as the actions of `kavo-tool play`, so both report the same game alike.
+  CClientPlay play(doc);
+  std::vector<std::string> messages;
+  play.m_showMessage = [&messages](const UserMessage& message) {
+    messages.push_back(message.text);
+  };
+  if (options.arrange) {
+    play.OnArrangeGoRecord();
+  }
+  if (options.manualCapture) {
+    play.OnToggleCaptureMode();
+  }
+  if (options.move) {
+    for (int64_t step = 0; step < *options.move && doc.CanStepForward(); ++step) {
+      play.OnStepForward();
+    }
+  } else {
+    play.OnRunToEnd();
+  }
+
+  out << GameReport(play, messages, options.json);
+  return 0;
+}
