@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include "document/client_doc.h"
+#include "pro_games.h"
+#include "sgf/arrangement.h"
+#include "sgf/sgf_reader.h"
+
+namespace {
+
+// The arrangement of every already-read pro game on one thread: games and moves per second.
+void BM_ArrangeProGames(benchmark::State& state) {
+  const std::vector<MoveRecord>& games = ProGameRecords();
+  CClientDoc doc;
+  doc.m_boardSize = BoardSize::Lines19;
+  int64_t moves = 0;
+  for (auto _ : state) {
+    for (const MoveRecord& game : games) {
+      doc.m_moves = game;
+      benchmark::DoNotOptimize(ArrangeGoRecord(doc).passesMade);
+      moves += static_cast<int64_t>(game.GetSize());
+    }
+  }
+  state.counters["games/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(games.size()),
+      benchmark::Counter::kIsRate);
+  state.counters["moves/s"] =
+      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ArrangeProGames)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Parsing alone: the SGF reader over the bytes of every pro file already in memory.
+void BM_ParseProFiles(benchmark::State& state) {
+  const auto& files = ProGameFiles();
+  for (auto _ : state) {
+    for (const auto& bytes : files) {
+      benchmark::DoNotOptimize(ReadSgf(bytes));
+    }
+  }
+  state.counters["files/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(files.size()),
+      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ParseProFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

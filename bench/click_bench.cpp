@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "long_game.h"
+#include "play/client_play.h"
+
+namespace {
+
+constexpr int32_t kGameLength = 1100;
+constexpr uint32_t kGameSeed = 2026;
+
+const MoveRecord& Game() {
+  static const MoveRecord game = LongRandomGame(kGameLength, kGameSeed);
+  return game;
+}
+
+// A document on the 19-line board holding the first `length` moves of the game, stepped to
+// move `at` from the start.
+void LoadGame(CClientPlay& play, int32_t length, int32_t at) {
+  CClientDoc& doc = play.Doc();
+  play.OnBoardSize(BoardSize::Lines19);
+  for (int32_t i = 0; i < length; ++i) {
+    doc.m_moves.Append(Game()[static_cast<std::size_t>(i)]);
+  }
+  doc.RunToEnd();
+  while (doc.m_nMoveCount > at) {
+    doc.StepBack();
+  }
+}
+
+template <typename Fn>
+double Seconds(Fn fn) {
+  const auto start = std::chrono::steady_clock::now();
+  fn();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A left click, with every test and the placement, as move n + 1 of the long game; the click
+// is taken back by a step back outside the measured time, so each click meets the same
+// position.
+void BM_ClickAtMove(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  CClientDoc doc;
+  CClientPlay play(doc);
+  LoadGame(play, n + 1, n);
+  const Point p = Game()[static_cast<std::size_t>(n)];
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { play.OnLButtonDown(p); }));
+    if (doc.m_nMoveCount != n + 1) {
+      state.SkipWithError("the click was refused");
+      break;
+    }
+    play.OnStepBack();
+  }
+}
+BENCHMARK(BM_ClickAtMove)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(200);
+
+void BM_StepBackAtMove(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  CClientDoc doc;
+  CClientPlay play(doc);
+  LoadGame(play, n + 1, n);
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { play.OnStepBack(); }));
+    play.OnStepForward();
+  }
+}
+BENCHMARK(BM_StepBackAtMove)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(200);
+
+void BM_StepForwardAtMove(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  CClientDoc doc;
+  CClientPlay play(doc);
+  LoadGame(play, n + 1, n);
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { play.OnStepForward(); }));
+    play.OnStepBack();
+  }
+}
+BENCHMARK(BM_StepForwardAtMove)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(200);
+
+}  // namespace
+
+BENCHMARK_MAIN();
