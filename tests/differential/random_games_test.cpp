@@ -1,17 +1,49 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "differential/game_pair.h"
 #include "document/file_io.h"
 #include "sgf/sgf_commands.h"
-#include "support/temp_dir.h"
 
 namespace {
+
+// A folder of this process for the saved and opened files, removed at the end. Its name is
+// streamed: GCC 12 at -O3 warns falsely about strings joined with +.
+class FileFolder {
+ public:
+  FileFolder() {
+    std::ostringstream name;
+    name << "kavo-differential-" << ::getpid();
+    m_path = std::filesystem::temp_directory_path() / name.str();
+    std::filesystem::create_directories(m_path);
+  }
+  ~FileFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  FileFolder(const FileFolder&) = delete;
+  FileFolder& operator=(const FileFolder&) = delete;
+
+  std::string File(const char* name) const { return (m_path / name).string(); }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
 
 // Games per run: KAVO_DIFFERENTIAL_GAMES, else fewer under the sanitizers than in a release
 // build, so the suite stays fast there.
@@ -53,7 +85,7 @@ std::vector<uint8_t> RandomSgf(std::mt19937& random) {
 
 class RandomGames {
  public:
-  RandomGames(uint32_t seed, const TempDir& dir) : m_random(seed), m_dir(dir) {}
+  RandomGames(uint32_t seed, const FileFolder& dir) : m_random(seed), m_dir(dir) {}
 
   ::testing::AssertionResult Run(int actions) {
     const BoardSize sizes[] = {BoardSize::Lines9, BoardSize::Lines13, BoardSize::Lines19};
@@ -213,7 +245,7 @@ class RandomGames {
   }
 
   std::mt19937 m_random;
-  const TempDir& m_dir;
+  const FileFolder& m_dir;
   GamePair m_pair;
 };
 
@@ -221,7 +253,7 @@ class RandomGames {
 // action: clicks anywhere, passes, conversions, navigation, hand edits, sizes, files, imports
 // and arrangements.
 TEST(DifferentialTest, RandomGamesMatchTheReference) {
-  const TempDir dir;
+  const FileFolder dir;
   const int games = GameCount();
   for (int g = 0; g < games; ++g) {
     const uint32_t seed = 1000u + static_cast<uint32_t>(g);
