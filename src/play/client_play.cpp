@@ -324,7 +324,7 @@ void CClientPlay::PlayEngineTurn(Point human) {
   m_humanMove = human;
   m_nHumanMoveNumber = m_doc.m_nMoveCount;
   m_engine->PlayTurn(human);
-  // Unless the engine could not even be told of the stone.
+  // The turn has ended already when the engine could not even be told of the stone.
   if (IsEngineThinking()) {
     ShowEngineThinking(true);
   }
