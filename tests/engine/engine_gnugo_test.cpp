@@ -65,7 +65,9 @@ class RecordingChannel : public GtpChannel {
 class GnuGoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const EngineCommand command = ParseEngineCommand(EngineCommandText(std::nullopt, std::nullopt));
+    // GNU Go as the program starts it, with a fixed seed: by default it varies its moves.
+    const EngineCommand command =
+        ParseEngineCommand(EngineCommandText(std::nullopt, std::nullopt) + " --seed 1");
     if (!QFileInfo(command.program).isExecutable()) {
       GTEST_SKIP() << "GNU Go is not installed";
     }
@@ -189,10 +191,8 @@ TEST_F(GnuGoTest, EngineStonesAreLegalAndTheEngineStaysInStep) {
   ExpectInStepAndLegal();
 }
 
-// Stones played before engine mode are never passed on, so GNU Go may answer onto them: such
-// moves are taken back and replaced by the program's, which GNU Go never keeps. Whether GNU Go
-// does so within a few turns depends on its own choices; the replacement itself is checked
-// byte for byte against the scripted engine.
+// Stones played before engine mode are never passed on, so GNU Go answers onto them sooner or
+// later: such moves are taken back and replaced by the program's, which GNU Go never keeps.
 TEST_F(GnuGoTest, RepliesOntoStonesTheEngineNeverSawAreReplaced) {
   for (int move = 0; move < 36; ++move) {
     const std::optional<Point> p = HumanMove();
@@ -202,7 +202,11 @@ TEST_F(GnuGoTest, RepliesOntoStonesTheEngineNeverSawAreReplaced) {
   ASSERT_EQ(m_doc.m_nMoveCount, 36);
   m_play.OnTogglePlayMode();
   ASSERT_NE(m_channel, nullptr);
-  PlayTurns(3);
+  int fallbacks = 0;
+  for (int turn = 0; turn < 10 && fallbacks == 0; ++turn) {
+    fallbacks += PlayTurns(1);
+  }
+  EXPECT_GT(fallbacks, 0);
   ExpectInStepAndLegal();
 }
 
