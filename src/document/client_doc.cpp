@@ -1,6 +1,7 @@
 #include "document/client_doc.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "document/file_io.h"
@@ -75,7 +76,7 @@ int32_t CClientDoc::IsSuicide(PointState state, Point p) {
 }
 
 int32_t CClientDoc::IsKoRepetition(Point p) const {
-  return ::IsKoRepetition(m_moves.Entries(), m_nMoveCount, m_boardSize, p);
+  return m_koReplay.IsKoRepetition(m_moves.Entries(), m_nMoveCount, m_boardSize, p);
 }
 
 int32_t CClientDoc::IsOpponentEye(int32_t digit, Point p) const {
@@ -168,11 +169,46 @@ void CClientDoc::ReplayMove(std::size_t index) {
   CaptureStep(p);
 }
 
+namespace {
+
+// No liberty lies at this column, so it marks a remembered liberty not written yet.
+constexpr int32_t kUnwrittenLiberty = std::numeric_limits<int32_t>::min();
+
+}  // namespace
+
+// Starts from the latest kept position before the last entry (the last one is always replayed,
+// for the texts) and keeps the positions passed on the way. A replay that writes no remembered
+// liberty leaves the one from before it.
 void CClientDoc::ReplayFromStart(int32_t count) {
-  ResetBoard();
-  ClearChainList();
-  for (int32_t i = 0; i < count; ++i) {
-    ReplayMove(static_cast<std::size_t>(i));
+  const int32_t libertyX = m_nLibertyX;
+  const int32_t libertyY = m_nLibertyY;
+  m_nLibertyX = kUnwrittenLiberty;
+  const std::size_t total = static_cast<std::size_t>(std::max(count, 0));
+  std::size_t start = 0;
+  const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
+      m_moves.Entries(), m_boardSize, m_nCaptureMode % 2 == 0, total == 0 ? 0 : total - 1, start);
+  if (checkpoint != nullptr) {
+    m_board = checkpoint->board;
+    m_chainList = checkpoint->chains;
+    if (checkpoint->libertyWritten) {
+      m_nLibertyX = checkpoint->libertyX;
+      m_nLibertyY = checkpoint->libertyY;
+    }
+  } else {
+    ResetBoard();
+    ClearChainList();
+  }
+  for (std::size_t i = start; i < total; ++i) {
+    ReplayMove(i);
+    if (m_checkpoints.Wants(i + 1)) {
+      m_checkpoints.Add(m_moves.Entries(),
+                        ReplayCheckpoint{m_board, m_chainList, m_nLibertyX != kUnwrittenLiberty,
+                                         m_nLibertyX, m_nLibertyY});
+    }
+  }
+  if (m_nLibertyX == kUnwrittenLiberty) {
+    m_nLibertyX = libertyX;
+    m_nLibertyY = libertyY;
   }
 }
 

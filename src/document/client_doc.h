@@ -6,8 +6,10 @@
 
 #include "document/move_label.h"
 #include "document/move_record.h"
+#include "document/replay_checkpoints.h"
 #include "messages/user_message.h"
 #include "rules/board_grid.h"
+#include "rules/ko_replay.h"
 #include "rules/move_colour.h"
 #include "rules/position.h"
 
@@ -95,4 +97,8 @@ class CClientDoc : public Position {
   void ReplayFromStart(int32_t count);
 
   bool m_bModified = false;
+  // Kept replays that spare the ko test and the steps a replay from the first move; both check
+  // the record before every use.
+  mutable KoReplay m_koReplay;
+  ReplayCheckpoints m_checkpoints;
 };

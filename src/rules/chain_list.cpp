@@ -7,6 +7,25 @@ bool ChainLists(const Chain& chain, Point p) {
   return std::find(chain.begin(), chain.end(), p) != chain.end();
 }
 
+ChainList::ChainList(const ChainList& other) {
+  *this = other;
+}
+
+ChainList& ChainList::operator=(const ChainList& other) {
+  if (this == &other) {
+    return *this;
+  }
+  m_chains.resize(other.m_chains.size());
+  for (std::size_t i = 0; i < m_chains.size(); ++i) {
+    if (m_chains[i]) {
+      *m_chains[i] = *other.m_chains[i];
+    } else {
+      m_chains[i] = std::make_unique<Chain>(*other.m_chains[i]);
+    }
+  }
+  return *this;
+}
+
 Chain* ChainList::ChainOf(Point p) const {
   for (const auto& chain : m_chains) {
     if (ChainLists(*chain, p)) {

@@ -15,6 +15,13 @@ class ChainList {
  public:
   using Storage = std::vector<std::unique_ptr<Chain>>;
 
+  ChainList() = default;
+  // A copy holds chains of its own with the same points in the same order.
+  ChainList(const ChainList& other);
+  ChainList& operator=(const ChainList& other);
+  ChainList(ChainList&&) noexcept = default;
+  ChainList& operator=(ChainList&&) noexcept = default;
+
   bool empty() const { return m_chains.empty(); }
   std::size_t size() const { return m_chains.size(); }
   const Chain& operator[](std::size_t i) const { return *m_chains[i]; }

@@ -1,35 +1,54 @@
 #include "rules/liberties.h"
 
-#include <algorithm>
-#include <vector>
+#include <array>
 
 namespace {
 
-std::vector<Point> LibertySet(const BoardGrid& grid, const Chain& chain) {
-  std::vector<Point> set;
+struct Liberties {
+  int32_t count = 0;
+  Point first;  // the first one met, walking the chain's points and their neighbours in order
+};
+
+// Each empty neighbour is counted the first time it is met: a cell is marked with the number of
+// the count that met it, so the marks never need clearing. Each thread counts with its own marks.
+Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain) {
+  thread_local std::array<uint32_t, kGridSide * kGridSide> marks{};
+  thread_local uint32_t countNumber = 0;
+  if (++countNumber == 0) {
+    marks.fill(0);
+    countNumber = 1;
+  }
+  Liberties liberties;
   for (const Point& point : chain) {
     for (const Point& n : Neighbours(point)) {
-      if (grid.At(n) == kEmpty && std::find(set.begin(), set.end(), n) == set.end()) {
-        set.push_back(n);
+      if (grid.At(n) != kEmpty) {
+        continue;  // a point outside the grid reads as border, so n is inside from here
+      }
+      uint32_t& mark = marks[static_cast<std::size_t>(n.x * kGridSide + n.y)];
+      if (mark != countNumber) {
+        mark = countNumber;
+        if (liberties.count++ == 0) {
+          liberties.first = n;
+        }
       }
     }
   }
-  return set;
+  return liberties;
 }
 
 }  // namespace
 
 int32_t CountLiberties(Position& position, const Chain& chain) {
-  const std::vector<Point> set = LibertySet(position.m_board, chain);
-  if (set.size() == 1) {
-    position.m_nLibertyX = set.front().x;
-    position.m_nLibertyY = set.front().y;
+  const Liberties liberties = DistinctLiberties(position.m_board, chain);
+  if (liberties.count == 1) {
+    position.m_nLibertyX = liberties.first.x;
+    position.m_nLibertyY = liberties.first.y;
   }
-  return static_cast<int32_t>(set.size());
+  return liberties.count;
 }
 
 int32_t CountLibertiesQuiet(const BoardGrid& grid, const Chain& chain) {
-  return static_cast<int32_t>(LibertySet(grid, chain).size());
+  return DistinctLiberties(grid, chain).count;
 }
 
 void UpdateChains(ChainList& chains, const BoardGrid& grid, Point p) {
