@@ -76,7 +76,12 @@ int32_t CClientDoc::IsSuicide(PointState state, Point p) {
 }
 
 int32_t CClientDoc::IsKoRepetition(Point p) const {
-  return m_koReplay.IsKoRepetition(m_moves.Entries(), m_nMoveCount, m_boardSize, p);
+  if (!m_koPrefix.Holds(m_moves)) {
+    m_koReplay.Forget();
+  }
+  const int32_t answer = m_koReplay.IsKoRepetition(m_moves.Entries(), m_nMoveCount, m_boardSize, p);
+  m_koPrefix = RecordPrefix::Of(m_moves, m_koReplay.Replayed());
+  return answer;
 }
 
 int32_t CClientDoc::IsOpponentEye(int32_t digit, Point p) const {

@@ -100,5 +100,6 @@ class CClientDoc : public Position {
   // Kept replays that spare the ko test and the steps a replay from the first move; both check
   // the record before every use.
   mutable KoReplay m_koReplay;
+  mutable RecordPrefix m_koPrefix;
   ReplayCheckpoints m_checkpoints;
 };

@@ -1,6 +1,17 @@
 #include "document/move_record.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
+
+namespace {
+
+uint64_t NextWriteNumber() {
+  static std::atomic<uint64_t> count{0};
+  return ++count;
+}
+
+}  // namespace
 
 MoveRecord::MoveRecord(const MoveRecord& other) {
   *this = other;
@@ -13,13 +24,39 @@ MoveRecord& MoveRecord::operator=(const MoveRecord& other) {
   m_nGrowBy = other.m_nGrowBy;
   if (other.m_nCapacity == 0) {
     m_entries.reset();
+    m_writes.reset();
   } else {
     m_entries = std::make_unique<MoveEntry[]>(other.m_nCapacity);
+    m_writes = std::make_unique<uint64_t[]>(other.m_nCapacity);
     std::copy_n(other.m_entries.get(), other.m_nSize, m_entries.get());
+    std::copy_n(other.m_writes.get(), other.m_nSize, m_writes.get());
   }
   m_nSize = other.m_nSize;
   m_nCapacity = other.m_nCapacity;
+  Renew();
   return *this;
+}
+
+MoveRecord::MoveRecord(MoveRecord&& other) noexcept {
+  *this = std::move(other);
+}
+
+MoveRecord& MoveRecord::operator=(MoveRecord&& other) noexcept {
+  if (this == &other) {
+    return *this;
+  }
+  m_entries = std::move(other.m_entries);
+  m_writes = std::move(other.m_writes);
+  m_nSize = std::exchange(other.m_nSize, 0);
+  m_nCapacity = std::exchange(other.m_nCapacity, 0);
+  m_nGrowBy = other.m_nGrowBy;
+  Renew();
+  other.Renew();
+  return *this;
+}
+
+void MoveRecord::Renew() {
+  m_nVersion = NextWriteNumber();
 }
 
 void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
@@ -28,40 +65,49 @@ void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
   }
   if (newSize == 0) {
     m_entries.reset();
+    m_writes.reset();
     m_nSize = 0;
     m_nCapacity = 0;
+    Renew();
     return;
   }
+  const std::size_t oldSize = m_nSize;
   if (!m_entries) {
     m_entries = std::make_unique<MoveEntry[]>(newSize);  // value-initialised: (0, 0)
-    m_nSize = newSize;
+    m_writes = std::make_unique<uint64_t[]>(newSize);
     m_nCapacity = newSize;
-    return;
-  }
-  if (newSize <= m_nCapacity) {
+  } else if (newSize <= m_nCapacity) {
     if (newSize > m_nSize) {
       std::fill(m_entries.get() + m_nSize, m_entries.get() + newSize, MoveEntry{});
     }
-    m_nSize = newSize;
-    return;
+  } else {
+    std::size_t step = static_cast<std::size_t>(m_nGrowBy);
+    if (step == 0) {
+      step = std::clamp<std::size_t>(m_nSize / 8, 4, 1024);
+    }
+    const std::size_t newCapacity = std::max(m_nCapacity + step, newSize);
+    auto grown = std::make_unique<MoveEntry[]>(newCapacity);
+    auto grownWrites = std::make_unique<uint64_t[]>(newCapacity);
+    std::copy_n(m_entries.get(), m_nSize, grown.get());
+    std::copy_n(m_writes.get(), m_nSize, grownWrites.get());
+    m_entries = std::move(grown);
+    m_writes = std::move(grownWrites);
+    m_nCapacity = newCapacity;
   }
-  std::size_t step = static_cast<std::size_t>(m_nGrowBy);
-  if (step == 0) {
-    step = std::clamp<std::size_t>(m_nSize / 8, 4, 1024);
+  if (newSize > oldSize) {
+    std::fill(m_writes.get() + oldSize, m_writes.get() + newSize, NextWriteNumber());
   }
-  const std::size_t newCapacity = std::max(m_nCapacity + step, newSize);
-  auto grown = std::make_unique<MoveEntry[]>(newCapacity);
-  std::copy_n(m_entries.get(), m_nSize, grown.get());
-  m_entries = std::move(grown);
   m_nSize = newSize;
-  m_nCapacity = newCapacity;
 }
 
 void MoveRecord::SetAtGrow(std::size_t index, MoveEntry entry) {
   if (index >= m_nSize) {
     SetSize(index + 1);
+  } else {
+    Renew();
   }
   m_entries[index] = entry;
+  m_writes[index] = NextWriteNumber();
 }
 
 void MoveRecord::Append(MoveEntry entry) {
@@ -76,4 +122,17 @@ void MoveRecord::Truncate(std::size_t count) {
 
 bool operator==(const MoveRecord& a, const MoveRecord& b) {
   return std::equal(a.Entries().begin(), a.Entries().end(), b.Entries().begin(), b.Entries().end());
+}
+
+RecordPrefix RecordPrefix::Of(const MoveRecord& record, std::size_t length) {
+  length = std::min(length, record.GetSize());
+  return {record.Version(), length, length == 0 ? 0 : record.WriteNumber(length - 1)};
+}
+
+bool RecordPrefix::Holds(const MoveRecord& record) const {
+  if (length == 0) {
+    return true;
+  }
+  return version == record.Version() && record.GetSize() >= length &&
+         record.WriteNumber(length - 1) == lastWrite;
 }

@@ -10,13 +10,19 @@
 // The game record: a growable array of (x, y) entries; move k is entry k - 1. It grows by
 // steps (an eighth of its length, 4 to 1024 entries) and never shrinks its storage except when
 // emptied.
+//
+// Every write of entries takes a new number from a count that all records share, and a record
+// takes a new version whenever entries are overwritten where they stand or replaced wholesale.
+// So whoever replayed a record's first entries can tell in constant time whether they still
+// stand (see RecordPrefix): appending and cutting the tail leave the version alone, and an entry
+// written again after a cut carries a new number.
 class MoveRecord {
  public:
   MoveRecord() = default;
   MoveRecord(const MoveRecord& other);
   MoveRecord& operator=(const MoveRecord& other);
-  MoveRecord(MoveRecord&&) noexcept = default;
-  MoveRecord& operator=(MoveRecord&&) noexcept = default;
+  MoveRecord(MoveRecord&& other) noexcept;
+  MoveRecord& operator=(MoveRecord&& other) noexcept;
 
   std::size_t GetSize() const { return m_nSize; }
   std::size_t GetCapacity() const { return m_nCapacity; }
@@ -32,15 +38,30 @@ class MoveRecord {
   void RemoveAll() { SetSize(0); }
 
   const MoveEntry& operator[](std::size_t i) const { return m_entries[i]; }
-  MoveEntry& operator[](std::size_t i) { return m_entries[i]; }
   std::span<const MoveEntry> Entries() const { return {m_entries.get(), m_nSize}; }
-  std::span<MoveEntry> Entries() { return {m_entries.get(), m_nSize}; }
+
+  uint64_t Version() const { return m_nVersion; }
+  uint64_t WriteNumber(std::size_t i) const { return m_writes[i]; }
 
   friend bool operator==(const MoveRecord& a, const MoveRecord& b);
 
  private:
+  void Renew();
+
   std::unique_ptr<MoveEntry[]> m_entries;
+  std::unique_ptr<uint64_t[]> m_writes;
+  uint64_t m_nVersion = 0;
   std::size_t m_nSize = 0;
   std::size_t m_nCapacity = 0;
   int32_t m_nGrowBy = 0;
+};
+
+// What a reader of a record's first entries keeps, to tell later whether they still stand.
+struct RecordPrefix {
+  static RecordPrefix Of(const MoveRecord& record, std::size_t length);
+  bool Holds(const MoveRecord& record) const;
+
+  uint64_t version = 0;
+  std::size_t length = 0;
+  uint64_t lastWrite = 0;
 };

@@ -67,8 +67,8 @@ LoadStatus LoadRecord(std::span<const uint8_t> bytes, MoveRecord& record) {
   std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
               std::min(raw.size(), bytes.size() - offset), raw.begin());
   for (std::size_t i = 0; i < count; ++i) {
-    record[i] = MoveEntry{static_cast<int32_t>(GetLe(raw, 8 * i, 4)),
-                          static_cast<int32_t>(GetLe(raw, 8 * i + 4, 4))};
+    record.SetAtGrow(i, MoveEntry{static_cast<int32_t>(GetLe(raw, 8 * i, 4)),
+                                  static_cast<int32_t>(GetLe(raw, 8 * i + 4, 4))});
   }
   return LoadStatus::Ok;
 }

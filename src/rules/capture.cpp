@@ -1,6 +1,9 @@
 #include "rules/capture.h"
 
+#include <array>
+
 #include "rules/liberties.h"
+#include "rules/small_sort.h"
 
 namespace {
 
@@ -31,4 +34,64 @@ void RemoveDeadChains(Position& position) {
 void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid) {
   RemoveDead(chains, grid,
              [&grid](const Chain& chain) { return CountLibertiesQuiet(grid, chain); });
+}
+
+namespace {
+
+bool Capturable(PointState state) {
+  return state == kBlack || state == kWhite;
+}
+
+bool HasLiberty(const BoardGrid& grid, const Chain& chain) {
+  for (const Point& point : chain) {
+    for (const Point& n : Neighbours(point)) {
+      if (grid.At(n) == kEmpty) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void RemoveDeadChainsNearQuiet(ChainList& chains, BoardGrid& grid, Point p) {
+  struct Candidate {
+    std::size_t order;
+    const Chain* chain;
+  };
+  std::array<Candidate, 20> candidates{};
+  std::size_t found = 0;
+  bool overflow = false;
+  const auto note = [&](const Chain* chain) {
+    for (std::size_t i = 0; i < found; ++i) {
+      if (candidates[i].chain == chain) {
+        return;
+      }
+    }
+    if (found == candidates.size()) {
+      overflow = true;
+      return;
+    }
+    candidates[found++] = {chains.IndexOf(chain), chain};
+  };
+  chains.ForEachChainListing(p, note);
+  for (const Point& n : Neighbours(p)) {
+    chains.ForEachChainListing(n, note);
+  }
+  if (overflow) {
+    RemoveDeadChainsQuiet(chains, grid);
+    return;
+  }
+  SortSmall(candidates.data(), found, [](const Candidate& c) { return c.order; });
+  for (std::size_t i = 0; i < found; ++i) {
+    const Chain& chain = *candidates[i].chain;
+    if (!Capturable(grid.At(chain.front())) || HasLiberty(grid, chain)) {
+      continue;
+    }
+    for (const Point& point : chain) {
+      grid.Set(point, kEmpty);
+    }
+    chains.Remove(&chain);
+  }
 }

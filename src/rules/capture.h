@@ -9,3 +9,8 @@
 void RemoveDeadChains(Position& position);
 // The same pass counting quietly, for the scratch replays of the ko test.
 void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid);
+// The quiet pass after a stone was set at p and UpdateChains ran, judging only the chains that
+// list p or a neighbour of p, in list order. Every other chain kept its liberties and its
+// first stone, so this equals the quiet pass over the whole list whenever the list came out of
+// quiet passes only: each of them leaves every black or white chain with a liberty.
+void RemoveDeadChainsNearQuiet(ChainList& chains, BoardGrid& grid, Point p);

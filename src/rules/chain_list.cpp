@@ -23,10 +23,38 @@ ChainList& ChainList::operator=(const ChainList& other) {
       m_chains[i] = std::make_unique<Chain>(*other.m_chains[i]);
     }
   }
+  Reindex();
   return *this;
 }
 
-Chain* ChainList::ChainOf(Point p) const {
+void ChainList::Listed(const Chain* chain, Point p) {
+  if (!BoardGrid::InGrid(p)) {
+    return;
+  }
+  Listing& listing = m_index[Cell(p)];
+  listing.owner = ++listing.listings == 1 ? chain : nullptr;
+}
+
+void ChainList::Unlisted(const Chain* chain) {
+  for (const Point& p : *chain) {
+    if (BoardGrid::InGrid(p)) {
+      Listing& listing = m_index[Cell(p)];
+      --listing.listings;
+      listing.owner = nullptr;
+    }
+  }
+}
+
+void ChainList::Reindex() {
+  m_index.fill({});
+  for (const auto& chain : m_chains) {
+    for (const Point& p : *chain) {
+      Listed(chain.get(), p);
+    }
+  }
+}
+
+const Chain* ChainList::FirstListing(Point p) const {
   for (const auto& chain : m_chains) {
     if (ChainLists(*chain, p)) {
       return chain.get();
@@ -35,15 +63,56 @@ Chain* ChainList::ChainOf(Point p) const {
   return nullptr;
 }
 
+const Chain* ChainList::ChainOf(Point p) const {
+  if (!BoardGrid::InGrid(p)) {
+    return FirstListing(p);
+  }
+  Listing& listing = m_index[Cell(p)];
+  if (listing.listings == 0) {
+    return nullptr;
+  }
+  if (listing.listings > 1) {
+    return FirstListing(p);
+  }
+  if (listing.owner == nullptr) {
+    listing.owner = FirstListing(p);
+  }
+  return listing.owner;
+}
+
+bool ChainList::Lists(const Chain& chain, Point p) const {
+  if (!BoardGrid::InGrid(p) || m_index[Cell(p)].listings > 1) {
+    return ChainLists(chain, p);
+  }
+  return m_index[Cell(p)].listings == 1 && ChainOf(p) == &chain;
+}
+
 std::size_t ChainList::IndexOf(const Chain* chain) const {
   const auto it = std::find_if(m_chains.begin(), m_chains.end(),
                                [chain](const auto& c) { return c.get() == chain; });
   return static_cast<std::size_t>(std::distance(m_chains.begin(), it));
 }
 
-Chain& ChainList::AppendNew(Point p) {
+const Chain& ChainList::AppendNew(Point p) {
   m_chains.push_back(std::make_unique<Chain>(Chain{p}));
+  Listed(m_chains.back().get(), p);
   return *m_chains.back();
+}
+
+void ChainList::Extend(const Chain* chain, Point p) {
+  Mutable(chain).push_back(p);
+  Listed(chain, p);
+}
+
+void ChainList::Absorb(const Chain* host, const Chain* other) {
+  const std::size_t i = IndexOf(other);
+  Unlisted(other);
+  Chain& target = Mutable(host);
+  for (const Point& p : *other) {
+    target.push_back(p);
+    Listed(host, p);
+  }
+  m_chains.erase(m_chains.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void ChainList::MoveToTail(const Chain* chain) {
@@ -63,6 +132,7 @@ void ChainList::Remove(const Chain* chain) {
 }
 
 void ChainList::RemoveAt(std::size_t index) {
+  Unlisted(m_chains[index].get());
   m_chains.erase(m_chains.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -72,6 +142,9 @@ void ChainList::ReplaceAt(std::size_t index, std::vector<Chain> replacements) {
   added.reserve(replacements.size());
   for (auto& chain : replacements) {
     added.push_back(std::make_unique<Chain>(std::move(chain)));
+    for (const Point& p : *added.back()) {
+      Listed(added.back().get(), p);
+    }
   }
   m_chains.insert(m_chains.begin() + static_cast<std::ptrdiff_t>(index),
                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
@@ -79,4 +152,5 @@ void ChainList::ReplaceAt(std::size_t index, std::vector<Chain> replacements) {
 
 void ChainList::Clear() {
   m_chains.clear();
+  m_index.fill({});
 }

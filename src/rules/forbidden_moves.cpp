@@ -6,24 +6,9 @@
 #include "rules/capture.h"
 #include "rules/liberties.h"
 #include "rules/move_colour.h"
+#include "rules/small_sort.h"
 
 namespace {
-
-// Replays entries [0, count) onto an empty board, each coloured by its move number and
-// captured automatically without touching any remembered liberty.
-void ReplayByNumber(BoardGrid& grid, ChainList& chains, std::span<const MoveEntry> record,
-                    int32_t count) {
-  const int64_t end = std::min<int64_t>(count, static_cast<int64_t>(record.size()));
-  for (int64_t i = 0; i < end; ++i) {
-    const Point p = record[static_cast<std::size_t>(i)];
-    if (!BoardGrid::InGrid(p)) {
-      continue;
-    }
-    grid.Set(p, StateByNumber(i + 1));
-    UpdateChains(chains, grid, p);
-    RemoveDeadChainsQuiet(chains, grid);
-  }
-}
 
 std::array<PointState, 4> NeighbourStates(const BoardGrid& grid, Point p) {
   const auto n = Neighbours(p);
@@ -65,6 +50,21 @@ NeighbourCounts CountNeighbours(const BoardGrid& grid, Point p, Sides sides) {
   return counts;
 }
 
+// The same test by walking every chain; for a point that many chains list.
+int32_t FillsLastLibertyByWalk(Position& position, Point p) {
+  std::array<int32_t, 4> counts{};
+  const auto neighbours = Neighbours(p);
+  for (std::size_t i = 0; i < position.m_chainList.size(); ++i) {
+    const Chain& chain = position.m_chainList[i];
+    for (std::size_t dir = 0; dir < neighbours.size(); ++dir) {
+      if (position.m_board.At(neighbours[dir]) != kFlower && ChainLists(chain, neighbours[dir])) {
+        counts[dir] = CountLiberties(position, chain);
+      }
+    }
+  }
+  return std::find(counts.begin(), counts.end(), 1) != counts.end() ? 1 : 0;
+}
+
 }  // namespace
 
 int32_t IsSuicide(Position& position, PointState state, Point p) {
@@ -89,29 +89,6 @@ int32_t IsSuicide(Position& position, PointState state, Point p) {
   return 1;
 }
 
-BoardGrid ReplayWithMove(std::span<const MoveEntry> record, int32_t moveCount, BoardSize size,
-                         Point p) {
-  BoardGrid grid;
-  ResetBoard(grid, size);
-  ChainList chains;
-  ReplayByNumber(grid, chains, record, moveCount);
-  if (BoardGrid::InGrid(p)) {
-    grid.Set(p, StateByNumber(static_cast<int64_t>(moveCount) + 1));
-    UpdateChains(chains, grid, p);
-    RemoveDeadChainsQuiet(chains, grid);
-  }
-  return grid;
-}
-
-int32_t IsKoRepetition(std::span<const MoveEntry> record, int32_t moveCount, BoardSize size,
-                       Point p) {
-  BoardGrid before;
-  ResetBoard(before, size);
-  ChainList chains;
-  ReplayByNumber(before, chains, record, moveCount - 1);
-  return before == ReplayWithMove(record, moveCount, size, p) ? 1 : 0;
-}
-
 int32_t IsOpponentEye(const BoardGrid& grid, int32_t digit, Point p) {
   Sides sides{};
   if (!FlowerSides(digit, sides)) {
@@ -131,22 +108,39 @@ int32_t IsOpponentTigersMouth(const BoardGrid& grid, int32_t digit, Point p) {
 }
 
 int32_t FillsLastLiberty(Position& position, Point p) {
-  std::array<int32_t, 4> counts{};
+  // The chains listing a non-flower neighbour, counted chain by chain in list order and, within
+  // a chain, neighbour by neighbour; a neighbour's count is the one of its last listing chain.
+  struct Listing {
+    std::size_t order;
+    std::size_t dir;
+    const Chain* chain;
+  };
+  std::array<Listing, 16> listings{};
+  std::size_t found = 0;
+  bool overflow = false;
   const auto neighbours = Neighbours(p);
-  for (std::size_t i = 0; i < position.m_chainList.size(); ++i) {
-    const Chain& chain = position.m_chainList[i];
-    for (std::size_t dir = 0; dir < neighbours.size(); ++dir) {
-      if (position.m_board.At(neighbours[dir]) != kFlower && ChainLists(chain, neighbours[dir])) {
-        counts[dir] = CountLiberties(position, chain);
+  for (std::size_t dir = 0; dir < neighbours.size(); ++dir) {
+    if (position.m_board.At(neighbours[dir]) == kFlower) {
+      continue;
+    }
+    position.m_chainList.ForEachChainListing(neighbours[dir], [&](const Chain* chain) {
+      if (found == listings.size()) {
+        overflow = true;
+        return;
       }
-    }
+      listings[found++] = {position.m_chainList.IndexOf(chain), dir, chain};
+    });
   }
-  for (int32_t count : counts) {
-    if (count == 1) {
-      return 1;
-    }
+  if (overflow) {
+    return FillsLastLibertyByWalk(position, p);
   }
-  return 0;
+  // Stable: within a chain the neighbours stay in their order.
+  SortSmall(listings.data(), found, [](const Listing& listing) { return listing.order; });
+  std::array<int32_t, 4> counts{};
+  for (std::size_t i = 0; i < found; ++i) {
+    counts[listings[i].dir] = CountLiberties(position, *listings[i].chain);
+  }
+  return std::find(counts.begin(), counts.end(), 1) != counts.end() ? 1 : 0;
 }
 
 int32_t PutsOpponentInAtari(Position& position, int32_t digit, Point p) {

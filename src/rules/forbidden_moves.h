@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "rules/board_grid.h"
 #include "rules/position.h"
@@ -12,16 +11,7 @@
 // have no liberty and capture nothing.
 int32_t IsSuicide(Position& position, PointState state, Point p);
 
-// The position after the moves 1..moveCount of the record and then the proposed move as move
-// moveCount + 1, replayed from an empty board with every move coloured by its number and
-// captured automatically.
-BoardGrid ReplayWithMove(std::span<const MoveEntry> record, int32_t moveCount, BoardSize size,
-                         Point p);
-
-// 1 when the proposed black or white move recreates the position from before the previous
-// move.
-int32_t IsKoRepetition(std::span<const MoveEntry> record, int32_t moveCount, BoardSize size,
-                       Point p);
+// The ko test is KoReplay's (rules/ko_replay.h).
 
 // For moves ending in 9 (opponent white) or 0 (opponent black); any other digit gives 0.
 int32_t IsOpponentEye(const BoardGrid& grid, int32_t digit, Point p);

@@ -55,12 +55,12 @@ void UpdateChains(ChainList& chains, const BoardGrid& grid, Point p) {
   const PointState s = grid.At(p);
   const auto neighbours = Neighbours(p);
 
-  Chain* host = nullptr;
+  const Chain* host = nullptr;
   for (std::size_t dir = 0; dir < neighbours.size(); ++dir) {
     if (grid.At(neighbours[dir]) != s) {
       continue;
     }
-    Chain* chain = chains.ChainOf(neighbours[dir]);
+    const Chain* chain = chains.ChainOf(neighbours[dir]);
     if (chain == nullptr) {
       continue;
     }
@@ -68,12 +68,11 @@ void UpdateChains(ChainList& chains, const BoardGrid& grid, Point p) {
       host = chain;
       // Found through the left neighbour the stone cannot be listed yet; through a later one it
       // may already be, when a replay wrote it over a stone of the same chain.
-      if (dir == 0 || !ChainLists(*host, p)) {
-        host->push_back(p);
+      if (dir == 0 || !chains.Lists(*host, p)) {
+        chains.Extend(host, p);
       }
     } else if (chain != host) {
-      host->insert(host->end(), chain->begin(), chain->end());
-      chains.Remove(chain);
+      chains.Absorb(host, chain);
     }
   }
 

@@ -128,8 +128,10 @@ TEST_F(HandEditTest, DeleteStoneAtTakesThePointFromTheFirstChainAndListsTheRestO
   for (const Point& p : {Point{1, 1}, Point{2, 1}, Point{3, 1}}) {
     doc.m_board.Set(p, kBlack);
   }
-  Chain& first = doc.m_chainList.AppendNew({2, 1});
-  first.insert(first.end(), {{3, 1}, {1, 1}, {3, 1}});
+  const Chain& first = doc.m_chainList.AppendNew({2, 1});
+  for (const Point& p : {Point{3, 1}, Point{1, 1}, Point{3, 1}}) {
+    doc.m_chainList.Extend(&first, p);
+  }
   doc.m_chainList.AppendNew({2, 1});  // a second chain listing the same point is left alone
   doc.DeleteStoneAt({1, 1});
   EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}, {{2, 1}, {3, 1}}, {{2, 1}}}));

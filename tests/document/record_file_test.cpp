@@ -44,7 +44,7 @@ TEST(StoreRecordTest, CoordinatesAreLittleEndianTwosComplement) {
 TEST(StoreRecordTest, TheLongCountFormStartsAt65535Entries) {
   MoveRecord record;
   record.SetSize(65534);
-  record[65533] = {7, 8};
+  record.SetAtGrow(65533, {7, 8});
   Bytes bytes = StoreRecord(record);
   ASSERT_EQ(bytes.size(), 2u + 8u * 65534u);
   EXPECT_EQ(bytes[0], 0xFE);

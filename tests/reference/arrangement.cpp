@@ -35,7 +35,7 @@ ArrangeResult ArrangeGoRecord(ReferenceDoc& doc, const ArrangeObserver& observer
       if (!passed && doc.m_moves[i] != pass) {
         ++result.passesMade;
       }
-      doc.m_moves[i] = pass;
+      doc.m_moves.SetAtGrow(i, pass);
       passed = true;
     };
 

@@ -49,7 +49,7 @@ TEST_F(ChainCheckTest, SeesAStoneOfAnotherState) {
 
 TEST_F(ChainCheckTest, SeesADisconnectedChainAndTouchingChainsOfOneState) {
   pos.m_board.Set({5, 5}, kBlack);
-  pos.m_chainList[0].push_back({5, 5});
+  pos.m_chainList.Extend(&pos.m_chainList[0], {5, 5});
   EXPECT_EQ(ProblemCount(), 1u);
 
   Position split;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "rules/forbidden_moves.h"
+#include "rules/ko_replay.h"
 #include "support/board_diagram.h"
 #include "support/point_print.h"
 
@@ -124,23 +125,25 @@ std::vector<MoveEntry> KoRecord() {
 
 TEST(KoTest, RetakingAtOnceRecreatesThePositionBeforeTheCapture) {
   const std::vector<MoveEntry> record = KoRecord();
-  EXPECT_EQ(IsKoRepetition(record, 11, BoardSize::Lines9, {2, 2}), 1);
-  EXPECT_EQ(IsKoRepetition(record, 11, BoardSize::Lines9, {5, 5}), 0);
+  EXPECT_EQ(KoReplay().IsKoRepetition(record, 11, BoardSize::Lines9, {2, 2}), 1);
+  EXPECT_EQ(KoReplay().IsKoRepetition(record, 11, BoardSize::Lines9, {5, 5}), 0);
 }
 
 TEST(KoTest, ReplayWithMoveShowsThePositionAfterTheProposedMove) {
   const std::vector<MoveEntry> record = KoRecord();
-  EXPECT_EQ(DiagramOf(ReplayWithMove(record, 11, BoardSize::Lines9, {2, 2}), 4, 3), (Diagram{
-                                                                                        ". X O .",
-                                                                                        "X O . O",
-                                                                                        ". X O .",
-                                                                                    }));
-  EXPECT_EQ(DiagramOf(ReplayWithMove(record, 10, BoardSize::Lines9, {3, 2}), 4, 3), (Diagram{
-                                                                                        ". X O .",
-                                                                                        "X . X O",
-                                                                                        ". X O .",
-                                                                                    }));
-  const BoardGrid grid = ReplayWithMove(record, 11, BoardSize::Lines9, {2, 2});
+  EXPECT_EQ(DiagramOf(KoReplay().ReplayWithMove(record, 11, BoardSize::Lines9, {2, 2}), 4, 3),
+            (Diagram{
+                ". X O .",
+                "X O . O",
+                ". X O .",
+            }));
+  EXPECT_EQ(DiagramOf(KoReplay().ReplayWithMove(record, 10, BoardSize::Lines9, {3, 2}), 4, 3),
+            (Diagram{
+                ". X O .",
+                "X . X O",
+                ". X O .",
+            }));
+  const BoardGrid grid = KoReplay().ReplayWithMove(record, 11, BoardSize::Lines9, {2, 2});
   EXPECT_EQ(grid.At({8, 8}), kFlower);
   EXPECT_EQ(grid.At({8, 7}), kFlower);
   EXPECT_EQ(grid.At({7, 7}), kBlack);
@@ -150,7 +153,7 @@ TEST(KoTest, AfterBothSidesPlayedElsewhereTheRetakeIsAllowed) {
   std::vector<MoveEntry> record = KoRecord();
   record.push_back({7, 3});  // 12 white
   record.push_back({7, 4});  // 13 black
-  EXPECT_EQ(IsKoRepetition(record, 13, BoardSize::Lines9, {2, 2}), 0);
+  EXPECT_EQ(KoReplay().IsKoRepetition(record, 13, BoardSize::Lines9, {2, 2}), 0);
 }
 
 TEST(KoTest, OnlyTheMovesOnTheBoardCount) {
@@ -158,13 +161,13 @@ TEST(KoTest, OnlyTheMovesOnTheBoardCount) {
   record.push_back({7, 3});
   record.push_back({7, 4});
   // Stepped back to move 11: the moves ahead play no part.
-  EXPECT_EQ(IsKoRepetition(record, 11, BoardSize::Lines9, {2, 2}), 1);
+  EXPECT_EQ(KoReplay().IsKoRepetition(record, 11, BoardSize::Lines9, {2, 2}), 1);
 }
 
 TEST(KoTest, TheFirstMoveIsNeverKo) {
   const std::vector<MoveEntry> none;
-  EXPECT_EQ(IsKoRepetition(none, 0, BoardSize::Lines9, {1, 1}), 0);
-  EXPECT_EQ(IsKoRepetition(none, 0, BoardSize::Lines19, {10, 10}), 0);
+  EXPECT_EQ(KoReplay().IsKoRepetition(none, 0, BoardSize::Lines9, {1, 1}), 0);
+  EXPECT_EQ(KoReplay().IsKoRepetition(none, 0, BoardSize::Lines19, {10, 10}), 0);
 }
 
 TEST(KoTest, EntriesOutsideTheGridAreNeverWrittenAndPassCellsAre) {
@@ -177,7 +180,7 @@ TEST(KoTest, EntriesOutsideTheGridAreNeverWrittenAndPassCellsAre) {
                                          {6, 6},
                                          {7, 7},
                                          {11, 10}};  // move 9: a flower pass stays in its cell
-  const BoardGrid grid = ReplayWithMove(record, 9, BoardSize::Lines9, {2, 2});
+  const BoardGrid grid = KoReplay().ReplayWithMove(record, 9, BoardSize::Lines9, {2, 2});
   BoardGrid expected;
   ResetBoard(expected, BoardSize::Lines9);
   // The white pass of move 4 had no liberty in its cell and was taken off; the flower of
