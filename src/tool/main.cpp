@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "engine/engine_command.h"
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
@@ -17,6 +18,25 @@ namespace {
 constexpr const char* kSgfBoardHelp =
     "Board lines: 19, 13 or 9 (default: the file's SZ when it is one of them, else 19)";
 
+// The paragraph of play's help on play against the engine.
+std::string EngineHelp() {
+  const std::string variable = kEngineVariable;
+  const std::string command(kDefaultEngineCommand);
+  const std::string games(kGamesFolder);
+  return "Play against a GTP engine: mode starts the engine and a second mode quits it. In\n"
+         "between every click is one engine turn, run to its end: the click's stone goes to the\n"
+         "engine as black, the engine is asked for white, and its move is placed when the\n"
+         "three-colour rules allow it, else taken back and replaced by a stone of the program's\n"
+         "own random choice (--seed N makes that choice repeatable). The engine is the command\n"
+         "of --engine, else of the environment variable " +
+         variable + ", else\n\"" + command + "\" (found on PATH or in " + games +
+         ");\n"
+         "the text is split into a program and its arguments as a shell splits words and quotes,\n"
+         "and started without a shell. The engine's messages are messages of the report; its\n"
+         "standard error goes to kavo-tool's. An engine still in play is quit at the end.\n"
+         "Example: kavo-tool play --seed 1 mode 5,5 3,7\n";
+}
+
 std::string PlayFooter() {
   return R"(Actions, applied in order:
   X,Y          left click on column X, row Y (1-based; a point off the board is ignored)
@@ -29,6 +49,8 @@ std::string PlayFooter() {
          R"(The save question is never asked: new and open: go on as if it were answered "no".
 Example: kavo-tool play --open examples/opening.kvo end
 
+)" + EngineHelp() +
+         R"(
 Text output: every message the actions showed, each on its own line (the file-not-found
 message takes two); then the board, row 1 (top) first, one character per point from
 column 1 on ('.' empty, 'X' black, 'O' white, '*' flower); then "status: " followed by
@@ -40,8 +62,9 @@ JSON output (--json): one object with the keys size, moveCount, record, board, c
 colLabel, rowLabel, status, captureText, captureMode, modified, flowerConvertible,
 flowerConvert and messages, and nothing else on standard output.
 
-Exit status: 0 when every action was well formed (refused moves and failed file actions are
-messages, not errors); 2 for a malformed action or a --open record that cannot be opened.)";
+Exit status: 0 when every action was well formed (refused moves, failed file actions and the
+engine's failures are messages, not errors); 2 for a malformed action or option, or a --open
+record that cannot be opened.)";
 }
 
 constexpr const char* kImportFooter =
@@ -122,6 +145,13 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   play->add_option("--open", arguments.options.openPath, "Open this record before the actions")
       ->type_name("FILE.kvo");
   play->add_flag("--json", arguments.options.json, "Print one JSON object instead of text");
+  play->add_option("--engine", arguments.options.engine,
+                   "The GTP engine's command for mode (default: " + std::string(kEngineVariable) +
+                       ", else GNU Go)")
+      ->type_name("\"PROGRAM ARGS\"");
+  play->add_option("--seed", arguments.options.seed,
+                   "Seed of the program's own moves in place of illegal engine moves")
+      ->type_name("N");
   play->add_option("actions", arguments.options.actions, "The actions, in order")
       ->type_name("ACTION");
   return play;

@@ -15,7 +15,7 @@ struct CommandWord {
   std::string_view help;
 };
 
-constexpr std::array<CommandWord, 17> kCommandWords{{
+constexpr std::array<CommandWord, 18> kCommandWords{{
     {"pass", ID_PASS, "one pass"},
     {"pass8", ID_PASS_TO_EIGHT, "passes until the move number ends in 8"},
     {"convert", ID_FLOWER_CONVERSION, "the coming flower stone becomes black or white"},
@@ -33,6 +33,7 @@ constexpr std::array<CommandWord, 17> kCommandWords{{
     {"size9", ID_BOARD_SIZE_9, "new game on the 9-line board"},
     {"new", ID_FILE_NEW, "new game on the same board"},
     {"arrange", ID_ARRANGE_GO_RECORD, "arrange the record as a three-colour game"},
+    {"mode", ID_TOGGLE_PLAY_MODE, "switch between play of two people and play against the engine"},
 }};
 
 constexpr std::string_view kRightClickPrefix = "rclick:";

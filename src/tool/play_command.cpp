@@ -4,6 +4,7 @@
 
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
+#include "tool/play_engine.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ void Apply(CClientPlay& play, const PlayAction& action) {
       [&play](const auto& a) {
         using A = std::decay_t<decltype(a)>;
         if constexpr (std::is_same_v<A, LeftClickAction>) {
+          // In engine mode the click starts the engine's turn; it ends before the next action.
           play.OnLButtonDown(a.point);
+          play.FinishEngineTurn();
         } else if constexpr (std::is_same_v<A, RightClickAction>) {
           play.OnRButtonDown(a.point);
         } else if constexpr (std::is_same_v<A, CommandAction>) {
@@ -59,9 +62,15 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   play.m_showMessage = [&messages](const UserMessage& message) {
     messages.push_back(message.text);
   };
+  play.m_startEngine = EngineStarter(options.engine);
+  if (options.seed) {
+    play.SeedFallback(*options.seed);
+  }
   for (const PlayAction& action : parsed.actions) {
     Apply(play, action);
   }
+  // The tool ends as the window closes: an engine still in play is quit.
+  play.OnDestroy();
 
   out << GameReport(play, messages, options.json);
   return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,15 +10,20 @@
 #include "tool/exit_status.h"
 
 // `kavo-tool play`: a new game as the program starts it, an optional record opened as Open
-// does, then the actions in order, exactly as the window would apply them.
+// does, then the actions in order, exactly as the window would apply them. In play against the
+// engine a click is the whole engine turn: the tool waits for the engine's answer.
 struct PlayOptions {
   BoardSize size = BoardSize::Lines9;
   std::optional<std::string> openPath;
   bool json = false;
+  // The engine's command text (--engine); without it KAVO_ENGINE or GNU Go.
+  std::optional<std::string> engine;
+  // The seed of the program's own choices in place of illegal engine moves (--seed).
+  std::optional<uint32_t> seed;
   std::vector<std::string> actions;
 };
 
 // Writes the report (JSON or text) to out and returns 0; on a usage error writes only the
-// complaint, to err, and returns kUsageError. Refusals and failed file actions are messages of
-// the report, not errors.
+// complaint, to err, and returns kUsageError. Refusals, failed file actions and the engine's
+// failures are messages of the report, not errors. A running engine is quit before the report.
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);

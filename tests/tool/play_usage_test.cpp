@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"SizeSeven", {"play", "--size", "7"}},
                     UsageCase{"SizeNotANumber", {"play", "--size", "nine"}},
                     UsageCase{"SizeMissing", {"play", "--size"}},
-                    UsageCase{"UnknownOption", {"play", "--colour", "5,5"}}),
+                    UsageCase{"UnknownOption", {"play", "--colour", "5,5"}},
+                    UsageCase{"EngineWithoutCommand", {"play", "mode", "--engine"}},
+                    UsageCase{"SeedNegative", {"play", "--seed", "-1", "mode"}},
+                    UsageCase{"SeedNotANumber", {"play", "--seed", "x", "mode"}},
+                    UsageCase{"SeedBeyondThirtyTwoBits", {"play", "--seed", "4294967296"}},
+                    UsageCase{"ModeInCapitals", {"play", "MODE"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +118,8 @@ TEST(PlayText, HelpNamesTheActions) {
   EXPECT_EQ(run.status, 0);
   for (const char* word :
        {"rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH", "arrange", "pass8",
-        "forward10", "chainmode", "size13", "--json", "--open", "--size"}) {
+        "forward10", "chainmode", "size13", "mode", "--json", "--open", "--size", "--engine",
+        "--seed", "KAVO_ENGINE", "gnugo --mode gtp --never-resign --quiet"}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
 }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <utility>
 
 extern char** environ;
 
@@ -134,4 +136,26 @@ nlohmann::ordered_json PlayJson(const std::vector<std::string>& args) {
   EXPECT_FALSE(game.is_discarded()) << run.out;
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line of JSON expected";
   return game.is_discarded() ? nlohmann::ordered_json() : game;
+}
+
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(std::string name,
+                                                     const std::optional<std::string>& value)
+    : m_name(std::move(name)) {
+  if (const char* earlier = std::getenv(m_name.c_str())) {
+    m_earlier = earlier;
+  }
+  Set(m_name, value);
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+  Set(m_name, m_earlier);
+}
+
+void ScopedEnvironmentVariable::Set(const std::string& name,
+                                    const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name.c_str(), value->c_str(), 1);
+  } else {
+    unsetenv(name.c_str());
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,3 +21,19 @@ ToolRun RunToolOnTerminal(const std::vector<std::string>& args);
 // `kavo-tool play --json ARGS...`, expected to succeed with exactly one JSON object on
 // standard output; the test fails otherwise and the object is then null.
 nlohmann::ordered_json PlayJson(const std::vector<std::string>& args);
+
+// An environment variable set (or, given nothing, unset) for the tools started while this lives;
+// its earlier state comes back at the end.
+class ScopedEnvironmentVariable {
+ public:
+  ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value);
+  ~ScopedEnvironmentVariable();
+  ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+  ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+
+ private:
+  static void Set(const std::string& name, const std::optional<std::string>& value);
+
+  std::string m_name;
+  std::optional<std::string> m_earlier;
+};

@@ -1,0 +1,242 @@
+// kavo-tool play against the scripted fake GTP engine, driven as a process: each click in engine
+// mode is one whole engine turn, the engine receives exactly the commands of the turn, its
+// failures are messages of the report, --seed makes the program's own moves repeatable, the
+// engine's command comes from --engine or KAVO_ENGINE, and the engine is quit when the mode is
+// switched off and when the tool ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/gtp_vertex.h"
+#include "fake_engine.h"
+#include "temp_dir.h"
+#include "tool_process.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Words = std::vector<std::string>;
+
+const std::string kStart9 = "boardsize 9\nclear_board\n";
+const std::string kMissingEngine = "/nonexistent/engine --mode gtp";
+
+const std::filesystem::path& Made(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// The fake engine with its script and log in a folder of its own.
+class EngineFolder {
+ public:
+  explicit EngineFolder(const std::filesystem::path& folder) : engine(Made(folder)) {}
+
+  std::string Command() const { return engine.Command().toStdString(); }
+
+  // kavo-tool play --json --engine FAKE ARGS...
+  Json Play(const Words& args) const {
+    Words all{"--engine", Command()};
+    all.insert(all.end(), args.begin(), args.end());
+    return PlayJson(all);
+  }
+
+  FakeEngine engine;
+};
+
+std::string Vertex(const Json& point) {
+  return GtpVertex({point[0].get<int32_t>(), point[1].get<int32_t>()}, 9);
+}
+
+class PlayEngine : public testing::Test {
+ protected:
+  TempDir m_dir;
+  EngineFolder m_fake{m_dir.Path() / "engine"};
+};
+
+TEST_F(PlayEngine, EachClickIsOneEngineTurnAndTheEngineIsQuitAtTheEnd) {
+  // The first answer is scripted; the fake engine answers the second on its own, on the first
+  // vertex from A1 up that it has not seen played.
+  m_fake.engine.Script({Reply("genmove", "= G3\n\n")});
+  const Json game = m_fake.Play({"mode", "3,3", "5,5"});
+  EXPECT_EQ(game["record"], Json::parse("[[3,3],[7,7],[5,5],[1,9]]"));
+  EXPECT_EQ(game["moveCount"], 4);
+  EXPECT_EQ(game["board"], Json::parse(R"([".........", ".........", "..X......", ".........",
+    "....X....", ".........", "......O..", ".........", "O........"])"));
+  EXPECT_EQ(game["messages"], Json::array());
+  EXPECT_EQ(m_fake.engine.Log(), kStart9 +
+                                     "play black C7\ngenmove white\n"
+                                     "play black E5\ngenmove white\n"
+                                     "quit\n");
+}
+
+TEST_F(PlayEngine, ModeOffQuitsTheEngineAndClicksArePlainMovesAgain) {
+  const Json game = m_fake.Play({"mode", "3,3", "mode", "5,5", "7,7"});
+  EXPECT_EQ(game["record"], Json::parse("[[3,3],[1,9],[5,5],[7,7]]"));
+  EXPECT_EQ(game["messages"], Json::array());
+  EXPECT_EQ(m_fake.engine.Log(), kStart9 + "play black C7\ngenmove white\nquit\n");
+}
+
+// Each start tells the engine the board of that moment; the first quit comes at the switch.
+TEST_F(PlayEngine, EachStartTellsTheEngineTheBoardOfTheMoment) {
+  const Json game = m_fake.Play({"size13", "mode", "4,4", "mode", "size9", "mode", "1,1"});
+  EXPECT_EQ(game["size"], 9);
+  EXPECT_EQ(game["record"], Json::parse("[[1,1],[1,9]]"));
+  EXPECT_EQ(m_fake.engine.Log(),
+            "boardsize 13\nclear_board\nplay black D10\ngenmove white\nquit\n" + kStart9 +
+                "play black A9\ngenmove white\nquit\n");
+}
+
+struct NoStoneCase {
+  const char* name;
+  const char* reply;
+  const char* message;
+};
+
+void PrintTo(const NoStoneCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlayEngineNoStone : public PlayEngine, public testing::WithParamInterface<NoStoneCase> {};
+
+// The turn ends without a stone of the engine's, the message says why, and the next click is
+// the next move of the sequence.
+TEST_P(PlayEngineNoStone, TheMessageIsReportedAndTheNextClickPlaysOn) {
+  const NoStoneCase& c = GetParam();
+  m_fake.engine.Script({Reply("genmove", c.reply)});
+  const Json game = m_fake.Play({"mode", "3,3", "5,5"});
+  EXPECT_EQ(game["record"], Json::parse("[[3,3],[5,5],[1,9]]"));
+  EXPECT_EQ(game["board"][4], "....O....");
+  EXPECT_EQ(game["messages"], Json::array({c.message}));
+  EXPECT_EQ(m_fake.engine.Log(), kStart9 +
+                                     "play black C7\ngenmove white\n"
+                                     "play black E5\ngenmove white\n"
+                                     "quit\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, PlayEngineNoStone,
+    testing::Values(NoStoneCase{"Pass", "= PASS\n\n", "无点可下，PASS一手!"},
+                    NoStoneCase{"Resign", "= resign\n\n", "无点可下，PASS一手!"},
+                    NoStoneCase{"NoEqualsSign", "? cannot play\n\n", "读管道消息为空!"}),
+    [](const testing::TestParamInfo<NoStoneCase>& info) { return info.param.name; });
+
+// The text report is the one of the same clicks without the engine, after the engine's message.
+TEST_F(PlayEngine, TheEnginesMessageIsALineOfTheTextReport) {
+  m_fake.engine.Script({Reply("genmove", "= PASS\n\n")});
+  const ToolRun run = RunTool({"play", "--engine", m_fake.Command(), "mode", "3,3"});
+  const ToolRun plain = RunTool({"play", "3,3"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "无点可下，PASS一手!\n" + plain.out);
+}
+
+// An occupied point as the engine's move: taken back, and a stone of the program's own choice
+// played in its place, told to the engine and taken back there too. The same seed, the same
+// choice.
+TEST_F(PlayEngine, AnIllegalReplyIsReplacedByTheSameStoneForTheSameSeed) {
+  std::vector<Json> games;
+  for (const char* name : {"first", "second"}) {
+    const EngineFolder fake(m_dir.Path() / name);
+    fake.engine.Script({Reply("genmove", "= E5\n\n")});
+    const Json game = fake.Play({"--seed", "7", "mode", "5,5"});
+    ASSERT_EQ(game["moveCount"], 2);
+    const Json fallback = game["record"][1];
+    EXPECT_NE(fallback, Json::parse("[5,5]"));
+    const std::string row = game["board"][fallback[1].get<int>() - 1];
+    EXPECT_EQ(row[fallback[0].get<std::size_t>() - 1], 'O');
+    EXPECT_EQ(game["messages"], Json::array());
+    EXPECT_EQ(fake.engine.Log(), kStart9 + "play black E5\ngenmove white\nundo\nplay white " +
+                                     Vertex(fallback) + "\nundo\nquit\n");
+    games.push_back(game);
+  }
+  EXPECT_EQ(games[0], games[1]);
+}
+
+struct LostCase {
+  const char* name;
+  nlohmann::json answer;
+};
+
+void PrintTo(const LostCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlayEngineLost : public PlayEngine, public testing::WithParamInterface<LostCase> {};
+
+// A lost engine is a failed read: the human's stone stays, clicks do nothing until the mode is
+// switched off, and the tool still ends normally.
+TEST_P(PlayEngineLost, IsAFailedReadAndBlocksClicksUntilTheModeIsOff) {
+  m_fake.engine.Script({GetParam().answer});
+  const Json game = m_fake.Play({"mode", "3,3", "5,5", "mode", "7,7"});
+  EXPECT_EQ(game["record"], Json::parse("[[3,3],[7,7]]"));
+  EXPECT_EQ(game["messages"], Json::array({"读取管道消息失败!"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, PlayEngineLost,
+    testing::Values(LostCase{"CrashAtGenmove", Answer("genmove", {{{"crash", true}}})},
+                    LostCase{"ExitAtPlay", Answer("play", {{{"exit", 0}}})},
+                    LostCase{"ExitAtStart", Answer("boardsize", {{{"exit", 1}}})}),
+    [](const testing::TestParamInfo<LostCase>& info) { return info.param.name; });
+
+// An engine that cannot be started: the message, no clicks in engine mode, plain moves after.
+TEST_F(PlayEngine, AnEngineThatCannotStartIsTheLoadFailure) {
+  const std::string notAProgram = m_dir.File("engine/script.json");
+  for (const std::string& command : {kMissingEngine, std::string(), notAProgram}) {
+    SCOPED_TRACE(command);
+    const Json game = PlayJson({"--engine", command, "mode", "3,3", "mode", "5,5"});
+    EXPECT_EQ(game["record"], Json::parse("[[5,5]]"));
+    EXPECT_EQ(game["messages"], Json::array({"加载程序gnogo失败!"}));
+  }
+}
+
+// Where the engine's command comes from; "fake" stands for the fake engine, "missing" for a
+// program that does not exist, nothing for not given.
+struct SourceCase {
+  const char* name;
+  std::optional<std::string> variable;  // KAVO_ENGINE
+  std::optional<std::string> option;    // --engine
+  bool fakeAnswers;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlayEngineSource : public PlayEngine, public testing::WithParamInterface<SourceCase> {};
+
+TEST_P(PlayEngineSource, OptionBeforeVariable) {
+  const SourceCase& c = GetParam();
+  const auto command = [this](const std::string& which) {
+    return which == "fake" ? m_fake.Command() : kMissingEngine;
+  };
+  const ScopedEnvironmentVariable variable(
+      "KAVO_ENGINE", c.variable ? std::optional(command(*c.variable)) : std::nullopt);
+  Words args;
+  if (c.option) {
+    args = {"--engine", command(*c.option)};
+  }
+  args.insert(args.end(), {"mode", "3,3"});
+  const Json game = PlayJson(args);
+  if (c.fakeAnswers) {
+    EXPECT_EQ(game["record"], Json::parse("[[3,3],[1,9]]"));
+    EXPECT_EQ(game["messages"], Json::array());
+    EXPECT_EQ(m_fake.engine.Log(), kStart9 + "play black C7\ngenmove white\nquit\n");
+  } else {
+    EXPECT_EQ(game["record"], Json::array());
+    EXPECT_EQ(game["messages"], Json::array({"加载程序gnogo失败!"}));
+    EXPECT_EQ(m_fake.engine.Log(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PlayEngineSource,
+    testing::Values(SourceCase{"VariableAlone", "fake", std::nullopt, true},
+                    SourceCase{"OptionOverVariable", "missing", "fake", true},
+                    SourceCase{"MissingOptionOverVariable", "fake", "missing", false}),
+    [](const testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+
+}  // namespace
