@@ -38,13 +38,16 @@ double Seconds(Fn fn) {
 
 // A left click, with every test and the placement, as move n + 1 of the long game; the click
 // is taken back by a step back outside the measured time, so each click meets the same
-// position.
+// position. The first click after loading replays the record once for the ko test (measured
+// by BM_FirstClickAtMove); the clicks measured here come after it.
 void BM_ClickAtMove(benchmark::State& state) {
   const auto n = static_cast<int32_t>(state.range(0));
   CClientDoc doc;
   CClientPlay play(doc);
   LoadGame(play, n + 1, n);
   const Point p = Game()[static_cast<std::size_t>(n)];
+  play.OnLButtonDown(p);
+  play.OnStepBack();
   for (auto _ : state) {
     state.SetIterationTime(Seconds([&] { play.OnLButtonDown(p); }));
     if (doc.m_nMoveCount != n + 1) {
@@ -55,6 +58,19 @@ void BM_ClickAtMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClickAtMove)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(200);
+
+// The first click after the game was loaded and stepped to move n.
+void BM_FirstClickAtMove(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  const Point p = Game()[static_cast<std::size_t>(n)];
+  for (auto _ : state) {
+    CClientDoc doc;
+    CClientPlay play(doc);
+    LoadGame(play, n + 1, n);
+    state.SetIterationTime(Seconds([&] { play.OnLButtonDown(p); }));
+  }
+}
+BENCHMARK(BM_FirstClickAtMove)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(20);
 
 void BM_StepBackAtMove(benchmark::State& state) {
   const auto n = static_cast<int32_t>(state.range(0));

@@ -83,7 +83,9 @@ void KoReplay::ReplayTo(std::span<const MoveEntry> record, std::size_t count, Bo
   }
   while (m_replayed < count) {
     const Point p = record[m_replayed];
-    m_previous = m_board;
+    if (m_replayed + 1 == count) {
+      m_previous = m_board;  // only the grid before the last entry is ever compared
+    }
     ++m_replayed;
     ReplayEntry(m_board, m_chains, p, static_cast<int64_t>(m_replayed));
   }
