@@ -63,12 +63,15 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   // Replace the file a link points to, not the link; keep an existing file's mode, and refuse
   // one that may not be written, as writing into it would.
   std::string target = path;
-  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-    target = resolved;
-    std::free(resolved);
-  }
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  bool exists = ::lstat(path.c_str(), &existing) == 0;
+  if (exists && S_ISLNK(existing.st_mode)) {
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+    exists = ::stat(target.c_str(), &existing) == 0;
+  }
   if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
     return false;
   }
@@ -76,10 +79,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   // A name of our own with O_EXCL rather than mkstemp, so a new file gets the mode that the
   // umask gives every new file.
   static std::atomic<unsigned> counter{0};
+  static const std::string pid = std::to_string(::getpid());
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temp = target + ".tmp-" + pid + "-" + std::to_string(counter++);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) {
       return false;

@@ -6,7 +6,7 @@
 
 namespace {
 
-uint64_t NextWriteNumber() {
+uint64_t NextVersion() {
   static std::atomic<uint64_t> count{0};
   return ++count;
 }
@@ -33,6 +33,8 @@ MoveRecord& MoveRecord::operator=(const MoveRecord& other) {
   }
   m_nSize = other.m_nSize;
   m_nCapacity = other.m_nCapacity;
+  // Later writes must not meet the numbers that came with the entries.
+  m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite);
   Renew();
   return *this;
 }
@@ -50,13 +52,14 @@ MoveRecord& MoveRecord::operator=(MoveRecord&& other) noexcept {
   m_nSize = std::exchange(other.m_nSize, 0);
   m_nCapacity = std::exchange(other.m_nCapacity, 0);
   m_nGrowBy = other.m_nGrowBy;
+  m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite);
   Renew();
   other.Renew();
   return *this;
 }
 
 void MoveRecord::Renew() {
-  m_nVersion = NextWriteNumber();
+  m_nVersion = NextVersion();
 }
 
 void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
@@ -95,7 +98,7 @@ void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
     m_nCapacity = newCapacity;
   }
   if (newSize > oldSize) {
-    std::fill(m_writes.get() + oldSize, m_writes.get() + newSize, NextWriteNumber());
+    std::fill(m_writes.get() + oldSize, m_writes.get() + newSize, ++m_nLastWrite);
   }
   m_nSize = newSize;
 }
@@ -107,10 +110,16 @@ void MoveRecord::SetAtGrow(std::size_t index, MoveEntry entry) {
     Renew();
   }
   m_entries[index] = entry;
-  m_writes[index] = NextWriteNumber();
+  m_writes[index] = ++m_nLastWrite;
 }
 
 void MoveRecord::Append(MoveEntry entry) {
+  if (m_nSize < m_nCapacity) {
+    m_entries[m_nSize] = entry;
+    m_writes[m_nSize] = ++m_nLastWrite;
+    ++m_nSize;
+    return;
+  }
   SetAtGrow(m_nSize, entry);
 }
 

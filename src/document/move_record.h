@@ -11,8 +11,9 @@
 // steps (an eighth of its length, 4 to 1024 entries) and never shrinks its storage except when
 // emptied.
 //
-// Every write of entries takes a new number from a count that all records share, and a record
-// takes a new version whenever entries are overwritten where they stand or replaced wholesale.
+// Every write of entries takes the record's next write number, and a record takes a new version,
+// from a count that all records share, whenever entries are overwritten where they stand or
+// replaced wholesale.
 // So whoever replayed a record's first entries can tell in constant time whether they still
 // stand (see RecordPrefix): appending and cutting the tail leave the version alone, and an entry
 // written again after a cut carries a new number.
@@ -51,6 +52,7 @@ class MoveRecord {
   std::unique_ptr<MoveEntry[]> m_entries;
   std::unique_ptr<uint64_t[]> m_writes;
   uint64_t m_nVersion = 0;
+  uint64_t m_nLastWrite = 0;
   std::size_t m_nSize = 0;
   std::size_t m_nCapacity = 0;
   int32_t m_nGrowBy = 0;

@@ -23,11 +23,13 @@ std::vector<uint8_t> OutputBytes(const CClientDoc& doc, bool sgf) {
 
 bool WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) {
-    // Another worker may make the same folder at the same time; the write tells whether it is
-    // there.
+  // Games of one folder come one after another: each worker makes a folder once. Another
+  // worker may make the same folder at the same time; the write tells whether it is there.
+  thread_local std::filesystem::path lastFolder;
+  if (!folder.empty() && folder != lastFolder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    lastFolder = folder;
   }
   // Batch work writes thousands of files: no flush to disk for each.
   return WriteFileAtomically(path, bytes, /*syncToDisk=*/false);
