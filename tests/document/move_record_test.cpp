@@ -115,4 +115,75 @@ TEST(MoveRecordTest, ACopyHoldsTheSameEntries) {
   EXPECT_FALSE(copy == record);
 }
 
+// What someone who replayed the first entries of a record keeps, and whether each change of the
+// record leaves those entries standing.
+struct PrefixCase {
+  const char* change;
+  void (*apply)(MoveRecord&);
+  bool holds;
+};
+
+MoveRecord TenEntries() {
+  MoveRecord record;
+  for (int32_t i = 1; i <= 10; ++i) {
+    record.Append({i, 1});
+  }
+  return record;
+}
+
+class RecordPrefixTest : public ::testing::TestWithParam<PrefixCase> {};
+
+TEST_P(RecordPrefixTest, TellsWhetherTheFirstSixEntriesStillStand) {
+  MoveRecord record = TenEntries();
+  const RecordPrefix prefix = RecordPrefix::Of(record, 6);
+  GetParam().apply(record);
+  EXPECT_EQ(prefix.Holds(record), GetParam().holds) << GetParam().change;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RecordPrefixTest,
+    ::testing::Values(PrefixCase{"nothing", [](MoveRecord&) {}, true},
+                      PrefixCase{"an append",
+                                 [](MoveRecord& r) {
+                                   r.Append({5, 5});
+                                 },
+                                 true},
+                      PrefixCase{"a cut after them", [](MoveRecord& r) { r.Truncate(6); }, true},
+                      PrefixCase{"a cut after them and a new tail",
+                                 [](MoveRecord& r) {
+                                   r.Truncate(6);
+                                   r.Append({9, 9});
+                                 },
+                                 true},
+                      PrefixCase{"a cut into them", [](MoveRecord& r) { r.Truncate(5); }, false},
+                      PrefixCase{"a cut into them and the same entries again",
+                                 [](MoveRecord& r) {
+                                   r.Truncate(3);
+                                   for (int32_t i = 4; i <= 10; ++i) {
+                                     r.Append({i, 1});
+                                   }
+                                 },
+                                 false},
+                      PrefixCase{"an entry written where it stands",
+                                 [](MoveRecord& r) {
+                                   r.SetAtGrow(2, {3, 1});
+                                 },
+                                 false},
+                      PrefixCase{"a copy of itself assigned",
+                                 [](MoveRecord& r) { r = MoveRecord(r); }, false},
+                      PrefixCase{"emptied and filled again",
+                                 [](MoveRecord& r) {
+                                   r.RemoveAll();
+                                   r = TenEntries();
+                                 },
+                                 false},
+                      PrefixCase{"grown by a size", [](MoveRecord& r) { r.SetSize(20); }, true}));
+
+TEST(RecordPrefixTest, AnEmptyPrefixAlwaysHolds) {
+  MoveRecord record = TenEntries();
+  const RecordPrefix prefix = RecordPrefix::Of(record, 0);
+  record.RemoveAll();
+  EXPECT_TRUE(prefix.Holds(record));
+}
+
 }  // namespace
