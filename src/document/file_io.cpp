@@ -35,14 +35,21 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
   if (fd < 0) {
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes;
+  // Reads straight into the vector: the size the file says, and one byte more to see its end
+  // where it has grown; devices and pipes that say nothing are read in steps.
+  constexpr std::size_t kStep = 65536;
+  std::size_t expected = kStep;
   struct stat info {};
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
+    expected = static_cast<std::size_t>(info.st_size) + 1;
   }
-  uint8_t buffer[65536];
-  while (bytes.size() < maxBytes) {
-    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
+  std::vector<uint8_t> bytes(std::min(expected, maxBytes));
+  std::size_t filled = 0;
+  while (filled < maxBytes) {
+    if (filled == bytes.size()) {
+      bytes.resize(std::min(bytes.size() + kStep, maxBytes));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (n < 0) {
       if (errno == EINTR) {
         continue;
@@ -53,9 +60,10 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
     if (n == 0) {
       break;
     }
-    bytes.insert(bytes.end(), buffer, buffer + n);
+    filled += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -47,11 +47,18 @@ std::vector<ArrangedFile> ArrangeAll(const std::vector<ArrangeJob>& jobs,
       std::max<std::size_t>(1, std::min<std::size_t>(jobs.size(), options.jobs)));
   unsigned running = workerCount;
 
+  // Files are taken a run at a time: neighbours in the plan share a folder, and workers that
+  // create files in different folders wait less for each other in the file system.
+  constexpr std::size_t kRun = 32;
   const auto work = [&] {
     CClientDoc doc;
-    for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      results[i] = ArrangeFile(doc, jobs[i], options.size, options.outputs.sgf, inputs);
-      ++done;
+    for (std::size_t first = next.fetch_add(kRun); first < jobs.size();
+         first = next.fetch_add(kRun)) {
+      const std::size_t end = std::min(first + kRun, jobs.size());
+      for (std::size_t i = first; i < end; ++i) {
+        results[i] = ArrangeFile(doc, jobs[i], options.size, options.outputs.sgf, inputs);
+        ++done;
+      }
     }
     const std::lock_guard lock(mutex);
     --running;
