@@ -1,78 +1,87 @@
 #include "rules/arrangement_board.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
-namespace {
-
-constexpr int32_t kLeft = -kGridSide;
-constexpr int32_t kRight = kGridSide;
-constexpr int32_t kAbove = -1;
-constexpr int32_t kBelow = 1;
-
-}  // namespace
-
-ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty) : m_startLiberty(liberty) {
-  ResetBoard(m_grid, size);
+ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty)
+    : m_lines(LineCount(size)), m_startLiberty(liberty) {
+  // Copied from a board laid out once per size: cheaper than laying it out for every record.
+  static const std::array<EmptyLayout, 3> layouts{EmptyLayout(BoardSize::Lines19),
+                                                  EmptyLayout(BoardSize::Lines13),
+                                                  EmptyLayout(BoardSize::Lines9)};
+  const EmptyLayout& layout = size == BoardSize::Lines19   ? layouts[0]
+                              : size == BoardSize::Lines13 ? layouts[1]
+                                                           : layouts[2];
+  m_grid = layout.grid;
+  m_chainOf = layout.chainOf;
+  m_chains[kEmptyChain] = ChainData{0, 0, kNotInAtari, 0, false};
+  m_chains[kBorderChain] = m_chains[kEmptyChain];
 }
 
-std::array<ArrangementBoard::Cell, 4> ArrangementBoard::NeighbourCells(Point p) const {
-  if (p.x >= 1 && p.x < kGridSide - 1 && p.y >= 1 && p.y < kGridSide - 1) {
-    const Cell c = p.x * kGridSide + p.y;
-    return {c + kLeft, c + kRight, c + kAbove, c + kBelow};
+ArrangementBoard::EmptyLayout::EmptyLayout(BoardSize size) {
+  ResetBoard(grid, size);
+  for (Cell c = 0; c < kCells; ++c) {
+    chainOf[c] = grid.cells[c] == kEmpty ? kEmptyChain : kBorderChain;
   }
-  // Only record entries off the playing area get here: their neighbours may leave the grid.
-  std::array<Cell, 4> cells{};
+}
+
+ArrangementBoard::Spot ArrangementBoard::RimSpotOf(Point p) {
+  const auto cellOf = [](Point q) {
+    return BoardGrid::InGrid(q) ? q.x * kGridSide + q.y : kOutside;
+  };
   const auto neighbours = Neighbours(p);
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const Point n = neighbours[i];
-    cells[i] = BoardGrid::InGrid(n) ? n.x * kGridSide + n.y : kNoCell;
+  return {
+      cellOf(p),
+      {cellOf(neighbours[0]), cellOf(neighbours[1]), cellOf(neighbours[2]), cellOf(neighbours[3])}};
+}
+
+std::optional<Point> ArrangementBoard::RememberedLiberty() const {
+  if (m_unfollowedPassesAtCount != m_unfollowedPasses) {
+    return std::nullopt;  // a pass since the last followed count may have counted 1
   }
-  return cells;
-}
-
-bool ArrangementBoard::HasEmptyNeighbour(Point p) const {
-  for (Cell n : NeighbourCells(p)) {
-    if (StateAt(n) == kEmpty) {
-      return true;
-    }
-  }
-  return false;
-}
-
-int32_t ArrangementBoard::LibertyClass(Cell chain) const {
-  const ChainData& d = m_chains[chain];
-  if (d.liberties == 0) {
-    return 0;
-  }
-  // Equality in Cauchy-Schwarz: all pseudo-liberties are one point.
-  const uint64_t spread = uint64_t{d.liberties} * d.libertySquares;
-  return spread == uint64_t{d.libertySum} * d.libertySum ? 1 : 2;
-}
-
-void ArrangementBoard::Remember(Cell chain) {
-  m_rememberedSum = m_chains[chain].libertySum;
-  m_rememberedCount = m_chains[chain].liberties;
-}
-
-Point ArrangementBoard::RememberedLiberty() const {
-  if (m_rememberedCount == 0) {
+  if (Count(m_remembered) == 0) {
     return m_startLiberty;
   }
-  const auto cell = static_cast<int32_t>(m_rememberedSum / m_rememberedCount);
-  return {cell / kGridSide, cell % kGridSide};
+  return OnlyLiberty(m_remembered);
 }
 
-int32_t ArrangementBoard::IsSuicide(PointState state, Point p) {
-  for (Cell n : NeighbourCells(p)) {
-    const PointState s = StateAt(n);
+void ArrangementBoard::FollowPassCounts() {
+  m_followPassCounts = true;
+  // Every chain in atari now enters the set: first the chains are gathered by the cells that
+  // name them, then those in atari are kept; appended without branches, which would be
+  // guessed badly.
+  std::array<Cell, kCells> chains;
+  int32_t chainCount = 0;
+  for (int32_t x = 1; x <= m_lines; ++x) {
+    for (Cell c = x * kGridSide + 1; c <= x * kGridSide + m_lines; ++c) {
+      chains[chainCount] = c;
+      chainCount += static_cast<int32_t>(m_chainOf[c] == c);
+    }
+  }
+  int32_t atariCount = 0;
+  for (int32_t i = 0; i < chainCount; ++i) {
+    const ChainData& d = m_chains[chains[i]];
+    m_atari[atariCount] = chains[i];
+    atariCount += static_cast<int32_t>(d.blackOrWhite & HasOneLiberty(d.liberties));
+  }
+  m_atariCount = atariCount;
+  for (int32_t i = 0; i < m_atariCount; ++i) {
+    m_chains[m_atari[i]].atariSlot = static_cast<int16_t>(i);
+  }
+  m_newestAtari = NewestInAtari();
+}
+
+int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
+  for (Cell n : spot.around) {
+    const PointState s = m_grid.cells[n];
     if (!IsBlackOrWhite(s)) {
       continue;  // border and flower stones pass; an empty point lies in no chain
     }
     const Cell chain = m_chainOf[n];
-    const int32_t liberties = LibertyClass(chain);
+    const int32_t liberties = LibertyClassOf(chain);
     if (liberties == 1) {
-      Remember(chain);
+      Counted(chain);
     }
     if (s == state) {
       if (liberties != 1) {
@@ -85,28 +94,27 @@ int32_t ArrangementBoard::IsSuicide(PointState state, Point p) {
   return 1;
 }
 
-int32_t ArrangementBoard::FillsLastLiberty(Point p) {
+int32_t ArrangementBoard::FillsLastLiberty(const Spot& spot) {
   // The rules count every neighbouring black or white chain in list order, so the last count of
-  // 1 is the one of the newest such chain.
+  // 1 is the one of the newest such chain. Chosen without branches: which neighbours qualify is
+  // not guessable.
+  uint32_t newestStamp = 0;
   Cell newest = kNoCell;
-  for (Cell n : NeighbourCells(p)) {
-    if (!IsBlackOrWhite(StateAt(n))) {
-      continue;
-    }
+  for (Cell n : spot.around) {
     const Cell chain = m_chainOf[n];
-    if (HasOneLiberty(chain) &&
-        (newest == kNoCell || m_chains[chain].stamp > m_chains[newest].stamp)) {
-      newest = chain;
-    }
+    const ChainData& d = m_chains[chain];
+    const bool newer = d.blackOrWhite & HasOneLiberty(d.liberties) & (d.stamp > newestStamp);
+    newestStamp = Pick(newer, d.stamp, newestStamp);
+    newest = Pick(newer, chain, newest);
   }
   if (newest == kNoCell) {
     return 0;
   }
-  Remember(newest);
+  Counted(newest);
   return 1;
 }
 
-int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, Point p) {
+int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, const Spot& spot) {
   PointState target = kEmpty;
   if (digit == 8) {
     target = kBlack;
@@ -115,40 +123,33 @@ int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, Point p) {
   } else {
     return 0;
   }
-  for (Cell n : NeighbourCells(p)) {
-    if (StateAt(n) == target && HasOneLiberty(m_chainOf[n])) {
-      Remember(m_chainOf[n]);
-      return 1;
-    }
+  // The first neighbour in order decides: walked backwards, each one found replaces the last.
+  Cell first = kNoCell;
+  for (auto n = spot.around.rbegin(); n != spot.around.rend(); ++n) {
+    const Cell chain = m_chainOf[*n];
+    first =
+        Pick((m_grid.cells[*n] == target) & HasOneLiberty(m_chains[chain].liberties), chain, first);
   }
-  return 0;
-}
-
-void ArrangementBoard::AddLiberty(Cell chain, Cell liberty) {
-  ChainData& d = m_chains[chain];
-  ++d.liberties;
-  d.libertySum += static_cast<uint32_t>(liberty);
-  d.libertySquares += static_cast<uint32_t>(liberty * liberty);
-}
-
-void ArrangementBoard::TakeLiberty(Cell chain, Cell liberty) {
-  ChainData& d = m_chains[chain];
-  --d.liberties;
-  d.libertySum -= static_cast<uint32_t>(liberty);
-  d.libertySquares -= static_cast<uint32_t>(liberty * liberty);
-}
-
-void ArrangementBoard::UpdateAtari(Cell chain) {
-  ChainData& d = m_chains[chain];
-  const bool inAtari = IsBlackOrWhite(m_grid.cells[chain]) && HasOneLiberty(chain);
-  if (inAtari == (d.atariSlot != kNotInAtari)) {
-    return;
+  if (first == kNoCell) {
+    return 0;
   }
-  if (inAtari) {
-    d.atariSlot = m_atariCount;
-    m_atari[m_atariCount++] = chain;
+  Counted(first);
+  return 1;
+}
+
+void ArrangementBoard::ToggleAtari(Cell chain) {
+  if (m_chains[chain].atariSlot == kNotInAtari) {
+    EnterAtari(chain);
   } else {
     DropAtari(chain);
+  }
+}
+
+void ArrangementBoard::EnterAtari(Cell chain) {
+  m_chains[chain].atariSlot = static_cast<int16_t>(m_atariCount);
+  m_atari[m_atariCount++] = chain;
+  if (m_newestAtari == kNoCell || Older(m_newestAtari, chain)) {
+    m_newestAtari = chain;
   }
 }
 
@@ -161,103 +162,146 @@ void ArrangementBoard::DropAtari(Cell chain) {
   m_atari[d.atariSlot] = last;
   m_chains[last].atariSlot = d.atariSlot;
   d.atariSlot = kNotInAtari;
+  if (chain == m_newestAtari) {
+    m_newestAtari = NewestInAtari();
+  }
+}
+
+ArrangementBoard::Cell ArrangementBoard::NewestInAtari() const {
+  const auto end = m_atari.begin() + m_atariCount;
+  const auto newest =
+      std::max_element(m_atari.begin(), end, [this](Cell a, Cell b) { return Older(a, b); });
+  return newest == end ? kNoCell : *newest;
 }
 
 ArrangementBoard::Cell ArrangementBoard::Merge(Cell a, Cell b) {
   // The smaller chain's stones take the larger one's name; the rings are spliced.
-  if (m_chains[a].stones < m_chains[b].stones) {
-    std::swap(a, b);
-  }
-  Cell s = b;
+  const bool aSmaller = m_chains[a].stones < m_chains[b].stones;
+  const Cell keep = Pick(aSmaller, b, a);
+  const Cell gone = Pick(aSmaller, a, b);
+  Cell s = gone;
   do {
-    m_chainOf[s] = a;
+    m_chainOf[s] = keep;
     s = m_nextStone[s];
-  } while (s != b);
-  std::swap(m_nextStone[a], m_nextStone[b]);
-  DropAtari(b);
-  ChainData& keep = m_chains[a];
-  const ChainData& gone = m_chains[b];
-  keep.libertySum += gone.libertySum;
-  keep.libertySquares += gone.libertySquares;
-  keep.liberties = static_cast<uint16_t>(keep.liberties + gone.liberties);
-  keep.stones = static_cast<uint16_t>(keep.stones + gone.stones);
-  return a;
+  } while (s != gone);
+  std::swap(m_nextStone[keep], m_nextStone[gone]);
+  DropAtari(gone);
+  m_chains[keep].liberties += m_chains[gone].liberties;
+  m_chains[keep].stones = static_cast<uint16_t>(m_chains[keep].stones + m_chains[gone].stones);
+  return keep;
 }
 
-void ArrangementBoard::Play(Point p, PointState state) {
-  const Cell c = p.x * kGridSide + p.y;
-  const std::array<Cell, 4> around{c + kLeft, c + kRight, c + kAbove, c + kBelow};
+void ArrangementBoard::Play(const Spot& spot, PointState state) {
+  const Cell c = spot.cell;
+  const std::array<Cell, 4>& around = spot.around;
+  // The empty neighbours are the new stone's liberties; every neighbour's chain loses this
+  // point, the dummy chains of empty and border cells too, which spares a test per neighbour.
+  // The neighbours of the stone's state are marked, a bit for each, without branches.
+  Liberties liberties = 0;
+  uint32_t sameState = 0;
+  for (uint32_t dir = 0; dir < around.size(); ++dir) {
+    const Cell n = around[dir];
+    const PointState s = m_grid.cells[n];
+    liberties += kLiberty[n] & (Liberties{0} - Liberties{s == kEmpty});
+    sameState |= static_cast<uint32_t>(s == state) << dir;
+    m_chains[m_chainOf[n]].liberties -= kLiberty[c];
+  }
   m_grid.cells[c] = state;
   m_chainOf[c] = c;
   m_nextStone[c] = c;
-  m_chains[c] = ChainData{0, 0, 0, 1, kNotInAtari, 0};
-  for (Cell n : around) {
-    const PointState s = m_grid.cells[n];
-    if (s == kEmpty) {
-      AddLiberty(c, n);
-    } else if (IsStone(s)) {
-      TakeLiberty(m_chainOf[n], c);
-    }
-  }
+  m_chains[c] = ChainData{liberties, 0, kNotInAtari, 1, IsBlackOrWhite(state)};
   Cell own = c;
-  for (Cell n : around) {
-    if (m_grid.cells[n] == state && m_chainOf[n] != own) {
-      own = Merge(own, m_chainOf[n]);
+  for (; sameState != 0; sameState &= sameState - 1) {
+    const Cell chain = m_chainOf[around[static_cast<std::size_t>(std::countr_zero(sameState))]];
+    if (chain != own) {
+      own = Merge(own, chain);
     }
   }
   // A new or extended chain goes to the tail of the list.
   m_chains[own].stamp = ++m_lastStamp;
-  UpdateAtari(own);
+
+  if (!m_followPassCounts) {
+    ++m_unfollowedPasses;
+  }
+
+  // Before this stone every black or white chain had a liberty, so only the mover's own chain
+  // and the chains next to the stone can have none now, or have come into atari.
+  bool dead = m_chains[own].blackOrWhite & HasNoLiberty(m_chains[own].liberties);
   for (Cell n : around) {
-    if (IsBlackOrWhite(m_grid.cells[n])) {
+    const ChainData& d = m_chains[m_chainOf[n]];
+    dead |= d.blackOrWhite & HasNoLiberty(d.liberties);
+  }
+  if (m_followPassCounts) {
+    for (Cell n : around) {
       UpdateAtari(m_chainOf[n]);
     }
+    UpdateAtari(own);
+    if (m_chains[own].atariSlot != kNotInAtari) {
+      m_newestAtari = own;  // it has just become the newest chain of all
+    }
   }
-  Capture(c, state);
+  if (dead) {
+    CapturePass(c);
+  } else if (m_newestAtari != kNoCell) {
+    // Nothing is taken: the pass's last count of 1 is the newest chain's in atari.
+    Counted(m_newestAtari);
+  }
 }
 
-void ArrangementBoard::Capture(Cell stone, PointState state) {
-  // Before this stone every black or white chain had a liberty, so only the chains next to it
-  // of the other colour (of both colours after a flower stone) and the mover's own can have
-  // none now. The pass judges those and the chains in atari, in list order; every other chain
-  // counts 2 or more at its turn and changes nothing.
-  std::array<Cell, kCells + 5> judged;
-  int32_t count = 0;
-  const auto judgeIfDead = [&](Cell chain) {
-    if (m_chains[chain].liberties == 0 &&
-        std::find(judged.begin(), judged.begin() + count, chain) == judged.begin() + count) {
-      judged[count++] = chain;
+void ArrangementBoard::CapturePass(Cell stone) {
+  // The pass judges the chains in list order. Only those without a liberty (the mover's own
+  // chain and the chains next to the stone) and those in atari count 0 or 1 at their turn:
+  // removals only add liberties. So the dead ones are taken in list order, and the last count
+  // of 1 is the newest chain in atari at its turn: in each stretch of the list between two
+  // dead chains, the newest chain in the atari set as it stands when the walk is there.
+  std::array<Cell, 5> dead{};
+  int32_t deadCount = 0;
+  for (Cell n : {stone + kLeft, stone + kRight, stone + kAbove, stone + kBelow, stone}) {
+    const Cell chain = m_chainOf[n];
+    if (m_chains[chain].blackOrWhite && Count(m_chains[chain].liberties) == 0 &&
+        std::find(dead.begin(), dead.begin() + deadCount, chain) == dead.begin() + deadCount) {
+      dead[deadCount++] = chain;
+    }
+  }
+  for (int32_t i = 1; i < deadCount; ++i) {  // into list order
+    for (int32_t j = i; j > 0 && Older(dead[j], dead[j - 1]); --j) {
+      std::swap(dead[j], dead[j - 1]);
+    }
+  }
+
+  // The last count of 1 so far: the chain's stamp (0 for none) and its liberties then.
+  uint32_t countedStamp = 0;
+  Liberties countedLiberties = 0;
+  const auto countNewestInAtari = [&](uint32_t after, uint32_t before) {
+    Cell newest = kNoCell;
+    for (int32_t i = 0; i < m_atariCount; ++i) {
+      const uint32_t stamp = m_chains[m_atari[i]].stamp;
+      const bool newer = (stamp > after) & (stamp < before) & (stamp > countedStamp);
+      countedStamp = Pick(newer, stamp, countedStamp);
+      newest = Pick(newer, m_atari[i], newest);
+    }
+    if (newest != kNoCell) {
+      countedLiberties = m_chains[newest].liberties;  // as it stands at its turn
     }
   };
-  for (Cell n : {stone + kLeft, stone + kRight, stone + kAbove, stone + kBelow}) {
-    const PointState s = m_grid.cells[n];
-    if (IsBlackOrWhite(s) && s != state) {
-      judgeIfDead(m_chainOf[n]);
-    }
-  }
-  if (IsBlackOrWhite(state)) {
-    judgeIfDead(m_chainOf[stone]);
-  }
-  const auto older = [this](Cell a, Cell b) { return m_chains[a].stamp < m_chains[b].stamp; };
-  if (count == 0) {
-    // Nothing is taken: the last count of 1 is the newest chain's in atari.
-    const auto newest = std::max_element(m_atari.begin(), m_atari.begin() + m_atariCount, older);
-    if (newest != m_atari.begin() + m_atariCount) {
-      Remember(*newest);
-    }
-    return;
-  }
-  std::copy(m_atari.begin(), m_atari.begin() + m_atariCount, judged.begin() + count);
-  count += m_atariCount;
-  std::sort(judged.begin(), judged.begin() + count, older);
-  // Each is judged on the board of its turn: a chain taken earlier may have given it liberties.
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t liberties = LibertyClass(judged[i]);
+  uint32_t after = 0;
+  for (int32_t i = 0; i < deadCount; ++i) {
+    const Cell chain = dead[i];
+    const uint32_t stamp = m_chains[chain].stamp;
+    countNewestInAtari(after, stamp);
+    const int32_t liberties = LibertyClassOf(chain);
     if (liberties == 0) {
-      RemoveChain(judged[i]);
+      RemoveChain(chain);
     } else if (liberties == 1) {
-      Remember(judged[i]);
+      countedStamp = stamp;  // an earlier removal left it exactly one liberty
+      countedLiberties = m_chains[chain].liberties;
     }
+    after = stamp;
+  }
+  countNewestInAtari(after, m_lastStamp + 1);
+  if (m_followPassCounts && countedStamp != 0) {
+    m_remembered = countedLiberties;
+    m_unfollowedPassesAtCount = m_unfollowedPasses;
   }
 }
 
@@ -267,10 +311,13 @@ void ArrangementBoard::RemoveChain(Cell chain) {
   Cell s = chain;
   do {
     m_grid.cells[s] = kEmpty;
+    m_chainOf[s] = kEmptyChain;
     for (Cell n : {s + kLeft, s + kRight, s + kAbove, s + kBelow}) {
-      if (IsStone(m_grid.cells[n]) && m_chainOf[n] != chain) {
-        AddLiberty(m_chainOf[n], s);
-        UpdateAtari(m_chainOf[n]);
+      if (m_chainOf[n] != chain) {
+        m_chains[m_chainOf[n]].liberties += kLiberty[s];
+        if (m_followPassCounts) {
+          UpdateAtari(m_chainOf[n]);
+        }
       }
     }
     s = m_nextStone[s];
@@ -281,32 +328,28 @@ bool ArrangementBoard::Consistent() const {
   const auto around = [](Cell c) {
     return std::array<Cell, 4>{c + kLeft, c + kRight, c + kAbove, c + kBelow};
   };
-  // What each chain should hold, recounted from the grid.
-  struct Expected {
-    uint32_t sum = 0;
-    uint32_t squares = 0;
-    uint32_t liberties = 0;
-    uint32_t stones = 0;
-  };
-  std::vector<Expected> expected(kCells);
+  // The pseudo-liberties and stones of each chain, recounted from the grid.
+  std::vector<Liberties> liberties(kCells);
+  std::vector<uint32_t> stones(kCells);
   for (Cell c = 0; c < kCells; ++c) {
     const PointState s = m_grid.cells[c];
+    const Cell chain = m_chainOf[c];
     if (!IsStone(s)) {
+      if (chain != (s == kEmpty ? kEmptyChain : kBorderChain)) {
+        return false;
+      }
       continue;
     }
-    const Cell chain = m_chainOf[c];
     if (chain < 0 || chain >= kCells || m_grid.cells[chain] != s || m_chainOf[chain] != chain) {
       return false;
     }
-    ++expected[chain].stones;
+    ++stones[chain];
     for (Cell n : around(c)) {
       if (m_grid.cells[n] == s && m_chainOf[n] != chain) {
         return false;  // two chains of one state touch
       }
       if (m_grid.cells[n] == kEmpty) {
-        ++expected[chain].liberties;
-        expected[chain].sum += static_cast<uint32_t>(n);
-        expected[chain].squares += static_cast<uint32_t>(n * n);
+        liberties[chain] += kLiberty[n];
       }
     }
   }
@@ -317,9 +360,8 @@ bool ArrangementBoard::Consistent() const {
       continue;
     }
     const ChainData& d = m_chains[chain];
-    const Expected& e = expected[chain];
-    if (d.stones != e.stones || d.liberties != e.liberties || d.libertySum != e.sum ||
-        d.libertySquares != e.squares || d.stamp == 0 || d.stamp > m_lastStamp) {
+    if (d.stones != stones[chain] || d.liberties != liberties[chain] || d.stamp == 0 ||
+        d.stamp > m_lastStamp || d.blackOrWhite != IsBlackOrWhite(m_grid.cells[chain])) {
       return false;
     }
     stamps.push_back(d.stamp);
@@ -327,7 +369,7 @@ bool ArrangementBoard::Consistent() const {
     uint32_t ringStones = 0;
     Cell s = chain;
     do {
-      if (m_chainOf[s] != chain || ++ringStones > e.stones) {
+      if (m_chainOf[s] != chain || ++ringStones > d.stones) {
         return false;
       }
       s = m_nextStone[s];
@@ -341,25 +383,32 @@ bool ArrangementBoard::Consistent() const {
         }
       }
     }
-    if (ringStones != e.stones || reached.size() != e.stones) {
+    if (ringStones != d.stones || reached.size() != d.stones) {
       return false;
     }
-    // In the atari set exactly when black or white with one distinct liberty.
-    std::vector<Cell> liberties;
+    // In the atari set exactly when black or white with one distinct liberty, if it is kept.
+    std::vector<Cell> distinct;
     for (Cell stone : reached) {
       for (Cell n : around(stone)) {
         if (m_grid.cells[n] == kEmpty &&
-            std::find(liberties.begin(), liberties.end(), n) == liberties.end()) {
-          liberties.push_back(n);
+            std::find(distinct.begin(), distinct.end(), n) == distinct.end()) {
+          distinct.push_back(n);
         }
       }
     }
-    const bool inAtari = IsBlackOrWhite(m_grid.cells[chain]) && liberties.size() == 1;
+    if (HasNoLiberty(d.liberties) != distinct.empty() ||
+        HasOneLiberty(d.liberties) != (distinct.size() == 1)) {
+      return false;
+    }
+    const bool inAtari = m_followPassCounts && d.blackOrWhite && distinct.size() == 1;
     chainsInAtari += inAtari ? 1 : 0;
     if (inAtari != (d.atariSlot != kNotInAtari) ||
         (inAtari && (d.atariSlot >= m_atariCount || m_atari[d.atariSlot] != chain))) {
       return false;
     }
+  }
+  if (m_newestAtari != NewestInAtari()) {
+    return false;
   }
   std::sort(stamps.begin(), stamps.end());
   return chainsInAtari == m_atariCount &&

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "rules/board_grid.h"
 #include "rules/point.h"
@@ -24,78 +25,198 @@
 // - the remembered single liberty is the one the rules' last liberty count of exactly 1 left.
 class ArrangementBoard {
  public:
-  // The empty board of the size; `liberty` is the remembered single liberty to start from.
+  using Cell = int32_t;
+
+  // A record entry's point resolved once into cells: its own and its four neighbours', left,
+  // right, above, below. A point outside the grid, or a neighbour there, gets kOutside, a corner
+  // cell of the border ring that the arrangement never writes: it reads as border.
+  struct Spot {
+    Cell cell;
+    std::array<Cell, 4> around;
+  };
+  static Spot SpotOf(Point p) {
+    if (p.x >= 1 && p.x < kGridSide - 1 && p.y >= 1 && p.y < kGridSide - 1) {
+      const Cell c = p.x * kGridSide + p.y;
+      return {c, {c + kLeft, c + kRight, c + kAbove, c + kBelow}};
+    }
+    return RimSpotOf(p);
+  }
+
+  // The empty board of the size; `liberty` is the remembered single liberty to start from. The
+  // counts of the capture passes are not followed yet.
   ArrangementBoard(BoardSize size, Point liberty);
 
   const BoardGrid& Grid() const { return m_grid; }
-  PointState At(Point p) const { return m_grid.At(p); }
-  bool HasEmptyNeighbour(Point p) const;
+  PointState At(const Spot& spot) const { return m_grid.cells[spot.cell]; }
+  bool HasEmptyNeighbour(const Spot& spot) const {
+    bool empty = false;  // all four without a branch: an early exit would be guessed badly
+    for (Cell n : spot.around) {
+      empty |= m_grid.cells[n] == kEmpty;
+    }
+    return empty;
+  }
 
   // The tests of the rules, with the same answers and the same remembered liberty.
-  int32_t IsSuicide(PointState state, Point p);
-  int32_t FillsLastLiberty(Point p);
-  int32_t PutsOpponentInAtari(int32_t digit, Point p);
+  int32_t IsSuicide(PointState state, const Spot& spot);
+  int32_t FillsLastLiberty(const Spot& spot);
+  int32_t PutsOpponentInAtari(int32_t digit, const Spot& spot);
+  // IsOpponentEye or IsOpponentTigersMouth for a move ending in 9 (black's side) or 0
+  // (white's): no neighbour of the mover's side, at least one of the opponent's, at most one
+  // empty.
+  bool IsOpponentEyeOrTigersMouth(int32_t digit, const Spot& spot) const {
+    const PointState own = digit == 9 ? kBlack : kWhite;
+    int32_t empty = 0;
+    int32_t mine = 0;
+    int32_t theirs = 0;
+    for (Cell n : spot.around) {
+      const PointState s = m_grid.cells[n];
+      empty += static_cast<int32_t>(s == kEmpty);
+      mine += static_cast<int32_t>(s == own);
+      theirs += static_cast<int32_t>(s == -own);
+    }
+    return (mine == 0) & (theirs >= 1) & (empty <= 1);
+  }
 
   // Sets a black, white or flower stone on an empty playable point, then runs the chain update
   // and the automatic capture pass.
-  void Play(Point p, PointState state);
+  void Play(const Spot& spot, PointState state);
 
-  // The liberty that the last liberty count of exactly 1 found.
-  Point RememberedLiberty() const;
+  // From now on the counts of 1 inside the capture passes are followed too; the counts of the
+  // tests always are. Only the remembered liberty depends on them, and following them keeps a
+  // set of the black and white chains in atari, which makes a stone cost about a third more.
+  void FollowPassCounts();
+
+  // The liberty that the last liberty count of exactly 1 found, if that count was followed, or
+  // if there has been none and no pass went unfollowed; else none.
+  std::optional<Point> RememberedLiberty() const;
 
   // Whether the chain index, the rings, the liberty sums and the atari set agree with the grid;
   // for tests.
   bool Consistent() const;
 
  private:
-  using Cell = int32_t;
   static constexpr int32_t kCells = kGridSide * kGridSide;
-  static constexpr Cell kNoCell = -1;  // a neighbour outside the grid: it reads as border
-  static constexpr int32_t kNotInAtari = -1;
+  static constexpr Cell kOutside = 0;
+  static constexpr Cell kNoCell = -1;  // no chain
+  // Steps from a cell to its neighbours, in the order the rules visit them.
+  static constexpr Cell kLeft = -kGridSide;
+  static constexpr Cell kRight = kGridSide;
+  static constexpr Cell kAbove = -1;
+  static constexpr Cell kBelow = 1;
+  // Every empty cell names the chain kEmptyChain and every border cell kBorderChain: their
+  // entries take the updates of the neighbours of a stone without tests, and are never read.
+  static constexpr Cell kEmptyChain = kCells;
+  static constexpr Cell kBorderChain = kCells + 1;
+
+  // A chain's pseudo-liberties packed in one word, so that one addition adds a liberty to all
+  // three sums: the count in bits 52 to 63, the sum of cell numbers in bits 32 to 51 and the
+  // sum of their squares in bits 0 to 31. No field overflows into the next: a 19-line board has
+  // 684 edges, so a chain has at most 684 pseudo-liberties, and 684 * 483 < 2^20,
+  // 684 * 483 * 483 < 2^32.
+  using Liberties = uint64_t;
+  static constexpr uint64_t Count(Liberties l) { return l >> 52; }
+  static constexpr uint64_t Sum(Liberties l) { return (l >> 32) & 0xFFFFF; }
+  static constexpr uint64_t Squares(Liberties l) { return l & 0xFFFFFFFF; }
+  // All pseudo-liberties are one point exactly when Cauchy-Schwarz holds with equality. Plain
+  // & and no early exit: the answers are not guessable, and a wrong guess costs more than the
+  // multiplications.
+  static bool HasNoLiberty(Liberties l) { return Count(l) == 0; }
+  static bool HasOneLiberty(Liberties l) {
+    return (Count(l) != 0) & (Count(l) * Squares(l) == Sum(l) * Sum(l));
+  }
+  static Point OnlyLiberty(Liberties l) {
+    const auto cell = static_cast<Cell>(Sum(l) / Count(l));
+    return {cell / kGridSide, cell % kGridSide};
+  }
+  // A cell as one pseudo-liberty, looked up.
+  static constexpr std::array<Liberties, kCells> kLiberty = [] {
+    std::array<Liberties, kCells> table{};
+    for (Cell cell = 0; cell < kCells; ++cell) {
+      const auto c = static_cast<uint64_t>(cell);
+      table[cell] = (uint64_t{1} << 52) | (c << 32) | (c * c);
+    }
+    return table;
+  }();
+
+  static constexpr int16_t kNotInAtari = -1;
+
+  // The grid and the chain index of an empty board.
+  struct EmptyLayout {
+    explicit EmptyLayout(BoardSize size);
+    BoardGrid grid;
+    std::array<Cell, kCells> chainOf;
+  };
 
   // A chain is named by one of its stones' cells; only that cell's entry is valid. Filled when
   // the chain is made, so a new board clears nothing of it.
   struct ChainData {
-    uint32_t libertySum;
-    uint32_t libertySquares;
-    uint16_t liberties;  // pseudo-liberties, counted with repetition
-    uint16_t stones;
-    int32_t atariSlot;  // place in the atari set, or kNotInAtari
+    Liberties liberties;
     uint32_t stamp;     // greater means nearer the tail of the chain list
+    int16_t atariSlot;  // place in the atari set, or kNotInAtari
+    uint16_t stones;
+    bool blackOrWhite;  // flower chains are never captured and never counted
   };
 
-  std::array<Cell, 4> NeighbourCells(Point p) const;
-  PointState StateAt(Cell cell) const { return cell == kNoCell ? kOffBoard : m_grid.cells[cell]; }
+  // Only points off the playing area get here: they or their neighbours may leave the grid.
+  static Spot RimSpotOf(Point p);
   static bool IsStone(PointState s) { return s == kBlack || s == kWhite || s == kFlower; }
   static bool IsBlackOrWhite(PointState s) { return s == kBlack || s == kWhite; }
 
+  // `yes` when the condition holds, else `no`, told to the compiler as a coin toss so that it
+  // selects without a branch: no guess gets these conditions right.
+  template <typename T>
+  static T Pick(bool condition, T yes, T no) {
+    return __builtin_expect_with_probability(condition, true, 0.5) ? yes : no;
+  }
   // 0 for no liberty, 1 for exactly one, 2 for more.
-  int32_t LibertyClass(Cell chain) const;
-  bool HasOneLiberty(Cell chain) const { return LibertyClass(chain) == 1; }
-  void Remember(Cell chain);
+  int32_t LibertyClassOf(Cell chain) const {
+    const Liberties l = m_chains[chain].liberties;
+    return HasNoLiberty(l) ? 0 : (HasOneLiberty(l) ? 1 : 2);
+  }
+  // Whether chain a stands nearer the head of the chain list than chain b.
+  bool Older(Cell a, Cell b) const { return m_chains[a].stamp < m_chains[b].stamp; }
+  // A followed count of 1 for the chain.
+  void Counted(Cell chain) {
+    m_remembered = m_chains[chain].liberties;
+    m_unfollowedPassesAtCount = m_unfollowedPasses;
+  }
 
-  void AddLiberty(Cell chain, Cell liberty);
-  void TakeLiberty(Cell chain, Cell liberty);
   // Keeps the set of black and white chains with exactly one liberty up to date.
-  void UpdateAtari(Cell chain);
+  void UpdateAtari(Cell chain) {
+    const ChainData& d = m_chains[chain];
+    if ((d.blackOrWhite & HasOneLiberty(d.liberties)) != (d.atariSlot != kNotInAtari)) {
+      ToggleAtari(chain);
+    }
+  }
+  void ToggleAtari(Cell chain);
+  void EnterAtari(Cell chain);
   void DropAtari(Cell chain);
+  Cell NewestInAtari() const;
   // Joins two chains; returns the name of the joined one.
   Cell Merge(Cell a, Cell b);
-  void Capture(Cell stone, PointState state);
+  // The capture pass after a stone that left some chain without a liberty.
+  void CapturePass(Cell stone);
   void RemoveChain(Cell chain);
 
+  const int32_t m_lines;
+  bool m_followPassCounts = false;
   BoardGrid m_grid;
-  std::array<Cell, kCells> m_chainOf;  // valid for cells that hold a stone
-  std::array<Cell, kCells> m_nextStone;
-  std::array<ChainData, kCells> m_chains;
+  std::array<Cell, kCells> m_chainOf;
+  std::array<Cell, kCells> m_nextStone;  // valid for cells that hold a stone
+  std::array<ChainData, kCells + 2> m_chains;
   // The black and white chains with exactly one liberty: every chain that a capture pass may
-  // find with a count of 1 without the move touching it.
+  // find with a count of 1 without the move touching it. Kept while pass counts are followed.
   std::array<Cell, kCells> m_atari;
   int32_t m_atariCount = 0;
+  // The one of them nearest the tail: the last that a capture pass without a capture counts.
+  Cell m_newestAtari = kNoCell;
   uint32_t m_lastStamp = 0;
-  // The remembered liberty as the liberty sum and count of the chain that left it, divided out
-  // only when asked; a count of 0 means the starting point still stands.
-  uint32_t m_rememberedSum = 0;
-  uint32_t m_rememberedCount = 0;
+  // The liberties of the chain whose count of 1 was the last followed, divided out only when
+  // asked; no liberty means the starting point still stands.
+  Liberties m_remembered = 0;
   Point m_startLiberty;
+  // The capture passes run without following their counts, in all and before the last
+  // followed count: the remembered liberty is known while the two are equal.
+  int64_t m_unfollowedPasses = 0;
+  int64_t m_unfollowedPassesAtCount = 0;
 };
