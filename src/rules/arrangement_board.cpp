@@ -206,17 +206,29 @@ void ArrangementBoard::Play(const Spot& spot, PointState state) {
     sameState |= static_cast<uint32_t>(s == state) << dir;
     m_chains[m_chainOf[n]].liberties -= kLiberty[c];
   }
+  // The stone joins the chain of its first neighbour of its state, which absorbs the others;
+  // with none it starts a chain of its own.
   m_grid.cells[c] = state;
-  m_chainOf[c] = c;
-  m_nextStone[c] = c;
-  m_chains[c] = ChainData{liberties, 0, kNotInAtari, 1, IsBlackOrWhite(state)};
-  Cell own = c;
+  Cell own = kNoCell;
   for (; sameState != 0; sameState &= sameState - 1) {
     const Cell chain = m_chainOf[around[static_cast<std::size_t>(std::countr_zero(sameState))]];
-    if (chain != own) {
+    if (own == kNoCell) {
+      own = chain;
+    } else if (chain != own) {
       own = Merge(own, chain);
     }
   }
+  if (own == kNoCell) {
+    own = c;
+    m_nextStone[c] = c;
+    m_chains[c] = ChainData{liberties, 0, kNotInAtari, 1, IsBlackOrWhite(state)};
+  } else {
+    m_nextStone[c] = m_nextStone[own];
+    m_nextStone[own] = c;
+    m_chains[own].liberties += liberties;
+    ++m_chains[own].stones;
+  }
+  m_chainOf[c] = own;
   // A new or extended chain goes to the tail of the list.
   m_chains[own].stamp = ++m_lastStamp;
 

@@ -26,14 +26,15 @@ struct Rewritten {
 // document's board and chain list would.
 class Arranger {
  public:
-  // Passes are written into `record` (none for a run that only counts) and the observer, if
-  // any, sees the board after every entry.
+  // Passes are written into `record` and noted in `rewrites` (neither for a run that only
+  // counts); the observer, if any, sees the board after every entry.
   Arranger(const CClientDoc& doc, std::span<const MoveEntry> moves, MoveRecord* record,
-           const ArrangeObserver* observer)
+           std::vector<Rewritten>* rewrites, const ArrangeObserver* observer)
       : m_pass(PassPoint(doc.m_boardSize)),
         m_passSpot(ArrangementBoard::SpotOf(m_pass)),
         m_moves(moves),
         m_record(record),
+        m_rewrites(rewrites),
         m_observer(observer != nullptr && *observer ? observer : nullptr),
         m_board(doc.m_boardSize, {doc.m_nLibertyX, doc.m_nLibertyY}),
         m_convert(doc.m_nArrangeConvert),
@@ -63,7 +64,6 @@ class Arranger {
   int32_t Atari8() const { return m_atari8; }
   int32_t Atari9() const { return m_atari9; }
   std::size_t PassesMade() const { return m_passesMade; }
-  const std::vector<Rewritten>& Rewrites() const { return m_rewrites; }
 
  private:
   template <std::size_t... kOffsets>
@@ -121,7 +121,7 @@ class Arranger {
       ++m_passesMade;
     }
     if (m_record != nullptr) {
-      m_rewrites.push_back({i, p});
+      m_rewrites->push_back({i, p});
       m_record->SetAtGrow(i, m_pass);
     }
   }
@@ -130,6 +130,7 @@ class Arranger {
   const ArrangementBoard::Spot m_passSpot;
   const std::span<const MoveEntry> m_moves;
   MoveRecord* const m_record;
+  std::vector<Rewritten>* const m_rewrites;
   const ArrangeObserver* const m_observer;
   ArrangementBoard m_board;
   // The state of a move by its number depends on its last digit only.
@@ -138,7 +139,6 @@ class Arranger {
   int32_t m_atari8;
   int32_t m_atari9;
   std::size_t m_passesMade = 0;
-  std::vector<Rewritten> m_rewrites;
 };
 
 }  // namespace
@@ -147,7 +147,10 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
   // The entries are read through a const view and rewritten only by SetAtGrow, each after it
   // has been read.
   const std::span<const MoveEntry> entries = std::as_const(doc.m_moves).Entries();
-  Arranger arranger(doc, entries, &doc.m_moves, &observer);
+  // Kept from call to call, so that arranging a collection allocates nothing for it.
+  thread_local std::vector<Rewritten> rewrites;
+  rewrites.clear();
+  Arranger arranger(doc, entries, &doc.m_moves, &rewrites, &observer);
   const std::size_t tail = std::min(entries.size(), kFollowedTail);
   arranger.Run((entries.size() - tail) / 10 * 10);
   std::optional<Point> liberty = arranger.RememberedLiberty();
@@ -155,10 +158,10 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
     // No count of 1 was followed in the tail: the entries as they were are run again,
     // following every count.
     std::vector<MoveEntry> original(entries.begin(), entries.end());
-    for (const Rewritten& rewritten : arranger.Rewrites()) {
+    for (const Rewritten& rewritten : rewrites) {
       original[rewritten.index] = rewritten.entry;
     }
-    Arranger recount(doc, original, nullptr, nullptr);
+    Arranger recount(doc, original, nullptr, nullptr, nullptr);
     recount.Run(0);
     liberty = recount.RememberedLiberty();
   }
@@ -169,6 +172,8 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
   doc.m_nLibertyX = liberty->x;
   doc.m_nLibertyY = liberty->y;
   doc.ResetBoard();
-  doc.ClearChainList();
+  if (!doc.m_chainList.empty()) {
+    doc.ClearChainList();  // clearing an empty list would still wipe its whole cell index
+  }
   return {arranger.PassesMade()};
 }
