@@ -7,12 +7,13 @@
 #include "rules/board_grid.h"
 #include "rules/point.h"
 
-// The working board of the mechanical arrangement, kept incrementally in constant time per
-// stone: a chain index over the cells, each chain's stones in a ring, and each chain's
-// pseudo-liberties (every pair of a stone and an empty neighbour) as a count, a sum and a sum of
-// squares of cell numbers. The pseudo-liberties are all one point exactly when
-// count * squares == sum * sum, so "no liberty", "exactly one (and which)" and "more" are known
-// without a count of distinct points; the rules never need more than these three answers.
+// The working board of the mechanical arrangement, kept incrementally at a cost per stone that
+// does not grow with the record: a chain index over the cells, each chain's stones in a ring (a
+// merge renames the smaller chain's stones), and each chain's pseudo-liberties (every pair of a
+// stone and an empty neighbour) as a count, a sum and a sum of squares of cell numbers. The
+// pseudo-liberties are all one point exactly when count * squares == sum * sum, so "no liberty",
+// "exactly one (and which)" and "more" are known without a count of distinct points; the rules
+// never need more than these three answers.
 //
 // It answers exactly as the rules do on a chain list that UpdateChains and the automatic
 // RemoveDeadChains keep from an empty board, as long as stones go only onto empty playable
