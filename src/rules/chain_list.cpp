@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 bool ChainLists(const Chain& chain, Point p) {
   return std::find(chain.begin(), chain.end(), p) != chain.end();
@@ -24,6 +25,21 @@ ChainList& ChainList::operator=(const ChainList& other) {
     }
   }
   Reindex();
+  return *this;
+}
+
+ChainList::ChainList(ChainList&& other) noexcept {
+  *this = std::move(other);
+}
+
+ChainList& ChainList::operator=(ChainList&& other) noexcept {
+  if (this == &other) {
+    return *this;
+  }
+  m_chains = std::move(other.m_chains);
+  m_index = other.m_index;
+  other.m_chains.clear();
+  other.m_index.fill({});
   return *this;
 }
 
@@ -151,6 +167,9 @@ void ChainList::ReplaceAt(std::size_t index, std::vector<Chain> replacements) {
 }
 
 void ChainList::Clear() {
+  if (m_chains.empty()) {
+    return;  // every listing went with its chain
+  }
   m_chains.clear();
   m_index.fill({});
 }

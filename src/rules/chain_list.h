@@ -29,8 +29,9 @@ class ChainList {
   // A copy holds chains of its own with the same points in the same order.
   ChainList(const ChainList& other);
   ChainList& operator=(const ChainList& other);
-  ChainList(ChainList&&) noexcept = default;
-  ChainList& operator=(ChainList&&) noexcept = default;
+  // A list moved from is left empty.
+  ChainList(ChainList&& other) noexcept;
+  ChainList& operator=(ChainList&& other) noexcept;
 
   bool empty() const { return m_chains.empty(); }
   std::size_t size() const { return m_chains.size(); }

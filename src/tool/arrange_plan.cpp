@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -25,6 +26,42 @@ std::string OutputPath(const fs::path& input, const fs::path& relative,
         .string();
   }
   return fs::path(input).replace_extension(outputs.sgf ? ".arranged.sgf" : ".kvo").string();
+}
+
+// The output of a file found below a folder given with --out-dir: the folder's path joined
+// with the file's relative path as the path library would, the extension (".sgf" in some
+// case, which is how the file was found) replaced; built as text, since a plan of 100,000
+// files feels every path object.
+std::string FolderOutput(const std::string& folderPrefix, const std::string& relative, bool sgf) {
+  std::string output = folderPrefix + relative;
+  output.replace(output.size() - 4, 4, sgf ? ".sgf" : ".kvo");
+  return output;
+}
+
+// A folder's path as the start of the paths below it.
+std::string AsPrefix(const std::string& folder) {
+  return folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
+
+// Whether the path is absolute and has no empty, "." or ".." part and no trailing separator:
+// then it is its own lexically normal form.
+bool IsPlainAbsolute(std::string_view path) {
+  if (path.size() < 2 || path[0] != '/' || path[1] == '/' || path.back() == '/') {
+    return false;
+  }
+  std::size_t start = 1;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) {
+      end = path.size();
+    }
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") {
+      return false;
+    }
+    start = end + 1;
+  }
+  return true;
 }
 
 // The SGF files below the folder, sorted, so the order is the same on every file system.
@@ -57,9 +94,13 @@ void MarkTakenOutputs(std::vector<ArrangeJob>& jobs) {
     if (job.failure != ArrangeFailure::None) {
       continue;
     }
-    const fs::path output(job.output);
-    const fs::path absolute = output.is_absolute() ? output : cwd / output;
-    if (!seen.insert(absolute.lexically_normal().string()).second) {
+    std::string key = !job.output.empty() && job.output[0] == '/'
+                          ? job.output
+                          : AsPrefix(cwd.string()) + job.output;
+    if (!IsPlainAbsolute(key)) {
+      key = fs::path(key).lexically_normal().string();
+    }
+    if (!seen.insert(std::move(key)).second) {
       job.failure = ArrangeFailure::OutputTaken;
     }
   }
@@ -85,9 +126,16 @@ ArrangePlan PlanArrangement(const std::vector<std::string>& inputs, const Arrang
       plan.jobs.push_back({input, std::string(), ArrangeFailure::CannotRead});
       continue;
     }
+    const std::string inputPrefix = AsPrefix(input);
+    const std::string folderPrefix = outputs.folder ? AsPrefix(*outputs.folder) : std::string();
     for (std::string& file : *files) {
-      const fs::path path(file);
-      std::string output = OutputPath(path, path.lexically_relative(input), outputs);
+      std::string output;
+      if (outputs.folder && file.starts_with(inputPrefix)) {
+        output = FolderOutput(folderPrefix, file.substr(inputPrefix.size()), outputs.sgf);
+      } else {
+        const fs::path path(file);
+        output = OutputPath(path, path.lexically_relative(input), outputs);
+      }
       plan.jobs.push_back({std::move(file), std::move(output)});
     }
   }
