@@ -80,6 +80,12 @@ void ExpectSameArrangement(const std::filesystem::path& file) {
       << file << ": boards differ after entry " << (firstDifference.first - fastBoards.begin());
   EXPECT_TRUE(fast.m_board == slow.m_board) << file;
   EXPECT_EQ(fast.m_chainList.size(), slow.m_chainList.size()) << file;
+  // What the arrangement leaves in the document besides the record.
+  EXPECT_EQ(fast.m_nLibertyX, slow.m_nLibertyX) << file;
+  EXPECT_EQ(fast.m_nLibertyY, slow.m_nLibertyY) << file;
+  EXPECT_EQ(fast.m_nArrangeConvert, slow.m_nArrangeConvert) << file;
+  EXPECT_EQ(fast.m_nArrangeAtari8, slow.m_nArrangeAtari8) << file;
+  EXPECT_EQ(fast.m_nArrangeAtari9, slow.m_nArrangeAtari9) << file;
 }
 
 class RealGamesTest : public ::testing::TestWithParam<const char*> {};
