@@ -4,6 +4,8 @@
 #include <bit>
 #include <vector>
 
+#include "rules/forbidden_moves.h"
+
 ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty)
     : m_lines(LineCount(size)), m_startLiberty(liberty) {
   // Copied from a board laid out once per size: cheaper than laying it out for every record.
@@ -83,12 +85,8 @@ int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
     if (liberties == 1) {
       Counted(chain);
     }
-    if (s == state) {
-      if (liberties != 1) {
-        return 0;  // joins a chain that keeps another liberty
-      }
-    } else if (liberties <= 1) {
-      return 0;  // captures
+    if (SparesFromSuicide(s == state, liberties)) {
+      return 0;
     }
   }
   return 1;

@@ -77,13 +77,8 @@ int32_t IsSuicide(Position& position, PointState state, Point p) {
     if (chain == nullptr) {
       continue;
     }
-    const int32_t liberties = CountLiberties(position, *chain);
-    if (s == state) {
-      if (liberties != 1) {
-        return 0;  // joins a chain that keeps another liberty
-      }
-    } else if (liberties <= 1) {
-      return 0;  // captures
+    if (SparesFromSuicide(s == state, CountLiberties(position, *chain))) {
+      return 0;
     }
   }
   return 1;

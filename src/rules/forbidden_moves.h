@@ -10,6 +10,12 @@
 // For a black or white stone on a point whose four neighbours are all occupied: 1 when it would
 // have no liberty and capture nothing.
 int32_t IsSuicide(Position& position, PointState state, Point p);
+// The suicide test's verdict on one black or white neighbour chain with this many liberties:
+// whether it spares the stone. A chain of the stone's own side spares it unless the stone would
+// fill its one liberty; an opponent chain spares it by being captured.
+constexpr bool SparesFromSuicide(bool ownSide, int32_t liberties) {
+  return ownSide ? liberties != 1 : liberties <= 1;
+}
 
 // The ko test is KoReplay's (rules/ko_replay.h).
 
