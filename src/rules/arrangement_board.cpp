@@ -113,12 +113,8 @@ int32_t ArrangementBoard::FillsLastLiberty(const Spot& spot) {
 }
 
 int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, const Spot& spot) {
-  PointState target = kEmpty;
-  if (digit == 8) {
-    target = kBlack;
-  } else if (digit == 9) {
-    target = kWhite;
-  } else {
+  const PointState target = AtariTarget(digit);
+  if (target == kEmpty) {
     return 0;
   }
   // The first neighbour in order decides: walked backwards, each one found replaces the last.

@@ -139,12 +139,8 @@ int32_t FillsLastLiberty(Position& position, Point p) {
 }
 
 int32_t PutsOpponentInAtari(Position& position, int32_t digit, Point p) {
-  PointState target = kEmpty;
-  if (digit == 8) {
-    target = kBlack;
-  } else if (digit == 9) {
-    target = kWhite;
-  } else {
+  const PointState target = AtariTarget(digit);
+  if (target == kEmpty) {
     return 0;
   }
   for (const Point& n : Neighbours(p)) {

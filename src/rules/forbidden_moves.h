@@ -29,3 +29,8 @@ int32_t FillsLastLiberty(Position& position, Point p);
 // After a stone at p: digit 8 looks at black neighbours, 9 at white ones; 1 when one of their
 // chains is left with exactly one liberty.
 int32_t PutsOpponentInAtari(Position& position, int32_t digit, Point p);
+// The side whose chains that test looks at after a move with this last digit; empty for a digit
+// other than 8 or 9.
+constexpr PointState AtariTarget(int32_t digit) {
+  return digit == 8 ? kBlack : digit == 9 ? kWhite : kEmpty;
+}
