@@ -181,21 +181,40 @@ constexpr int32_t kUnwrittenLiberty = std::numeric_limits<int32_t>::min();
 
 }  // namespace
 
+bool CClientDoc::ReplayOnward(std::size_t from, std::size_t to, bool libertyWritten) {
+  // The remembered liberty is marked unwritten before each entry, so that a write shows; where
+  // none comes, the value from before stays.
+  int32_t libertyX = m_nLibertyX;
+  for (std::size_t i = from; i < to; ++i) {
+    m_nLibertyX = kUnwrittenLiberty;
+    ReplayMove(i);
+    if (m_nLibertyX == kUnwrittenLiberty) {
+      m_nLibertyX = libertyX;
+    } else {
+      libertyWritten = true;
+      libertyX = m_nLibertyX;
+    }
+    if (m_checkpoints.Wants(i + 1)) {
+      m_checkpoints.Add(m_moves, ReplayCheckpoint{m_board, m_chainList, libertyWritten, m_nLibertyX,
+                                                  m_nLibertyY});
+    }
+  }
+  return libertyWritten;
+}
+
 // Starts from the latest kept position before the last entry (the last one is always replayed,
-// for the texts) and keeps the positions passed on the way. A replay that writes no remembered
-// liberty leaves the one from before it.
+// for the texts). A replay that writes no remembered liberty leaves the one from before it.
 void CClientDoc::ReplayFromStart(int32_t count) {
-  const int32_t libertyX = m_nLibertyX;
-  const int32_t libertyY = m_nLibertyY;
-  m_nLibertyX = kUnwrittenLiberty;
   const std::size_t total = static_cast<std::size_t>(std::max(count, 0));
   std::size_t start = 0;
+  bool libertyWritten = false;
   const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
-      m_moves.Entries(), m_boardSize, m_nCaptureMode % 2 == 0, total == 0 ? 0 : total - 1, start);
+      m_moves, m_boardSize, m_nCaptureMode % 2 == 0, total == 0 ? 0 : total - 1, start);
   if (checkpoint != nullptr) {
     m_board = checkpoint->board;
     m_chainList = checkpoint->chains;
-    if (checkpoint->libertyWritten) {
+    libertyWritten = checkpoint->libertyWritten;
+    if (libertyWritten) {
       m_nLibertyX = checkpoint->libertyX;
       m_nLibertyY = checkpoint->libertyY;
     }
@@ -203,18 +222,30 @@ void CClientDoc::ReplayFromStart(int32_t count) {
     ResetBoard();
     ClearChainList();
   }
-  for (std::size_t i = start; i < total; ++i) {
-    ReplayMove(i);
-    if (m_checkpoints.Wants(i + 1)) {
-      m_checkpoints.Add(m_moves.Entries(),
-                        ReplayCheckpoint{m_board, m_chainList, m_nLibertyX != kUnwrittenLiberty,
-                                         m_nLibertyX, m_nLibertyY});
-    }
-  }
-  if (m_nLibertyX == kUnwrittenLiberty) {
-    m_nLibertyX = libertyX;
-    m_nLibertyY = libertyY;
-  }
+  NoteReplayed(static_cast<int32_t>(total), ReplayOnward(start, total, libertyWritten));
+}
+
+void CClientDoc::NoteReplayed(int32_t count, bool libertyWritten) {
+  m_lastReplay = ReplayedPosition{
+      .valid = true,
+      .prefix = RecordPrefix::Of(m_moves, static_cast<std::size_t>(count)),
+      .count = count,
+      .size = m_boardSize,
+      .automaticCapture = m_nCaptureMode % 2 == 0,
+      .board = m_board,
+      .chainsVersion = m_chainList.Version(),
+      .libertyWritten = libertyWritten,
+      .libertyX = m_nLibertyX,
+      .libertyY = m_nLibertyY,
+  };
+}
+
+bool CClientDoc::ContinuesLastReplay() const {
+  const ReplayedPosition& last = m_lastReplay;
+  return last.valid && last.count == m_nMoveCount && last.size == m_boardSize &&
+         last.automaticCapture == (m_nCaptureMode % 2 == 0) && last.prefix.Holds(m_moves) &&
+         last.chainsVersion == m_chainList.Version() && last.libertyX == m_nLibertyX &&
+         last.libertyY == m_nLibertyY && last.board == m_board;
 }
 
 bool CClientDoc::CanStepForward() const {
@@ -233,7 +264,12 @@ void CClientDoc::StepForward() {
   if (!CanStepForward()) {
     return;
   }
-  ReplayFromStart(m_nMoveCount + 1);
+  if (ContinuesLastReplay()) {
+    const auto from = static_cast<std::size_t>(m_nMoveCount);
+    NoteReplayed(m_nMoveCount + 1, ReplayOnward(from, from + 1, m_lastReplay.libertyWritten));
+  } else {
+    ReplayFromStart(m_nMoveCount + 1);
+  }
   ++m_nMoveCount;
 }
 
@@ -241,9 +277,22 @@ void CClientDoc::RewindToStart() {
   ResetBoard();
   ClearChainList();
   m_nMoveCount = 0;
+  NoteReplayed(0, false);
 }
 
 void CClientDoc::RunToEnd() {
+  if (!CanStepForward()) {
+    return;
+  }
+  if (ContinuesLastReplay()) {
+    const std::size_t total = m_moves.GetSize();
+    const bool libertyWritten =
+        ReplayOnward(static_cast<std::size_t>(m_nMoveCount), total, m_lastReplay.libertyWritten);
+    m_nMoveCount = static_cast<int32_t>(total);
+    NoteReplayed(m_nMoveCount, libertyWritten);
+    return;
+  }
+  // A position changed by hand: the remaining entries are played onto it as it stands.
   while (CanStepForward()) {
     ReplayMove(static_cast<std::size_t>(m_nMoveCount));
     ++m_nMoveCount;

@@ -95,6 +95,14 @@ class CClientDoc : public Position {
   StoneColour ReplayColour(int64_t moveNumber, Point p);
   void ReplayMove(std::size_t index);
   void ReplayFromStart(int32_t count);
+  // Replays the entries [from, to) onto the position, which is the replay of the first `from`
+  // entries, and keeps the checkpoints passed. libertyWritten says whether that replay wrote
+  // the remembered liberty; the answer is the same after the entries.
+  bool ReplayOnward(std::size_t from, std::size_t to, bool libertyWritten);
+  // The position is now the replay of the record's first count entries.
+  void NoteReplayed(int32_t count, bool libertyWritten);
+  // The position is still the one the last replay left, at the move counter.
+  bool ContinuesLastReplay() const;
 
   bool m_bModified = false;
   // Kept replays that spare the ko test and the steps a replay from the first move; both check
@@ -102,4 +110,23 @@ class CClientDoc : public Position {
   mutable KoReplay m_koReplay;
   mutable RecordPrefix m_koPrefix;
   ReplayCheckpoints m_checkpoints;
+
+  // The position the last navigation replay left: the replay of the record's first `count`
+  // entries from an empty board. While the board, the chains and the remembered liberty are
+  // still the ones it left, a step forward or the run to the end replays only the entries after
+  // it, so stepping through a record costs time in proportion to its length.
+  struct ReplayedPosition {
+    bool valid = false;
+    RecordPrefix prefix;
+    int32_t count = 0;
+    BoardSize size = BoardSize::Lines9;
+    bool automaticCapture = true;
+    BoardGrid board;
+    uint64_t chainsVersion = 0;
+    // Whether the replay wrote the remembered liberty.
+    bool libertyWritten = false;
+    int32_t libertyX = 0;
+    int32_t libertyY = 0;
+  };
+  ReplayedPosition m_lastReplay;
 };

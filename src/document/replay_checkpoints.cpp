@@ -1,42 +1,52 @@
 #include "document/replay_checkpoints.h"
 
 #include <algorithm>
+#include <utility>
 
-void ReplayCheckpoints::Forget(std::span<const MoveEntry> record, BoardSize size,
-                               bool automaticCapture) {
+void ReplayCheckpoints::Forget(const MoveRecord& record, BoardSize size, bool automaticCapture) {
   if (size != m_size || automaticCapture != m_automaticCapture) {
     m_size = size;
     m_automaticCapture = automaticCapture;
-    m_entries.clear();
     m_checkpoints.clear();
+    m_nSpacing = kFirstSpacing;
     return;
   }
-  const std::size_t common = static_cast<std::size_t>(
-      std::mismatch(m_entries.begin(), m_entries.end(), record.begin(), record.end()).first -
-      m_entries.begin());
-  m_checkpoints.resize(std::min(m_checkpoints.size(), common / kSpacing));
-  m_entries.resize(m_checkpoints.size() * kSpacing);
+  // A later position holds only where the earlier ones do.
+  while (!m_checkpoints.empty() && !m_checkpoints.back().prefix.Holds(record)) {
+    m_checkpoints.pop_back();
+  }
+  if (m_checkpoints.empty()) {
+    m_nSpacing = kFirstSpacing;
+  }
 }
 
-const ReplayCheckpoint* ReplayCheckpoints::Latest(std::span<const MoveEntry> record, BoardSize size,
+const ReplayCheckpoint* ReplayCheckpoints::Latest(const MoveRecord& record, BoardSize size,
                                                   bool automaticCapture, std::size_t maxEntries,
                                                   std::size_t& entries) {
   Forget(record, size, automaticCapture);
-  const std::size_t usable = std::min(m_checkpoints.size(), maxEntries / kSpacing);
+  const std::size_t usable = std::min(m_checkpoints.size(), maxEntries / m_nSpacing);
   if (usable == 0) {
     entries = 0;
     return nullptr;
   }
-  entries = usable * kSpacing;
-  return &m_checkpoints[usable - 1];
+  entries = usable * m_nSpacing;
+  return &m_checkpoints[usable - 1].position;
 }
 
-void ReplayCheckpoints::Add(std::span<const MoveEntry> record, ReplayCheckpoint checkpoint) {
-  const std::size_t end = (m_checkpoints.size() + 1) * kSpacing;
-  if (record.size() < end) {
+void ReplayCheckpoints::Add(const MoveRecord& record, ReplayCheckpoint checkpoint) {
+  const std::size_t end = (m_checkpoints.size() + 1) * m_nSpacing;
+  if (record.GetSize() < end) {
     return;
   }
-  m_entries.insert(m_entries.end(), record.begin() + static_cast<std::ptrdiff_t>(m_entries.size()),
-                   record.begin() + static_cast<std::ptrdiff_t>(end));
-  m_checkpoints.push_back(std::move(checkpoint));
+  m_checkpoints.push_back({RecordPrefix::Of(record, end), std::move(checkpoint)});
+  if (m_checkpoints.size() < kMaxKept) {
+    return;
+  }
+  // Keeps the positions after multiples of twice the spacing: the 2nd, 4th, ... of them.
+  std::size_t kept = 0;
+  for (std::size_t j = 1; j < m_checkpoints.size(); j += 2) {
+    m_checkpoints[kept++] = std::move(m_checkpoints[j]);
+  }
+  m_checkpoints.resize(kept);
+  m_nSpacing *= 2;
 }

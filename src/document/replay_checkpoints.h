@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
+#include "document/move_record.h"
 #include "rules/board_grid.h"
 #include "rules/chain_list.h"
 
@@ -18,30 +18,43 @@ struct ReplayCheckpoint {
   int32_t libertyY = 0;
 };
 
-// The positions the replay from the first move passes every kSpacing entries, so that a step can
-// start from the nearest one instead of the first move. They hold for the entries they were
-// replayed from, the board size and the capture mode's parity: each look-up compares these
-// with the document's and forgets every position that no longer follows from them.
+// The positions the replay from the first move passes every Spacing() entries, so that a step
+// can start from the nearest one instead of the first move. At most kMaxKept are kept: when
+// they would be more, every other one goes and the spacing doubles, so a record of any length
+// costs a bounded amount of memory and a step replays at most about length / (kMaxKept / 2)
+// entries. They hold for the entries they were replayed from, the board size and the capture
+// mode's parity: each look-up compares these with the document's and forgets every position
+// that no longer follows from them.
 class ReplayCheckpoints {
  public:
-  static constexpr std::size_t kSpacing = 4;
+  static constexpr std::size_t kFirstSpacing = 4;
+  static constexpr std::size_t kMaxKept = 512;
 
   // The latest position after at most maxEntries entries of the record, and its entry count in
   // `entries`; null when there is none.
-  const ReplayCheckpoint* Latest(std::span<const MoveEntry> record, BoardSize size,
-                                 bool automaticCapture, std::size_t maxEntries,
-                                 std::size_t& entries);
+  const ReplayCheckpoint* Latest(const MoveRecord& record, BoardSize size, bool automaticCapture,
+                                 std::size_t maxEntries, std::size_t& entries);
   // Whether the position after this many entries is the next one to keep.
-  bool Wants(std::size_t entries) const { return entries == (m_checkpoints.size() + 1) * kSpacing; }
-  // Keeps the position after the record's first (size + 1) * kSpacing entries.
-  void Add(std::span<const MoveEntry> record, ReplayCheckpoint checkpoint);
+  bool Wants(std::size_t entries) const {
+    return entries == (m_checkpoints.size() + 1) * m_nSpacing;
+  }
+  // Keeps the position after the record's first entries that Wants asked for.
+  void Add(const MoveRecord& record, ReplayCheckpoint checkpoint);
+
+  std::size_t Spacing() const { return m_nSpacing; }
+  std::size_t Count() const { return m_checkpoints.size(); }
 
  private:
-  void Forget(std::span<const MoveEntry> record, BoardSize size, bool automaticCapture);
+  struct KeptPosition {
+    RecordPrefix prefix;
+    ReplayCheckpoint position;
+  };
+
+  void Forget(const MoveRecord& record, BoardSize size, bool automaticCapture);
 
   BoardSize m_size = BoardSize::Lines19;
   bool m_automaticCapture = true;
-  // m_checkpoints[j] is the position after (j + 1) * kSpacing entries of m_entries.
-  std::vector<MoveEntry> m_entries;
-  std::vector<ReplayCheckpoint> m_checkpoints;
+  std::size_t m_nSpacing = kFirstSpacing;
+  // m_checkpoints[j] is the position after (j + 1) * m_nSpacing entries.
+  std::vector<KeptPosition> m_checkpoints;
 };

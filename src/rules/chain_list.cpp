@@ -1,8 +1,18 @@
 #include "rules/chain_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <utility>
+
+namespace {
+
+uint64_t NextVersion() {
+  static std::atomic<uint64_t> count{0};
+  return ++count;
+}
+
+}  // namespace
 
 bool ChainLists(const Chain& chain, Point p) {
   return std::find(chain.begin(), chain.end(), p) != chain.end();
@@ -25,6 +35,7 @@ ChainList& ChainList::operator=(const ChainList& other) {
     }
   }
   Reindex();
+  Changed();
   return *this;
 }
 
@@ -40,7 +51,13 @@ ChainList& ChainList::operator=(ChainList&& other) noexcept {
   m_index = other.m_index;
   other.m_chains.clear();
   other.m_index.fill({});
+  Changed();
+  other.Changed();
   return *this;
+}
+
+void ChainList::Changed() {
+  m_nVersion = NextVersion();
 }
 
 void ChainList::Listed(const Chain* chain, Point p) {
@@ -112,12 +129,14 @@ std::size_t ChainList::IndexOf(const Chain* chain) const {
 const Chain& ChainList::AppendNew(Point p) {
   m_chains.push_back(std::make_unique<Chain>(Chain{p}));
   Listed(m_chains.back().get(), p);
+  Changed();
   return *m_chains.back();
 }
 
 void ChainList::Extend(const Chain* chain, Point p) {
   Mutable(chain).push_back(p);
   Listed(chain, p);
+  Changed();
 }
 
 void ChainList::Absorb(const Chain* host, const Chain* other) {
@@ -129,6 +148,34 @@ void ChainList::Absorb(const Chain* host, const Chain* other) {
     Listed(host, p);
   }
   m_chains.erase(m_chains.begin() + static_cast<std::ptrdiff_t>(i));
+  Changed();
+}
+
+void ChainList::TakeOut(Point p) {
+  if (BoardGrid::InGrid(p) && m_index[Cell(p)].listings == 0) {
+    return;
+  }
+  std::size_t i = 0;
+  while (i < m_chains.size()) {
+    Chain& chain = *m_chains[i];
+    const auto kept = std::remove(chain.begin(), chain.end(), p);
+    if (kept == chain.end()) {
+      ++i;
+      continue;
+    }
+    if (BoardGrid::InGrid(p)) {
+      Listing& listing = m_index[Cell(p)];
+      listing.listings -= static_cast<uint32_t>(chain.end() - kept);
+      listing.owner = nullptr;
+    }
+    chain.erase(kept, chain.end());
+    if (chain.empty()) {
+      m_chains.erase(m_chains.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  Changed();
 }
 
 void ChainList::MoveToTail(const Chain* chain) {
@@ -138,6 +185,7 @@ void ChainList::MoveToTail(const Chain* chain) {
   }
   std::rotate(m_chains.begin() + static_cast<std::ptrdiff_t>(i),
               m_chains.begin() + static_cast<std::ptrdiff_t>(i) + 1, m_chains.end());
+  Changed();
 }
 
 void ChainList::Remove(const Chain* chain) {
@@ -150,6 +198,7 @@ void ChainList::Remove(const Chain* chain) {
 void ChainList::RemoveAt(std::size_t index) {
   Unlisted(m_chains[index].get());
   m_chains.erase(m_chains.begin() + static_cast<std::ptrdiff_t>(index));
+  Changed();
 }
 
 void ChainList::ReplaceAt(std::size_t index, std::vector<Chain> replacements) {
@@ -164,6 +213,7 @@ void ChainList::ReplaceAt(std::size_t index, std::vector<Chain> replacements) {
   }
   m_chains.insert(m_chains.begin() + static_cast<std::ptrdiff_t>(index),
                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+  Changed();
 }
 
 void ChainList::Clear() {
@@ -172,4 +222,5 @@ void ChainList::Clear() {
   }
   m_chains.clear();
   m_index.fill({});
+  Changed();
 }

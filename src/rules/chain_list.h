@@ -34,6 +34,9 @@ class ChainList {
   ChainList& operator=(ChainList&& other) noexcept;
 
   bool empty() const { return m_chains.empty(); }
+  // Changes with every change of the list, and a copy or an assigned list takes a number of its
+  // own: the same version means the same chains, unchanged.
+  uint64_t Version() const { return m_nVersion; }
   std::size_t size() const { return m_chains.size(); }
   const Chain& operator[](std::size_t i) const { return *m_chains[i]; }
 
@@ -68,6 +71,9 @@ class ChainList {
   void Extend(const Chain* chain, Point p);
   // Appends the points of `other` to `host` in their order and drops `other` from the list.
   void Absorb(const Chain* host, const Chain* other);
+  // Every chain that lists the point lets go of it and keeps its other points in their order;
+  // a chain left without points leaves the list.
+  void TakeOut(Point p);
   void MoveToTail(const Chain* chain);
   void Remove(const Chain* chain);
   void RemoveAt(std::size_t index);
@@ -92,7 +98,10 @@ class ChainList {
   void Reindex();
   const Chain* FirstListing(Point p) const;
 
+  void Changed();
+
   Storage m_chains;
+  uint64_t m_nVersion = 0;
   // Cells outside the grid are never indexed; points there are looked up by walking the list.
   // An owner forgotten when a second listing went away is found again at the next look-up.
   mutable std::array<Listing, kCells> m_index{};

@@ -56,14 +56,20 @@ struct ChainView {
 };
 
 // One entry of the replay: coloured by its move number and captured automatically; an entry
-// without a cell takes its number only.
+// without a cell takes its number only. A stone written over a listed one takes the cell from
+// its chain, which may then lie anywhere: the whole list is judged.
 void ReplayEntry(BoardGrid& grid, ChainList& chains, Point p, int64_t moveNumber) {
   if (!BoardGrid::InGrid(p)) {
     return;
   }
+  const bool overwrites = chains.ChainOf(p) != nullptr;
   grid.Set(p, StateByNumber(moveNumber));
   UpdateChains(chains, grid, p);
-  RemoveDeadChainsNearQuiet(chains, grid, p);
+  if (overwrites) {
+    RemoveDeadChainsQuiet(chains, grid);
+  } else {
+    RemoveDeadChainsNearQuiet(chains, grid, p);
+  }
 }
 
 }  // namespace
@@ -113,10 +119,10 @@ BoardGrid KoReplay::BoardAfterOnCopies(Point p, PointState state) const {
 }
 
 // What UpdateChains and the quiet pass would make of the stone, read off the kept chains: the
-// chain the stone joins or starts stands at the tail, the other chains listing the stone's cell
-// or a neighbour keep their order, and only those can die.
+// chain the stone joins or starts stands at the tail, the other chains listing a neighbour keep
+// their order, and only those can die. A stone on a listed cell is played on copies.
 BoardGrid KoReplay::BoardAfter(Point p, PointState state) const {
-  if (!IndexAnswersAround(p)) {
+  if (!IndexAnswersAround(p) || m_chains.ChainOf(p) != nullptr) {
     return BoardAfterOnCopies(p, state);
   }
   BoardGrid after = m_board;
@@ -125,6 +131,7 @@ BoardGrid KoReplay::BoardAfter(Point p, PointState state) const {
 
   ChainView joined;
   joined.stone = p;
+  joined.withStone = true;
   for (std::size_t dir = 0; dir < neighbours.size(); ++dir) {
     if (after.At(neighbours[dir]) != state) {
       continue;
@@ -134,13 +141,7 @@ BoardGrid KoReplay::BoardAfter(Point p, PointState state) const {
                                       chain) != joined.runs.begin() + joined.runCount) {
       continue;
     }
-    if (joined.runCount == 0) {
-      joined.withStone = dir == 0 || !m_chains.Lists(*chain, p);
-    }
     joined.runs[joined.runCount++] = chain;
-  }
-  if (joined.runCount == 0) {
-    joined.withStone = true;
   }
   joined.order = m_chains.size();
 
@@ -161,7 +162,6 @@ BoardGrid KoReplay::BoardAfter(Point p, PointState state) const {
     view.runCount = 1;
     view.order = m_chains.IndexOf(chain);
   };
-  m_chains.ForEachChainListing(p, note);
   for (const Point& n : neighbours) {
     m_chains.ForEachChainListing(n, note);
   }

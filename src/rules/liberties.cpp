@@ -52,6 +52,9 @@ int32_t CountLibertiesQuiet(const BoardGrid& grid, const Chain& chain) {
 }
 
 void UpdateChains(ChainList& chains, const BoardGrid& grid, Point p) {
+  // A stone written over another (a replayed entry on a cell that still holds a stone) takes
+  // its place in the chains too, so that no cell is ever listed twice.
+  chains.TakeOut(p);
   const PointState s = grid.At(p);
   const auto neighbours = Neighbours(p);
 
@@ -66,11 +69,7 @@ void UpdateChains(ChainList& chains, const BoardGrid& grid, Point p) {
     }
     if (host == nullptr) {
       host = chain;
-      // Found through the left neighbour the stone cannot be listed yet; through a later one it
-      // may already be, when a replay wrote it over a stone of the same chain.
-      if (dir == 0 || !chains.Lists(*host, p)) {
-        chains.Extend(host, p);
-      }
+      chains.Extend(host, p);
     } else if (chain != host) {
       chains.Absorb(host, chain);
     }

@@ -12,7 +12,8 @@ int32_t CountLiberties(Position& position, const Chain& chain);
 // The same count on any grid, remembering nothing.
 int32_t CountLibertiesQuiet(const BoardGrid& grid, const Chain& chain);
 
-// Brings the list up to date right after the cell at p was set to a stone state: the stone
+// Brings the list up to date right after the cell at p was set to a stone state: a chain that
+// still lists the cell (the stone was written over another) lets go of it first; then the stone
 // joins the chain of its first same-state neighbour (left, right, above, below), absorbs the
 // chains of the later ones, and that chain moves to the tail. A neighbour stone that no chain
 // lists is passed over as if it held another state.

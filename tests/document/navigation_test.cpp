@@ -293,4 +293,124 @@ TEST(ReplayOutsideGridTest, ANinthEntryWithoutACellIsNamedAFlower) {
   EXPECT_EQ(doc.m_chRowLabel, '<');
 }
 
+// What a step leaves that a later rule or the user can see.
+struct Position9 {
+  BoardGrid board;
+  Chains chains;
+  int32_t libertyX;
+  int32_t libertyY;
+  std::string colour;
+  std::string column;
+  char row;
+  friend bool operator==(const Position9&, const Position9&) = default;
+};
+
+Position9 PositionOf(const CClientDoc& doc) {
+  return {doc.m_board,     ChainsOf(doc.m_chainList), doc.m_nLibertyX, doc.m_nLibertyY,
+          doc.m_strColour, doc.m_strColLabel,         doc.m_chRowLabel};
+}
+
+// The position after the first count entries, replayed once from an empty board.
+Position9 ReplayedOnce(const MoveRecord& record, int32_t count) {
+  CClientDoc doc;
+  for (int32_t i = 0; i < count; ++i) {
+    doc.m_moves.Append(record[static_cast<std::size_t>(i)]);
+  }
+  doc.RunToEnd();
+  return PositionOf(doc);
+}
+
+// Points anywhere in the grid and a little beyond, so that entries fall on stones, on the
+// border and on the pass cells.
+MoveRecord RandomRecord(std::size_t length, uint32_t seed) {
+  MoveRecord record;
+  uint32_t state = seed;
+  const auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (std::size_t i = 0; i < length; ++i) {
+    record.Append({static_cast<int32_t>(next() % 24) - 1, static_cast<int32_t>(next() % 24) - 1});
+  }
+  return record;
+}
+
+TEST(LongReplayTest, StepsForwardAndBackAgreeWithOneReplayFromTheStart) {
+  const MoveRecord record = RandomRecord(2600, 7);
+  CClientDoc doc;
+  doc.m_moves = record;
+  for (int32_t k = 1; k <= 2600; ++k) {
+    doc.StepForward();
+    if (k % 97 == 0 || k > 2590) {
+      ASSERT_EQ(PositionOf(doc), ReplayedOnce(record, k)) << "forward to " << k;
+    }
+  }
+  for (int32_t k = 2599; k >= 2000; --k) {
+    doc.StepBack();
+    if (k % 89 == 0 || k < 2004) {
+      ASSERT_EQ(PositionOf(doc), ReplayedOnce(record, k)) << "back to " << k;
+    }
+  }
+  doc.RewindToStart();
+  doc.RunToEnd();
+  EXPECT_EQ(PositionOf(doc), ReplayedOnce(record, 2600));
+}
+
+TEST(LongReplayTest, AStepAfterAHandEditReplaysFromTheStart) {
+  CClientDoc doc;
+  doc.m_moves = RandomRecord(40, 3);
+  doc.m_moves.Append({5, 5});
+  doc.m_moves.Append({6, 6});
+  for (int i = 0; i < 41; ++i) {
+    doc.StepForward();
+  }
+  doc.DeleteStoneAt({5, 5});
+  doc.StepForward();
+  EXPECT_EQ(PositionOf(doc), ReplayedOnce(doc.m_moves, 42));
+  EXPECT_NE(doc.m_board.At({5, 5}), kEmpty);
+}
+
+// A record that writes one cell over and over, as a damaged file of 14 bytes can announce a
+// million times: each stone takes the last one's place, so the chains stay few.
+TEST(LongReplayTest, OneCellWrittenOverAndOverKeepsOneChain) {
+  CClientDoc doc;
+  doc.m_moves.SetSize(20000);
+  doc.RunToEnd();
+  EXPECT_EQ(doc.m_nMoveCount, 20000);
+  EXPECT_LE(doc.m_chainList.size(), 1u);
+  EXPECT_EQ(doc.m_strColour, "花");
+  doc.StepBack();
+  EXPECT_LE(doc.m_chainList.size(), 1u);
+  EXPECT_EQ(doc.m_strColour, "华");
+}
+
+TEST(ReplayCheckpointsTest, KeepABoundedNumberAndDoubleTheirSpacing) {
+  MoveRecord record;
+  record.SetSize(100000);
+  ReplayCheckpoints checkpoints;
+  std::size_t added = 0;
+  for (std::size_t entries = 1; entries <= record.GetSize(); ++entries) {
+    if (checkpoints.Wants(entries)) {
+      ReplayCheckpoint checkpoint;
+      checkpoint.libertyX = static_cast<int32_t>(entries);
+      checkpoints.Add(record, std::move(checkpoint));
+      ++added;
+    }
+    ASSERT_LT(checkpoints.Count(), ReplayCheckpoints::kMaxKept);
+  }
+  EXPECT_GT(added, ReplayCheckpoints::kMaxKept);
+  EXPECT_EQ(checkpoints.Spacing(), 256u);
+  std::size_t entries = 0;
+  const ReplayCheckpoint* latest =
+      checkpoints.Latest(record, BoardSize::Lines19, true, 50000, entries);
+  ASSERT_NE(latest, nullptr);
+  EXPECT_EQ(entries, 50000u / 256 * 256);
+  EXPECT_EQ(latest->libertyX, static_cast<int32_t>(entries));
+
+  // An entry written again where it stands leaves no position standing; the spacing starts over.
+  record.SetAtGrow(10, {1, 1});
+  EXPECT_EQ(checkpoints.Latest(record, BoardSize::Lines19, true, 50000, entries), nullptr);
+  EXPECT_EQ(checkpoints.Spacing(), ReplayCheckpoints::kFirstSpacing);
+}
+
 }  // namespace

@@ -29,6 +29,19 @@ Chain& ChainList::AppendNew(Point p) {
   return *m_chains.back();
 }
 
+void ChainList::TakeOut(Point p) {
+  std::size_t i = 0;
+  while (i < m_chains.size()) {
+    Chain& chain = *m_chains[i];
+    chain.erase(std::remove(chain.begin(), chain.end(), p), chain.end());
+    if (chain.empty()) {
+      RemoveAt(i);
+    } else {
+      ++i;
+    }
+  }
+}
+
 void ChainList::MoveToTail(const Chain* chain) {
   const std::size_t i = IndexOf(chain);
   if (i + 1 >= m_chains.size()) {

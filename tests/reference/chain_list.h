@@ -28,6 +28,8 @@ class ChainList {
   std::size_t IndexOf(const Chain* chain) const;
 
   Chain& AppendNew(Point p);
+  // Every chain lets go of the point; a chain left without points leaves the list.
+  void TakeOut(Point p);
   void MoveToTail(const Chain* chain);
   void Remove(const Chain* chain);
   void RemoveAt(std::size_t index);

@@ -35,6 +35,8 @@ int32_t CountLibertiesQuiet(const BoardGrid& grid, const Chain& chain) {
 }
 
 void UpdateChains(ChainList& chains, const BoardGrid& grid, Point p) {
+  // A stone written over another takes its place in the chains as well.
+  chains.TakeOut(p);
   const PointState s = grid.At(p);
   const auto neighbours = Neighbours(p);
 
@@ -49,11 +51,7 @@ void UpdateChains(ChainList& chains, const BoardGrid& grid, Point p) {
     }
     if (host == nullptr) {
       host = chain;
-      // Found through the left neighbour the stone cannot be listed yet; through a later one it
-      // may already be, when a replay wrote it over a stone of the same chain.
-      if (dir == 0 || !ChainLists(*host, p)) {
-        host->push_back(p);
-      }
+      host->push_back(p);
     } else if (chain != host) {
       host->insert(host->end(), chain->begin(), chain->end());
       chains.Remove(chain);

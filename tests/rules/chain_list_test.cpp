@@ -75,6 +75,45 @@ TEST_F(ChainListIndexTest, PointsOutsideTheGridAreFoundByWalkingTheList) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ChainListIndexTest, TakeOutLeavesEveryListingOfThePointAndDropsEmptyChains) {
+  const Chain& first = chains.AppendNew({3, 3});
+  chains.Extend(&first, {3, 4});
+  chains.Extend(&first, {3, 3});
+  chains.AppendNew({3, 3});
+  chains.AppendNew({6, 6});
+  const uint64_t before = chains.Version();
+  chains.TakeOut({3, 3});
+  EXPECT_EQ(ChainsOf(chains), (Chains{{{3, 4}}, {{6, 6}}}));
+  EXPECT_EQ(chains.ChainOf({3, 3}), nullptr);
+  EXPECT_TRUE(chains.IndexAnswers({3, 3}));
+  EXPECT_EQ(chains.ChainOf({3, 4}), &first);
+  EXPECT_NE(chains.Version(), before);
+
+  // A point listed by no chain changes nothing, not even the version.
+  const uint64_t unchanged = chains.Version();
+  chains.TakeOut({8, 8});
+  EXPECT_EQ(chains.Version(), unchanged);
+  chains.TakeOut({6, 6});
+  EXPECT_EQ(ChainsOf(chains), (Chains{{{3, 4}}}));
+}
+
+TEST_F(ChainListIndexTest, EveryChangeAndEveryCopyTakesANewVersion) {
+  const uint64_t empty = chains.Version();
+  const Chain& chain = chains.AppendNew({1, 1});
+  const uint64_t one = chains.Version();
+  EXPECT_NE(one, empty);
+  ChainList copy = chains;
+  EXPECT_NE(copy.Version(), one);
+  EXPECT_EQ(chains.Version(), one);
+  chains.Extend(&chain, {1, 2});
+  EXPECT_NE(chains.Version(), one);
+  const uint64_t extended = chains.Version();
+  chains.MoveToTail(&chain);
+  EXPECT_EQ(chains.Version(), extended) << "a move of the tail to the tail changes nothing";
+  chains.Clear();
+  EXPECT_NE(chains.Version(), extended);
+}
+
 TEST_F(ChainListIndexTest, EveryChainListingAPointIsVisitedInListOrder) {
   chains.AppendNew({7, 7});
   chains.AppendNew({8, 8});

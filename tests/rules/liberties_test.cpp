@@ -93,13 +93,44 @@ TEST_F(ChainsTest, ANeighbourStoneThatNoChainListsIsPassedOver) {
   EXPECT_EQ(ChainsOf(pos.m_chainList), (Chains{{{6, 5}, {5, 5}}, {{1, 1}}}));
 }
 
-TEST_F(ChainsTest, AStoneWrittenAgainOverItsOwnChainIsNotListedTwiceThroughALaterNeighbour) {
+// A replay can write a stone over another; the new stone takes the old one's place in the
+// chains too, so no cell is ever listed twice.
+TEST_F(ChainsTest, AStoneWrittenAgainOverItsOwnChainMovesToTheEndOfIt) {
   Set({5, 5}, kFlower);
   Set({5, 6}, kFlower);
   Set({1, 1}, kBlack);
   ASSERT_EQ(ChainsOf(pos.m_chainList), (Chains{{{5, 5}, {5, 6}}, {{1, 1}}}));
-  Set({5, 5}, kFlower);  // a replay writes the cell again; the host is found below
+  Set({5, 5}, kFlower);  // the host is found below
+  EXPECT_EQ(ChainsOf(pos.m_chainList), (Chains{{{1, 1}}, {{5, 6}, {5, 5}}}));
+  Set({5, 6}, kFlower);  // now found through the stone above
   EXPECT_EQ(ChainsOf(pos.m_chainList), (Chains{{{1, 1}}, {{5, 5}, {5, 6}}}));
+  EXPECT_TRUE(ChainsConsistent(pos, BoardSize::Lines9));
+}
+
+TEST_F(ChainsTest, AStoneWrittenOverAnotherTakesItsPlaceInTheChains) {
+  Set({4, 5}, kBlack);
+  Set({5, 5}, kBlack);
+  Set({6, 5}, kBlack);
+  Set({2, 2}, kWhite);
+  ASSERT_EQ(ChainsOf(pos.m_chainList), (Chains{{{4, 5}, {5, 5}, {6, 5}}, {{2, 2}}}));
+  // Written white in the middle: the black chain keeps its other points, in their order.
+  Set({5, 5}, kWhite);
+  EXPECT_EQ(ChainsOf(pos.m_chainList), (Chains{{{4, 5}, {6, 5}}, {{2, 2}}, {{5, 5}}}));
+  // Black again, found through its left neighbour: listed once, not twice.
+  Set({5, 5}, kBlack);
+  EXPECT_EQ(ChainsOf(pos.m_chainList), (Chains{{{2, 2}}, {{4, 5}, {6, 5}, {5, 5}}}));
+  // A chain of one stone written over goes from the list.
+  Set({2, 2}, kFlower);
+  EXPECT_EQ(ChainsOf(pos.m_chainList), (Chains{{{4, 5}, {6, 5}, {5, 5}}, {{2, 2}}}));
+  EXPECT_TRUE(ChainsConsistent(pos, BoardSize::Lines9));
+}
+
+TEST_F(ChainsTest, WritingOneCellAgainAndAgainKeepsOneChain) {
+  for (int32_t i = 0; i < 1000; ++i) {
+    Set({0, 0}, i % 3 == 0 ? kFlower : (i % 3 == 1 ? kBlack : kWhite));
+    Set({5, 5}, i % 2 == 0 ? kBlack : kWhite);
+  }
+  EXPECT_EQ(ChainsOf(pos.m_chainList), (Chains{{{0, 0}}, {{5, 5}}}));
 }
 
 struct LibertyCase {
