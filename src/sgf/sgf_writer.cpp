@@ -8,10 +8,9 @@ namespace {
 constexpr std::size_t kNodeBytes = 6;
 constexpr std::size_t kNodesPerLine = 10;
 
-// The character x + 96 kept to its low eight bits, as char arithmetic on the coordinate would
-// give it. Unsigned, so a coordinate from a hostile record file cannot overflow.
+// A board coordinate 1..19 as its letter.
 char CoordinateChar(int32_t value) {
-  return static_cast<char>(static_cast<uint8_t>(static_cast<uint32_t>(value) + 96u));
+  return static_cast<char>('a' + value - 1);
 }
 
 }  // namespace
@@ -35,8 +34,12 @@ std::string WriteSgf(const MoveRecord& record, BoardSize size) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     // Entry i is move i + 1: odd moves are black, even moves white.
     sgf += i % 2 == 0 ? ";B[" : ";W[";
-    sgf += CoordinateChar(entries[i].x);
-    sgf += CoordinateChar(entries[i].y);
+    // A pass, and any entry off the board, is SGF's empty pass: its letters would name a point
+    // of a larger board, or no letter at all.
+    if (IsPlayable(entries[i], size)) {
+      sgf += CoordinateChar(entries[i].x);
+      sgf += CoordinateChar(entries[i].y);
+    }
     sgf += ']';
     if ((i + 1) % kNodesPerLine == 0) {
       sgf += "\r\n";

@@ -92,7 +92,7 @@ TEST_F(SgfFiles, ExportWritesTheWholeRecordAndLeavesTheDocumentAlone) {
 
     EXPECT_EQ(ExportSgfFile(doc, target.string()), std::nullopt);
 
-    EXPECT_EQ(ReadText(target), "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n;B[cc];W[gg];B[kj])");
+    EXPECT_EQ(ReadText(target), "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n;B[cc];W[gg];B[])");
     EXPECT_EQ(DocState(doc), before);
   }
 }
@@ -164,9 +164,9 @@ TEST_F(SgfFiles, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }
 
-// A record file may hold any 32-bit pairs. Export writes the low byte of value + 96; import
-// reads such a pair of bytes as no point, a pass that keeps the move number.
-TEST_F(SgfFiles, FarOffEntriesOfARecordFileSurviveExportAndImport) {
+// A record file may hold any 32-bit pairs. Export writes an entry off the board as SGF's empty
+// pass, which import reads back as a pass that keeps the move number.
+TEST_F(SgfFiles, FarOffEntriesOfARecordFileAreExportedAsPasses) {
   const fs::path kvo = m_dir / "hostile.kvo";
   // Two entries: (-100000, 2147483647) and (5, 6), little-endian.
   WriteText(kvo, std::string("\x02\x00"
@@ -181,7 +181,7 @@ TEST_F(SgfFiles, FarOffEntriesOfARecordFileSurviveExportAndImport) {
   const fs::path sgf = m_dir / "hostile.sgf";
 
   EXPECT_EQ(ExportSgfFile(doc, sgf.string()), std::nullopt);
-  EXPECT_EQ(ReadText(sgf), "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n;B[\xC0_];W[ef])");
+  EXPECT_EQ(ReadText(sgf), "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n;B[];W[ef])");
 
   CClientDoc imported = DocOfSize(BoardSize::Lines9);
   const SgfImportResult result = ImportSgfFile(imported, sgf.string());
@@ -224,7 +224,8 @@ std::vector<MoveRecord> RecordsFor(BoardSize size) {
   return records;
 }
 
-TEST_F(SgfFiles, ExportThenImportGivesTheSameRecordOnEverySize) {
+// Every point of the board comes back as it was; everything else comes back as a pass.
+TEST_F(SgfFiles, ExportThenImportKeepsThePointsAndPassesOnEverySize) {
   for (const BoardSize size : {BoardSize::Lines19, BoardSize::Lines13, BoardSize::Lines9}) {
     for (const MoveRecord& record : RecordsFor(size)) {
       SCOPED_TRACE(testing::Message()
@@ -240,7 +241,11 @@ TEST_F(SgfFiles, ExportThenImportGivesTheSameRecordOnEverySize) {
       EXPECT_EQ(result.message, std::nullopt);
       EXPECT_EQ(result.moves, record.GetSize());
       EXPECT_EQ(result.boardSize, LineCount(size));
-      EXPECT_EQ(target.m_moves, record);
+      MoveRecord expected;
+      for (const MoveEntry& entry : record.Entries()) {
+        expected.Append(IsPlayable(entry, size) ? entry : PassPoint(size));
+      }
+      EXPECT_EQ(target.m_moves, expected);
       EXPECT_TRUE(target.IsModified());
       EXPECT_EQ(target.m_nMoveCount, 0);
     }

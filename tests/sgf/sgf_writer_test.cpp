@@ -63,32 +63,47 @@ INSTANTIATE_TEST_SUITE_P(
             kHeader19 + ";B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh];B[ii];W[jj]\r\n;B[kk])"},
         WriteCase{"TwentyMoves", Diagonal(20), BoardSize::Lines19,
                   kHeader19 + ";B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh];B[ii];W[jj]\r\n"
-                              ";B[kk];W[ll];B[mm];W[nn];B[oo];W[pp];B[qq];W[rr];B[ss];W[tt]\r\n)"},
+                              ";B[kk];W[ll];B[mm];W[nn];B[oo];W[pp];B[qq];W[rr];B[ss];W[]\r\n)"},
+        // A pass is SGF's empty pass: the letters of the pass cell would name a point of a
+        // larger board ("kj" is K10 on 19 lines).
         WriteCase{"PassAsFirstMove", Record({PassPoint(BoardSize::Lines19)}), BoardSize::Lines19,
-                  kHeader19 + ";B[ut])"},
+                  kHeader19 + ";B[])"},
         WriteCase{"PassToEightAsSecondMove", Record({{3, 3}, TailPassPoint(BoardSize::Lines19)}),
-                  BoardSize::Lines19, kHeader19 + ";B[cc];W[uu])"},
+                  BoardSize::Lines19, kHeader19 + ";B[cc];W[])"},
         WriteCase{"PassesOnThirteenLines",
                   Record({PassPoint(BoardSize::Lines13), TailPassPoint(BoardSize::Lines13)}),
-                  BoardSize::Lines13, kHeader13 + ";B[on];W[oo])"},
+                  BoardSize::Lines13, kHeader13 + ";B[];W[])"},
         WriteCase{"PassesOnNineLines",
                   Record({PassPoint(BoardSize::Lines9), TailPassPoint(BoardSize::Lines9)}),
-                  BoardSize::Lines9, kHeader9 + ";B[kj];W[kk])"},
-        // The header follows the size given, not the board the record was made on.
-        WriteCase{"NineteenLineRecordOnNineLines", Record({{19, 19}, {21, 20}}), BoardSize::Lines9,
-                  kHeader9 + ";B[ss];W[ut])"}),
+                  BoardSize::Lines9, kHeader9 + ";B[];W[])"},
+        // The header follows the size given, not the board the record was made on; what lies
+        // off that board is a pass.
+        WriteCase{"NineteenLineRecordOnNineLines", Record({{19, 19}, {9, 9}, {21, 20}}),
+                  BoardSize::Lines9, kHeader9 + ";B[];W[ii];B[])"},
+        WriteCase{"EdgesOfTheBoard", Record({{1, 19}, {19, 1}, {0, 5}, {20, 20}, {5, 0}}),
+                  BoardSize::Lines19, kHeader19 + ";B[as];W[sa];B[];W[];B[])"},
+        WriteCase{"PassesAmongTenMoves",
+                  Record({{1, 1},
+                          {21, 20},
+                          {3, 3},
+                          {4, 4},
+                          {5, 5},
+                          {6, 6},
+                          {7, 7},
+                          {8, 8},
+                          {21, 21},
+                          {21, 21},
+                          {2, 2}}),
+                  BoardSize::Lines19,
+                  kHeader19 + ";B[aa];W[];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh];B[];W[]\r\n;B[bb])"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
-// Entries from a foreign record file may hold any 32-bit value; each coordinate is written as the
-// low eight bits of value + 96.
-TEST(WriteSgf, WritesFarOffEntriesAsTheLowByte) {
+// Entries from a foreign record file may hold any 32-bit value: none of them breaks the file.
+TEST(WriteSgf, WritesFarOffEntriesAsPasses) {
   constexpr int32_t lo = std::numeric_limits<int32_t>::min();
   constexpr int32_t hi = std::numeric_limits<int32_t>::max();
-  const MoveRecord record = Record({{-100000, 0}, {hi, lo}, {-96, 159}, {-97, 160}});
-  // -100000 + 96 = -99904 = 0x...E7C0; hi + 96 wraps to 0x8000005F; lo + 96 is 0x80000060.
-  const std::string nodes = std::string(";B[\xC0`]") + ";W[_`]" + std::string(";B[\0\xFF]", 6) +
-                            std::string(";W[\xFF\0]", 6);
-  EXPECT_EQ(WriteSgf(record, BoardSize::Lines19), kHeader19 + nodes + ")");
+  const MoveRecord record = Record({{-100000, 0}, {hi, lo}, {-3, -4}, {-97, 160}});
+  EXPECT_EQ(WriteSgf(record, BoardSize::Lines19), kHeader19 + ";B[];W[];B[];W[])");
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ const std::string kNineHeader = "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n";
 const Bytes kCaptureRecord = KvoBytes(
     {{2, 1}, {1, 1}, {1, 2}, {9, 9}, {5, 5}, {9, 1}, {8, 1}, {3, 7}, {11, 10}, {7, 7}, {7, 3}});
 const std::string kCaptureSgf = kNineHeader +
-                                ";B[ba];W[aa];B[ab];W[ii];B[ee];W[ia];B[ha];W[cg];B[kj];W[gg]\r\n"
+                                ";B[ba];W[aa];B[ab];W[ii];B[ee];W[ia];B[ha];W[cg];B[];W[gg]\r\n"
                                 ";B[gc])";
 // No SZ: 19 lines. The empty value is a pass already; "tt" is a point of the border, which the
 // arrangement turns into a pass.
@@ -110,7 +110,7 @@ TEST_F(Arrange, WritesSgfBesideTheInputs) {
   ExpectInputsWith(
       {{"g1.arranged.sgf", TextBytes(kCaptureSgf)},
        {"sub/g2.arranged.sgf",
-        TextBytes("(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n;B[dd];W[ut];B[ut];W[pp])")},
+        TextBytes("(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n;B[dd];W[];B[];W[pp])")},
        {"sub/deep/g3.arranged.sgf",
         TextBytes("(;C[13*13 Morlan three color Go/Kavo]SZ[13]\r\n;B[aa];W[bb])")}});
 }
@@ -150,7 +150,7 @@ TEST_F(Arrange, OutputOfOneFile) {
   const ToolRun nine = RunTool({"arrange", Path("sub/g2.sgf"), "-o", sgf, "--sgf", "--size", "9"});
   EXPECT_EQ(nine.status, 0) << nine.err;
   EXPECT_EQ(SummaryWithoutTime(nine.out), Summary(1, 4, 2, 0, 0));
-  EXPECT_EQ(BytesText(ReadBytes(sgf)), kNineHeader + ";B[dd];W[kj];B[kj];W[kj])");
+  EXPECT_EQ(BytesText(ReadBytes(sgf)), kNineHeader + ";B[dd];W[];B[];W[])");
   ExpectInputsWith({});
 }
 

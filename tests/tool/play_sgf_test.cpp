@@ -60,7 +60,7 @@ TEST_F(PlaySgf, ExportWritesTheWholeRecord) {
   EXPECT_EQ(game["moveCount"], 2);
   EXPECT_EQ(game["modified"], true);
   EXPECT_EQ(BytesText(ReadBytes(out)),
-            "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n;B[ee];W[kj];B[cc])");
+            "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n;B[ee];W[];B[cc])");
 
   // What export writes, import reads back.
   EXPECT_EQ(PlayJson({"import:" + out})["record"], Json::parse("[[5,5],[11,10],[3,3]]"));

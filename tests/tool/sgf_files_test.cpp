@@ -20,7 +20,6 @@ struct BoardCase {
   const char* name;
   int lines;
   std::string header;
-  std::string passLetters;  // the pass point (N + 2, N + 1) in SGF letters
 };
 
 void PrintTo(const BoardCase& c, std::ostream* os) {
@@ -57,20 +56,21 @@ TEST_P(ImportExportBoard, ImportWritesTheRecordAndExportWritesItBack) {
   const ToolRun exported = RunTool({"export", kvo, "--size", std::to_string(c.lines)});
   EXPECT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(exported.out, sgf + ": 4 moves on the " + std::to_string(c.lines) + "-line board\n");
-  EXPECT_EQ(BytesText(ReadBytes(sgf)), c.header + ";B[dd];W[" + c.passLetters + "];B[tt];W[cc])");
+  // The pass and "tt", which lies off every board, are SGF's empty pass.
+  EXPECT_EQ(BytesText(ReadBytes(sgf)), c.header + ";B[dd];W[];B[];W[cc])");
 
   // The exported file names its board, so importing it needs no --size.
   const std::string again = m_dir.File("again.kvo");
   ASSERT_EQ(RunTool({"import", sgf, "-o", again}).status, 0);
-  EXPECT_EQ(ReadBytes(again), record);
+  const Entry pass{c.lines + 2, c.lines + 1};
+  EXPECT_EQ(ReadBytes(again), KvoBytes({{4, 4}, pass, pass, {3, 3}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ImportExportBoard,
-    testing::Values(
-        BoardCase{"Nineteen", 19, "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n", "ut"},
-        BoardCase{"Thirteen", 13, "(;C[13*13 Morlan three color Go/Kavo]SZ[13]\r\n", "on"},
-        BoardCase{"Nine", 9, "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n", "kj"}),
+    testing::Values(BoardCase{"Nineteen", 19, "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n"},
+                    BoardCase{"Thirteen", 13, "(;C[13*13 Morlan three color Go/Kavo]SZ[13]\r\n"},
+                    BoardCase{"Nine", 9, "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n"}),
     [](const testing::TestParamInfo<BoardCase>& info) { return info.param.name; });
 
 class SgfFiles : public testing::Test {
@@ -98,7 +98,7 @@ TEST_F(SgfFiles, ExportBreaksTheLineAfterEveryTenthMove) {
   const std::string expected =
       "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n"
       ";B[aa];W[bb];B[cc];W[dd];B[ee];W[ff];B[gg];W[hh];B[ii];W[jj]\r\n"
-      ";B[uu])";
+      ";B[])";
   EXPECT_EQ(BytesText(ReadBytes(sgf)), expected);
 
   // "-o -" writes the same bytes to standard output, and nothing else.
