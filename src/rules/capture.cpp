@@ -28,7 +28,7 @@ void RemoveDead(ChainList& chains, BoardGrid& grid, CountFn count) {
 
 void RemoveDeadChains(Position& position) {
   RemoveDead(position.m_chainList, position.m_board,
-             [&position](const Chain& chain) { return CountLiberties(position, chain); });
+             [&position](const Chain& chain) { return CountLibertiesUpToTwo(position, chain); });
 }
 
 void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid) {

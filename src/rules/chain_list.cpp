@@ -152,7 +152,18 @@ void ChainList::Absorb(const Chain* host, const Chain* other) {
 }
 
 void ChainList::TakeOut(Point p) {
-  if (BoardGrid::InGrid(p) && m_index[Cell(p)].listings == 0) {
+  if (IndexAnswers(p)) {
+    const Chain* chain = ChainOf(p);
+    if (chain == nullptr) {
+      return;
+    }
+    Chain& points = Mutable(chain);
+    points.erase(std::find(points.begin(), points.end(), p));
+    m_index[Cell(p)] = {};
+    if (points.empty()) {
+      m_chains.erase(m_chains.begin() + static_cast<std::ptrdiff_t>(IndexOf(chain)));
+    }
+    Changed();
     return;
   }
   std::size_t i = 0;

@@ -1,6 +1,7 @@
 #include "rules/liberties.h"
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -11,7 +12,8 @@ struct Liberties {
 
 // Each empty neighbour is counted the first time it is met: a cell is marked with the number of
 // the count that met it, so the marks never need clearing. Each thread counts with its own marks.
-Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain) {
+Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain,
+                            int32_t enough = std::numeric_limits<int32_t>::max()) {
   thread_local std::array<uint32_t, kGridSide * kGridSide> marks{};
   thread_local uint32_t countNumber = 0;
   if (++countNumber == 0) {
@@ -30,6 +32,9 @@ Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain) {
         if (liberties.count++ == 0) {
           liberties.first = n;
         }
+        if (liberties.count == enough) {
+          return liberties;
+        }
       }
     }
   }
@@ -40,6 +45,15 @@ Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain) {
 
 int32_t CountLiberties(Position& position, const Chain& chain) {
   const Liberties liberties = DistinctLiberties(position.m_board, chain);
+  if (liberties.count == 1) {
+    position.m_nLibertyX = liberties.first.x;
+    position.m_nLibertyY = liberties.first.y;
+  }
+  return liberties.count;
+}
+
+int32_t CountLibertiesUpToTwo(Position& position, const Chain& chain) {
+  const Liberties liberties = DistinctLiberties(position.m_board, chain, 2);
   if (liberties.count == 1) {
     position.m_nLibertyX = liberties.first.x;
     position.m_nLibertyY = liberties.first.y;

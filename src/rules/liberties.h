@@ -9,6 +9,9 @@
 // The number of distinct empty points next to the chain in the position's board. A count of
 // exactly 1 leaves that liberty in the position's remembered single liberty.
 int32_t CountLiberties(Position& position, const Chain& chain);
+// The same, counting no further than 2: what the capture pass needs to tell a chain without
+// liberties, with one (remembered as above) and with more apart.
+int32_t CountLibertiesUpToTwo(Position& position, const Chain& chain);
 // The same count on any grid, remembering nothing.
 int32_t CountLibertiesQuiet(const BoardGrid& grid, const Chain& chain);
 
