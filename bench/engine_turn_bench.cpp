@@ -22,9 +22,9 @@ using Clock = std::chrono::steady_clock;
 class TimedChannel : public GtpChannel {
  public:
   explicit TimedChannel(std::unique_ptr<GtpChannel> inner) : m_inner(std::move(inner)) {
-    m_inner->m_onReply = [this](const std::string& reply) {
+    m_inner->m_onReply = [this](const std::string& reply, uint64_t commandsSent) {
       m_engineTime += Clock::now() - m_mark;
-      m_onReply(reply);
+      m_onReply(reply, commandsSent);
       m_mark = Clock::now();
     };
     m_inner->m_onLost = [this] { m_onLost(); };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/file_io.h"
+#include "document/file_messages.h"
 #include "document/record_file.h"
 #include "messages/message_texts.h"
 #include "rules/capture.h"
@@ -46,9 +47,10 @@ void CClientDoc::ClearChainList() {
 }
 
 std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
-  const auto bytes = ReadWholeFile(path, kMaxRecordFileBytes);
+  FileError error;
+  const auto bytes = ReadWholeFile(path, kMaxRecordFileBytes, &error);
   if (!bytes) {
-    return UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)};
+    return ReadFailureMessage(error);
   }
   DeleteContents();
   if (LoadRecord(*bytes, m_moves) == LoadStatus::Malformed) {
@@ -61,9 +63,11 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   return std::nullopt;
 }
 
-std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path) {
-  if (!WriteFileAtomically(path, StoreRecord(m_moves))) {
-    return UserMessage{MessageKind::FileError, std::string(texts::kSaveFailed)};
+std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path, bool mayReplace) {
+  FileError error;
+  if (!WriteFileAtomically(path, StoreRecord(m_moves), WriteOptions{.replace = mayReplace},
+                           &error)) {
+    return SaveFailureMessage(error);
   }
   m_strPathName = path;
   m_strTitle = FileTitle(path);

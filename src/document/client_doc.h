@@ -57,8 +57,9 @@ class CClientDoc : public Position {
   // Open: a file that cannot be read leaves the document as it was; a malformed one leaves it
   // empty and unmodified. After a good load the board is empty at position 0, the moves ahead.
   std::optional<UserMessage> OnOpenDocument(const std::string& path);
-  // Save: writes beside the target and renames, so a failed save never damages the old file.
-  std::optional<UserMessage> OnSaveDocument(const std::string& path);
+  // Save: the target is replaced only by a whole new file, so a failed save never damages the
+  // old one. Without mayReplace an existing file is left alone and the save fails.
+  std::optional<UserMessage> OnSaveDocument(const std::string& path, bool mayReplace = true);
 
   // The forbidden-move tests on the document's board, chains and record.
   int32_t IsSuicide(PointState state, Point p);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -28,20 +29,27 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
-}  // namespace
-
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    return std::nullopt;
+void Report(FileError* error, const FileError& what) {
+  if (error != nullptr) {
+    *error = what;
   }
-  // Reads straight into the vector: the size the file says, and one byte more to see its end
-  // where it has grown; devices and pipes that say nothing are read in steps.
+}
+
+// Fails with the system's error number of the moment.
+bool Fail(FileError* error) {
+  Report(error, FileError::System(errno));
+  return false;
+}
+
+// Reads an open file to its end, at most maxBytes: straight into the vector, the size the file
+// says and one byte more to see its end where it has grown; devices and pipes that say nothing
+// are read in steps.
+std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat* info,
+                                                 std::size_t maxBytes, FileError* error) {
   constexpr std::size_t kStep = 65536;
   std::size_t expected = kStep;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    expected = static_cast<std::size_t>(info.st_size) + 1;
+  if (info != nullptr && S_ISREG(info->st_mode) && info->st_size > 0) {
+    expected = static_cast<std::size_t>(info->st_size) + 1;
   }
   std::vector<uint8_t> bytes(std::min(expected, maxBytes));
   std::size_t filled = 0;
@@ -54,7 +62,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
       if (errno == EINTR) {
         continue;
       }
-      ::close(fd);
+      Fail(error);
       return std::nullopt;
     }
     if (n == 0) {
@@ -62,17 +70,236 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
     }
     filled += static_cast<std::size_t>(n);
   }
-  ::close(fd);
   bytes.resize(filled);
   return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes, bool syncToDisk) {
+// Closes the descriptor when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : m_fd(fd) {}
+  ~FileDescriptor() {
+    if (m_fd >= 0) {
+      ::close(m_fd);
+    }
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+  int Get() const { return m_fd; }
+  // Closes now; false when the close reports a failed write.
+  bool Close() {
+    const int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int m_fd;
+};
+
+// A name beside the target that no other file has yet: the target's name with the process and
+// a counter.
+std::string TemporaryName(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  static const std::string pid = std::to_string(::getpid());
+  return target + ".tmp-" + pid + "-" + std::to_string(counter++);
+}
+
+// Gives the nameless file of fd the name `name`, which must not exist. The link through /proc
+// needs no privilege; the one through the descriptor itself needs CAP_DAC_READ_SEARCH.
+int LinkNameless(int fd, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return 0;
+  }
+  const int viaProc = errno;
+  if (viaProc == EEXIST) {
+    return EEXIST;
+  }
+  if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
+    return 0;
+  }
+  return errno == EEXIST ? EEXIST : viaProc;
+}
+
+// The nameless file gets the target's name: at once when nothing may be replaced, else through
+// a temporary name and a rename over the target.
+bool NameTheFile(int fd, const std::string& target, bool replace, FileError* error) {
+  if (!replace) {
+    const int failure = LinkNameless(fd, target);
+    errno = failure;
+    return failure == 0 || Fail(error);
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string temp = TemporaryName(target);
+    const int failure = LinkNameless(fd, temp);
+    if (failure == EEXIST) {
+      continue;
+    }
+    if (failure != 0) {
+      errno = failure;
+      return Fail(error);
+    }
+    if (std::rename(temp.c_str(), target.c_str()) == 0) {
+      return true;
+    }
+    const int renameFailure = errno;
+    ::unlink(temp.c_str());
+    errno = renameFailure;
+    return Fail(error);
+  }
+  errno = EEXIST;
+  return Fail(error);
+}
+
+// Where the system has no nameless files: a named temporary beside the target, renamed over it
+// or, when nothing may be replaced, linked to the target's name and removed.
+bool WriteThroughNamedFile(const std::string& target, std::span<const uint8_t> bytes,
+                           const struct stat* existing, WriteOptions options, FileError* error) {
+  // A name of our own with O_EXCL rather than mkstemp, so a new file gets the mode that the
+  // umask gives every new file.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = TemporaryName(target);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      return Fail(error);
+    }
+  }
+  if (fd < 0) {
+    return Fail(error);
+  }
+  FileDescriptor file(fd);
+  bool ok = (existing == nullptr || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
+            WriteAll(fd, bytes) && (!options.syncToDisk || ::fsync(fd) == 0);
+  int failure = ok ? 0 : errno;
+  if (!file.Close() && ok) {
+    ok = false;
+    failure = errno;
+  }
+  if (ok) {
+    ok = options.replace ? std::rename(temp.c_str(), target.c_str()) == 0
+                         : ::link(temp.c_str(), target.c_str()) == 0;
+    failure = ok ? 0 : errno;
+    if (ok && options.replace) {
+      return true;
+    }
+  }
+  ::unlink(temp.c_str());
+  errno = failure;
+  return ok || Fail(error);
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? std::string(".") : folder;
+}
+
+}  // namespace
+
+bool FileError::IsNotFound() const {
+  return kind == Kind::System && code == ENOENT;
+}
+
+std::string DescribeFileError(const FileError& error) {
+  switch (error.kind) {
+    case FileError::Kind::TooLarge:
+      return "larger than " + std::to_string(error.limit >> 20) + " MB";
+    case FileError::Kind::NotRegularFile:
+      return "not a regular file";
+    case FileError::Kind::System:
+      break;
+  }
+  switch (error.code) {
+    case ENOENT:
+      return "no such file or folder";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EISDIR:
+      return "is a folder";
+    case ENOTDIR:
+      return "a part of the path is not a folder";
+    case EEXIST:
+      return "exists";
+    case ENOSPC:
+      return "no space left on the device";
+    case EROFS:
+      return "the file system is read-only";
+    default:
+      break;
+  }
+  return std::strerror(error.code);
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                                  FileError* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(error);
+    return std::nullopt;
+  }
+  FileDescriptor file(fd);
+  struct stat info {};
+  const bool known = ::fstat(fd, &info) == 0;
+  if (known && S_ISDIR(info.st_mode)) {
+    // Opening a folder for reading works; reading it does not.
+    Report(error, FileError::System(EISDIR));
+    return std::nullopt;
+  }
+  return ReadOpenFile(fd, known ? &info : nullptr, maxBytes, error);
+}
+
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                                                    FileError& error) {
+  // O_NONBLOCK: opening a named pipe must not wait for a writer before it is refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    Fail(&error);
+    return std::nullopt;
+  }
+  FileDescriptor file(fd);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    Fail(&error);
+    return std::nullopt;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    error = FileError::System(EISDIR);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = {FileError::Kind::NotRegularFile, 0, 0};
+    return std::nullopt;
+  }
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    error = {FileError::Kind::TooLarge, 0, maxBytes};
+    return std::nullopt;
+  }
+  // A file that grows while it is read stops at the limit plus one byte, and is refused too.
+  std::optional<std::vector<uint8_t>> bytes = ReadOpenFile(fd, &info, maxBytes + 1, &error);
+  if (bytes && bytes->size() > maxBytes) {
+    error = {FileError::Kind::TooLarge, 0, maxBytes};
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+namespace {
+
+bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, WriteOptions options,
+                  FileError* error) {
   // Replace the file a link points to, not the link; keep an existing file's mode, and refuse
   // one that may not be written, as writing into it would.
   std::string target = path;
   struct stat existing {};
   bool exists = ::lstat(path.c_str(), &existing) == 0;
+  if (exists && !options.replace) {
+    errno = EEXIST;
+    return Fail(error);
+  }
   if (exists && S_ISLNK(existing.st_mode)) {
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
       target = resolved;
@@ -80,33 +307,50 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
     }
     exists = ::stat(target.c_str(), &existing) == 0;
   }
+  if (exists && S_ISDIR(existing.st_mode)) {
+    errno = EISDIR;
+    return Fail(error);
+  }
   if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
-    return false;
-  }
-
-  // A name of our own with O_EXCL rather than mkstemp, so a new file gets the mode that the
-  // umask gives every new file.
-  static std::atomic<unsigned> counter{0};
-  static const std::string pid = std::to_string(::getpid());
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = target + ".tmp-" + pid + "-" + std::to_string(counter++);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      return false;
+    if (S_ISREG(existing.st_mode)) {
+      return Fail(error);
     }
-  }
-  if (fd < 0) {
+    Report(error, {FileError::Kind::NotRegularFile, 0, 0});
     return false;
   }
-  bool ok = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
-            (!syncToDisk || ::fsync(fd) == 0);
-  ok = ::close(fd) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), target.c_str()) == 0) {
+  const struct stat* old = exists ? &existing : nullptr;
+
+  const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+      return WriteThroughNamedFile(target, bytes, old, options, error);
+    }
+    return Fail(error);
+  }
+  FileDescriptor file(fd);
+  if (!((old == nullptr || ::fchmod(fd, old->st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+        (!options.syncToDisk || ::fsync(fd) == 0))) {
+    return Fail(error);
+  }
+  if (!NameTheFile(fd, target, options.replace, error)) {
+    // Neither /proc nor the privilege to link a descriptor: the file is written again, named.
+    if ((error->code == ENOENT || error->code == EPERM) && ::access("/proc/self/fd", F_OK) != 0) {
+      return WriteThroughNamedFile(target, bytes, old, options, error);
+    }
+    return false;
+  }
+  return file.Close() || Fail(error);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
+                         WriteOptions options, FileError* error) {
+  FileError failure;
+  if (WriteNewFile(path, bytes, options, &failure)) {
     return true;
   }
-  ::unlink(temp.c_str());
+  Report(error, failure);
   return false;
 }
 

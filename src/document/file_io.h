@@ -8,17 +8,57 @@
 #include <string>
 #include <vector>
 
-// The whole file, or its first maxBytes bytes, opened for reading only; nothing when it cannot
-// be opened or read.
-std::optional<std::vector<uint8_t>> ReadWholeFile(
-    const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// Why a file could not be read or written: the system's error number, or a limit of the
+// program's own.
+struct FileError {
+  enum class Kind : uint8_t {
+    System,          // `code` is the system's error number (ENOENT, EACCES, EISDIR, EEXIST, ...)
+    TooLarge,        // the file holds more than `limit` bytes
+    NotRegularFile,  // a device, a pipe, a socket: nothing a game is read from
+  };
+  Kind kind = Kind::System;
+  int code = 0;
+  std::size_t limit = 0;
 
-// Writes a temporary file beside the target and renames it over the target, so the target is
-// either the old file or the new one, never a half-written one. A link is followed; an
-// existing file keeps its mode, and one that may not be written is refused. Batch work that
-// writes thousands of files may skip the flush to disk. False when anything fails.
+  static FileError System(int code) { return {Kind::System, code, 0}; }
+  bool IsNotFound() const;
+
+  friend bool operator==(const FileError&, const FileError&) = default;
+};
+
+// The reason in a few words, for kavo-tool's messages: "no such file or folder", "permission
+// denied", "is a folder", "exists", "not a regular file", "larger than 64 MB", or the system's
+// own text.
+std::string DescribeFileError(const FileError& error);
+
+// The whole file, or its first maxBytes bytes, opened for reading only; nothing when it cannot
+// be opened or read, with the reason in *error when given.
+std::optional<std::vector<uint8_t>> ReadWholeFile(
+    const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
+    FileError* error = nullptr);
+
+// A file that is read whole as the input of a command (an SGF file): anything but a regular file
+// of at most maxBytes bytes is refused before a byte is read.
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                                                    FileError& error);
+
+struct WriteOptions {
+  // An existing file at the path is replaced; without it an existing path (a file, a folder, a
+  // link) is refused with EEXIST, decided by the system at the moment the new file gets its
+  // name.
+  bool replace = true;
+  // Batch work that writes thousands of files may skip the flush to disk.
+  bool syncToDisk = true;
+};
+
+// Writes the bytes into a file without a name in the target's folder and gives it the target's
+// name only once it is whole, so the target is either the old file or the new one, never a
+// half-written one, and no temporary file is left behind when the program is stopped at any
+// moment. A replacement passes through a temporary name for the instant between two calls. A
+// link is followed when replacing; an existing file keeps its mode, and one that may not be
+// written is refused. False when anything fails, with the reason in *error when given.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
-                         bool syncToDisk = true);
+                         WriteOptions options = {}, FileError* error = nullptr);
 
 // The file's name without its folder.
 std::string FileTitle(const std::string& path);

@@ -13,7 +13,9 @@ CEngineOpponent::CEngineOpponent(CClientDoc& doc, std::unique_ptr<GtpChannel> ch
       m_channel(std::move(channel)),
       m_random(random),
       m_hooks(std::move(hooks)) {
-  m_channel->m_onReply = [this](const std::string& reply) { OnReply(reply); };
+  m_channel->m_onReply = [this](const std::string& reply, uint64_t commandsSent) {
+    OnReply(reply, commandsSent);
+  };
   m_channel->m_onLost = [this] { OnLost(); };
   Exchange(BoardSizeCommand(m_nEngineBoardSize), nullptr);
   Exchange(kClearBoardCommand, nullptr);
@@ -37,29 +39,57 @@ void CEngineOpponent::Exchange(std::string_view command, ReplyStep next) {
     }
     return;
   }
-  m_pendingReplies.push_back(next);
+  m_pendingReplies.push_back({++m_nCommandsSent, next});
 }
 
-void CEngineOpponent::OnReply(const std::string& reply) {
-  if (m_pendingReplies.empty()) {
+void CEngineOpponent::OnReply(const std::string& reply, uint64_t commandsSent) {
+  if (m_pendingReplies.empty() || m_pendingReplies.front().number > commandsSent) {
+    OnUnasked(reply);
     return;
   }
-  const ReplyStep next = m_pendingReplies.front();
+  m_nUnaskedBytes = 0;
+  const ReplyStep next = m_pendingReplies.front().next;
   m_pendingReplies.pop_front();
+  if (const std::optional<std::string> error = GtpErrorText(reply)) {
+    const std::string text = std::string(texts::kEngineErrorReply) + *error;
+    // Without an answer to "genmove" the turn is over; any other command's turn goes on.
+    if (next == &CEngineOpponent::OnEngineMove) {
+      EndTurn(EngineTurnEnd::Unanswered, text);
+      return;
+    }
+    m_hooks.showMessage({MessageKind::EngineError, text});
+  }
   if (next != nullptr) {
     (this->*next)(reply);
   }
 }
 
-void CEngineOpponent::OnLost() {
-  if (m_pendingReplies.empty()) {
+void CEngineOpponent::OnUnasked(const std::string& reply) {
+  m_nUnaskedBytes += reply.size() + 2;
+  if (m_nUnaskedBytes > kMaxUnaskedBytes) {
+    m_channel->Abandon();
+    Failed();
     return;
   }
+  if (m_hooks.unaskedReply && m_nUnaskedNoted < kMaxUnaskedNoted) {
+    ++m_nUnaskedNoted;
+    m_hooks.unaskedReply(reply);
+  }
+}
+
+void CEngineOpponent::Failed() {
   m_pendingReplies.clear();
   if (m_bTurnRunning) {
     EndTurn(EngineTurnEnd::Lost, texts::kEngineReadFailed);
   } else {
     m_hooks.showMessage({MessageKind::EngineError, std::string(texts::kEngineReadFailed)});
+  }
+}
+
+// An engine that ends while nothing waits for it is met by the next command.
+void CEngineOpponent::OnLost() {
+  if (!m_pendingReplies.empty()) {
+    Failed();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -22,13 +23,25 @@ enum class EngineTurnEnd {
 // The engine as the opponent: the channel to it, the board size it was told, and the turn as a
 // state machine that each reply moves on. Nothing here waits: a command is sent and the turn
 // goes on when its reply arrives.
+//
+// Replies are matched to the commands in the order these were sent: a reply that arrived before
+// the command at the head of the queue was sent answers no command and is dropped. A reply that
+// begins with "?" is the engine's error, shown as such. Replies to no command that come without
+// end (more than kMaxUnaskedBytes between two answers) count as a failed engine.
 class CEngineOpponent {
  public:
+  static constexpr std::size_t kMaxUnaskedBytes = 64 * 1024;
+  // Replies to no command that the hook hears of; later ones are dropped without a word.
+  static constexpr int kMaxUnaskedNoted = 5;
+
   struct Hooks {
     // Places the next stone of the colour sequence, as a click would.
     std::function<void(Point)> placeStone;
     std::function<void(const UserMessage&)> showMessage;
     std::function<void(EngineTurnEnd)> turnEnded;
+    // A reply that answers no command is dropped; this hears of it (kavo-tool names it on
+    // standard error, the window on its own). May be empty.
+    std::function<void(const std::string& reply)> unaskedReply = nullptr;
   };
 
   // Tells the engine the size of the document's board and an empty board.
@@ -51,10 +64,20 @@ class CEngineOpponent {
  private:
   using ReplyStep = void (CEngineOpponent::*)(const std::string& reply);
 
-  // Sends the command; next runs on its reply (nothing for a reply that is not examined).
+  // A command waiting for its reply: its number among the commands sent, and the step that its
+  // reply runs (nothing for a reply that is not examined).
+  struct Pending {
+    uint64_t number;
+    ReplyStep next;
+  };
+
+  // Sends the command; next runs on its reply.
   void Exchange(std::string_view command, ReplyStep next);
-  void OnReply(const std::string& reply);
+  void OnReply(const std::string& reply, uint64_t commandsSent);
+  void OnUnasked(const std::string& reply);
   void OnLost();
+  // The engine can no longer be read: the turn ends, or the failure is shown.
+  void Failed();
   void AskForMove(const std::string& reply);
   void OnEngineMove(const std::string& reply);
   void PlayFallback(const std::string& reply);
@@ -67,6 +90,10 @@ class CEngineOpponent {
   std::unique_ptr<GtpChannel> m_channel;
   std::mt19937& m_random;
   Hooks m_hooks;
-  std::deque<ReplyStep> m_pendingReplies;
+  std::deque<Pending> m_pendingReplies;
+  uint64_t m_nCommandsSent = 0;
+  // Bytes of replies to no command since the last answer.
+  std::size_t m_nUnaskedBytes = 0;
+  int m_nUnaskedNoted = 0;
   bool m_bTurnRunning = false;
 };

@@ -21,11 +21,33 @@ bool IsBlank(char c) {
 
 }  // namespace
 
+std::optional<std::string> GtpErrorText(std::string_view reply) {
+  if (reply.empty() || reply.front() != '?') {
+    return std::nullopt;
+  }
+  std::size_t begin = 1;
+  while (begin < reply.size() && IsBlank(reply[begin])) {
+    ++begin;
+  }
+  std::size_t end = reply.size();
+  while (end > begin && IsBlank(reply[end - 1])) {
+    --end;
+  }
+  if (end - begin > kMaxErrorText) {
+    end = begin + kMaxErrorText;
+    // Not inside a UTF-8 character: continuation bytes are 10xxxxxx.
+    while (end > begin && (static_cast<unsigned char>(reply[end]) & 0xC0) == 0x80) {
+      --end;
+    }
+  }
+  return std::string(reply.substr(begin, end - begin));
+}
+
 GenmoveReply ParseGenmoveReply(std::string_view reply, int32_t engineBoardSize) {
-  const std::size_t equals = reply.find('=');
-  if (equals == std::string_view::npos) {
+  if (reply.empty() || reply.front() != '=') {
     return {GenmoveReply::Kind::NoAnswer, std::nullopt};
   }
+  const std::size_t equals = 0;
   const std::string lower = LowerCase(reply);
   if (lower.find("pass") != std::string::npos || lower.find("resign") != std::string::npos) {
     return {GenmoveReply::Kind::Pass, std::nullopt};

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 // The line to a GTP engine. Commands go out one line at a time; the engine's replies come back
-// later, each whole, through m_onReply, in the order of the commands. When the engine can no
-// longer be read (it exited, crashed or failed), m_onLost is called once and nothing follows.
-// Destroying the channel quits the engine: "quit" is sent and the engine given a moment to end.
+// later, each whole, through m_onReply, in the order they arrived, each with the number of
+// commands written before it arrived: a reply can only answer one of those. When the engine can
+// no longer be read (it exited, crashed, failed, wrote more than a reply may hold, or, where a
+// time limit is set, kept a command waiting too long), it is ended, m_onLost is called once and
+// nothing follows. Destroying the channel quits the engine: "quit" is sent and the engine given
+// a moment to end.
 class GtpChannel {
  public:
   virtual ~GtpChannel() = default;
@@ -17,10 +21,10 @@ class GtpChannel {
   // Blocks until at least one reply or the loss has been delivered, for callers without an
   // event loop (kavo-tool, tests). Returns at once after the loss.
   virtual void WaitForEvent() = 0;
-  // Ends the engine at once, while it works on a command whose reply no longer matters.
-  // Nothing is delivered afterwards.
+  // Ends the engine at once, while it works on a command whose reply no longer matters, or
+  // after it has misbehaved. Nothing is delivered afterwards.
   virtual void Abandon() = 0;
 
-  std::function<void(const std::string& reply)> m_onReply;
+  std::function<void(const std::string& reply, uint64_t commandsSent)> m_onReply;
   std::function<void()> m_onLost;
 };

@@ -1,5 +1,11 @@
 #include "engine/gtp_process.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <vector>
+
 #include "engine/gtp_commands.h"
 
 namespace {
@@ -11,6 +17,15 @@ constexpr int kQuitGraceMs = 2000;
 
 CGtpProcess::CGtpProcess() {
   setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // In the child, before the engine's program starts: the system kills it when this thread of
+  // ours ends, so a program stopped by a signal, or one that crashes, leaves no engine behind.
+  const pid_t parent = ::getpid();
+  setChildProcessModifier([parent] {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+      ::_exit(127);  // the parent is gone already
+    }
+  });
   connect(this, &QProcess::readyReadStandardOutput, this, [this] { OnOutput(); });
   connect(this, &QProcess::finished, this, [this] { OnEnded(); });
   connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -44,25 +59,62 @@ bool CGtpProcess::SendGtpCommand(std::string_view command) {
     return false;
   }
   const auto size = static_cast<qint64>(command.size());
-  return write(command.data(), size) == size;
+  if (write(command.data(), size) != size) {
+    return false;
+  }
+  ++m_nCommandsSent;
+  m_lastActivity = std::chrono::steady_clock::now();
+  return true;
 }
 
 void CGtpProcess::WaitForEvent() {
   const uint64_t before = m_nEvents;
   while (m_nEvents == before && !m_bLost) {
-    if (!waitForReadyRead(-1)) {
+    int waitMs = -1;
+    if (m_timeout) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          m_lastActivity + *m_timeout - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        Fail();
+        return;
+      }
+      waitMs = static_cast<int>(std::min<int64_t>(left.count(), 60'000));
+    }
+    if (!waitForReadyRead(waitMs) && state() != QProcess::Running) {
       OnEnded();
     }
   }
 }
 
 void CGtpProcess::OnOutput() {
+  // Every reply of this piece came before the commands that its handling may send.
+  const uint64_t sent = m_nCommandsSent;
   m_reader.Feed(readAllStandardOutput().toStdString());
+  std::vector<std::string> replies;
   while (std::optional<std::string> reply = m_reader.TakeReply()) {
-    ++m_nEvents;
-    if (m_onReply) {
-      m_onReply(*reply);
+    replies.push_back(std::move(*reply));
+  }
+  for (const std::string& reply : replies) {
+    if (m_bLost) {
+      return;
     }
+    ++m_nEvents;
+    m_lastActivity = std::chrono::steady_clock::now();
+    if (m_onReply) {
+      m_onReply(reply, sent);
+    }
+  }
+  if (m_reader.Overflowed() && !m_bLost) {
+    Fail();
+  }
+}
+
+void CGtpProcess::Fail() {
+  const std::function<void()> onLost = m_onLost;
+  Abandon();
+  ++m_nEvents;
+  if (onLost) {
+    onLost();
   }
 }
 
@@ -74,6 +126,9 @@ void CGtpProcess::OnEnded() {
   if (isOpen()) {
     OnOutput();
   }
+  if (m_bLost) {
+    return;
+  }
   m_bLost = true;
   ++m_nEvents;
   if (m_onLost) {
@@ -81,8 +136,10 @@ void CGtpProcess::OnEnded() {
   }
 }
 
-std::unique_ptr<GtpChannel> StartGtpProcess(const EngineCommand& command) {
+std::unique_ptr<GtpChannel> StartGtpProcess(const EngineCommand& command,
+                                            std::optional<std::chrono::milliseconds> replyTimeout) {
   auto process = std::make_unique<CGtpProcess>();
+  process->SetReplyTimeout(replyTimeout);
   process->start(command.program, command.arguments);
   if (!process->waitForStarted(-1)) {
     return nullptr;

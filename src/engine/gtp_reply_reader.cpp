@@ -2,6 +2,15 @@
 
 void CGtpReplyReader::Feed(std::string_view bytes) {
   for (const char c : bytes) {
+    if (m_bOverflowed) {
+      return;
+    }
+    if (++m_nPending > kMaxReplyBytes) {
+      m_bOverflowed = true;
+      m_line.clear();
+      m_reply.clear();
+      return;
+    }
     if (c == '\r') {
       continue;
     }
@@ -18,6 +27,7 @@ void CGtpReplyReader::Feed(std::string_view bytes) {
     } else if (!m_reply.empty()) {
       m_replies.push_back(std::move(m_reply));
       m_reply.clear();
+      m_nPending = 0;
     }
   }
 }

@@ -23,6 +23,11 @@ inline constexpr std::string_view kFileNotFound =
     "无法找到该文件。\n请验证给出的路径和文件名是否正确。";
 inline constexpr std::string_view kBadFileFormat = "非预期的文件格式。";
 inline constexpr std::string_view kSaveFailed = "保存文档失败。";
+// SGF input: only a regular file of at most 64 MB is read, and a record of at most 1,000,000
+// entries is made.
+inline constexpr std::string_view kSgfFileTooLarge = "SGF文件大于64MB，无法导入。";
+inline constexpr std::string_view kNotARegularFile = "不是普通文件，无法导入。";
+inline constexpr std::string_view kRecordTooLong = "棋谱将超过1000000手，无法导入。";
 // Before a modified record is left; %1 is the document's title.
 inline constexpr std::string_view kSaveChangesQuestion = "将改动保存到 %1？";
 
@@ -33,6 +38,8 @@ inline constexpr std::string_view kEngineWriteFailed = "写管道消息失败!";
 inline constexpr std::string_view kEngineReadFailed = "读取管道消息失败!";
 inline constexpr std::string_view kEngineReplyEmpty = "读管道消息为空!";
 inline constexpr std::string_view kEnginePassed = "无点可下，PASS一手!";
+// A reply that begins with "?": this, then the engine's own words.
+inline constexpr std::string_view kEngineErrorReply = "引擎报错: ";
 // The status bar while the engine thinks.
 inline constexpr std::string_view kEngineThinking = "引擎思考中……";
 

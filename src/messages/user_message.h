@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // A text that the program shows the user, and the kind of box it goes in. The core hands these
 // out as values; the window shows them, kavo-tool lists them, tests read them.
@@ -11,8 +12,19 @@ enum class MessageKind {
 };
 
 struct UserMessage {
+  UserMessage() = default;
+  UserMessage(MessageKind kind, std::string text, std::string reason = {})
+      : kind(kind), text(std::move(text)), reason(std::move(reason)) {}
+
   MessageKind kind = MessageKind::RuleNotice;
   std::string text;
+  // For a failed file, the reason in a few words ("permission denied", "is a folder"), which
+  // kavo-tool names; the window shows its text alone. Empty where the text says it all (a file
+  // that does not exist) and for every other message.
+  std::string reason;
 
-  friend bool operator==(const UserMessage&, const UserMessage&) = default;
+  // The same box: kind and text.
+  friend bool operator==(const UserMessage& a, const UserMessage& b) {
+    return a.kind == b.kind && a.text == b.text;
+  }
 };

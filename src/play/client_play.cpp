@@ -247,8 +247,8 @@ void CClientPlay::OnFileOpen(const std::string& path) {
   RequestRedraw();
 }
 
-void CClientPlay::OnFileSaveAs(const std::string& path) {
-  if (const auto message = m_doc.OnSaveDocument(path)) {
+void CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
+  if (const auto message = m_doc.OnSaveDocument(path, mayReplace)) {
     Show(message->kind, message->text);
   }
 }
@@ -259,8 +259,8 @@ void CClientPlay::OnImportSgf(const std::string& path) {
   }
 }
 
-void CClientPlay::OnExportSgf(const std::string& path) {
-  if (const auto message = ExportSgfFile(m_doc, path)) {
+void CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
+  if (const auto message = ExportSgfFile(m_doc, path, mayReplace)) {
     Show(message->kind, message->text);
   }
 }
@@ -307,6 +307,12 @@ void CClientPlay::StartEngine() {
           .placeStone = [this](Point p) { PlaceStone(p); },
           .showMessage = [this](const UserMessage& message) { Show(message.kind, message.text); },
           .turnEnded = [this](EngineTurnEnd end) { OnEngineTurnEnded(end); },
+          .unaskedReply =
+              [this](const std::string& reply) {
+                if (m_engineUnaskedReply) {
+                  m_engineUnaskedReply(reply);
+                }
+              },
       });
 }
 

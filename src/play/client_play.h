@@ -31,6 +31,8 @@ class CClientPlay {
   std::function<std::unique_ptr<GtpChannel>()> m_startEngine;
   // Tells the window that an engine turn began (true) or ended (false).
   std::function<void(bool thinking)> m_engineThinking;
+  // Hears of a reply of the engine that answered no command and was dropped. May be empty.
+  std::function<void(const std::string& reply)> m_engineUnaskedReply;
 
   int32_t m_nDeleteChainOnRightClick = 0;
   int32_t m_nDeleteStoneOnRightClick = 0;
@@ -82,12 +84,14 @@ class CClientPlay {
   void OnNumbersAll();
   void OnBoardSize(BoardSize size);
   void OnFileNew();
-  // Open and Save As with a chosen path; failures are shown as messages.
+  // Open and Save As with a chosen path; failures are shown as messages. A file that exists is
+  // replaced only with mayReplace (the window's file dialog has asked); otherwise the save
+  // fails and the file stays as it was.
   void OnFileOpen(const std::string& path);
-  void OnFileSaveAs(const std::string& path);
+  void OnFileSaveAs(const std::string& path, bool mayReplace = true);
   // The SGF commands of the document, with a chosen path.
   void OnImportSgf(const std::string& path);
-  void OnExportSgf(const std::string& path);
+  void OnExportSgf(const std::string& path, bool mayReplace = true);
   void OnArrangeGoRecord();
   // Command 32808: human-versus-human play or play against the engine, by turns.
   void OnTogglePlayMode();

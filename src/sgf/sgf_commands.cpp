@@ -1,23 +1,22 @@
 #include "sgf/sgf_commands.h"
 
-#include "document/file_io.h"
+#include "document/file_messages.h"
+#include "document/record_file.h"
 #include "messages/message_texts.h"
 #include "sgf/sgf_reader.h"
 #include "sgf/sgf_writer.h"
-
-namespace {
-
-UserMessage FileError(std::string_view text) {
-  return UserMessage{MessageKind::FileError, std::string(text)};
-}
-
-}  // namespace
 
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) {
   SgfImportResult result;
   const std::optional<SgfGame> game = ReadSgf(bytes);
   if (!game) {
-    result.message = FileError(texts::kBadFileFormat);
+    result.message = UserMessage(MessageKind::FileError, std::string(texts::kBadFileFormat));
+    return result;
+  }
+  // A record that the program would refuse to open again is not made.
+  if (game->moves.size() > kMaxRecordEntries - doc.m_moves.GetSize()) {
+    result.message = UserMessage(MessageKind::FileError, std::string(texts::kRecordTooLong),
+                                 "more than " + std::to_string(kMaxRecordEntries) + " moves");
     return result;
   }
   // Every B or W property is one move, so a value that names no point still takes its move
@@ -33,21 +32,33 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   return result;
 }
 
-SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+std::optional<std::vector<uint8_t>> ReadSgfFile(const std::string& path,
+                                                std::optional<UserMessage>& message) {
+  FileError error;
+  std::optional<std::vector<uint8_t>> bytes = ReadRegularFile(path, kMaxSgfFileBytes, error);
   if (!bytes) {
-    SgfImportResult result;
-    result.message = FileError(texts::kFileNotFound);
+    message = ReadFailureMessage(error);
+  }
+  return bytes;
+}
+
+SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
+  SgfImportResult result;
+  const std::optional<std::vector<uint8_t>> bytes = ReadSgfFile(path, result.message);
+  if (!bytes) {
     return result;
   }
   return ImportSgfBytes(doc, *bytes);
 }
 
-std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path) {
+std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path,
+                                         bool mayReplace) {
   const std::string sgf = WriteSgf(doc.m_moves, doc.m_boardSize);
   const auto* data = reinterpret_cast<const uint8_t*>(sgf.data());
-  if (!WriteFileAtomically(path, std::span<const uint8_t>(data, sgf.size()))) {
-    return FileError(texts::kSaveFailed);
+  FileError error;
+  if (!WriteFileAtomically(path, std::span<const uint8_t>(data, sgf.size()),
+                           WriteOptions{.replace = mayReplace}, &error)) {
+    return SaveFailureMessage(error);
   }
   return std::nullopt;
 }

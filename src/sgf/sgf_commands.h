@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "document/client_doc.h"
 #include "messages/user_message.h"
@@ -20,12 +21,23 @@ struct SgfImportResult {
   bool hasSetupStones = false;
 };
 
+// No SGF file larger than this is read: a game record is a few kilobytes, a large collection
+// in one file a few megabytes.
+inline constexpr std::size_t kMaxSgfFileBytes = std::size_t{64} << 20;
+
 // Appends the moves of the file's main line to the record: two letters a-z give the point
 // (letter - 96, letter - 96); any other value is the pass point of the document's board size.
-// Places nothing; sets the modified flag.
+// Places nothing; sets the modified flag. A record that would hold more than kMaxRecordEntries
+// entries, which no record file may, is refused and the record left as it was.
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes);
+// The bytes of an SGF file: only a regular file of at most kMaxSgfFileBytes is read; otherwise
+// nothing, and the message says why.
+std::optional<std::vector<uint8_t>> ReadSgfFile(const std::string& path,
+                                                std::optional<UserMessage>& message);
 SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path);
 
 // Writes the whole record as SGF for the document's board size, replacing the file at once so
-// a failed write leaves the old file whole. Nothing when it worked.
-std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path);
+// a failed write leaves the old file whole; without mayReplace an existing file is left alone
+// and the export fails. Nothing when it worked.
+std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path,
+                                         bool mayReplace = true);

@@ -1,5 +1,6 @@
 #include "tool/arrange_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -7,7 +8,9 @@
 
 #include "document/file_io.h"
 #include "document/record_file.h"
+#include "messages/message_texts.h"
 #include "sgf/arrangement.h"
+#include "sgf/sgf_commands.h"
 #include "sgf/sgf_writer.h"
 #include "tool/record_input.h"
 
@@ -21,7 +24,8 @@ std::vector<uint8_t> OutputBytes(const CClientDoc& doc, bool sgf) {
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-bool WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, bool mayReplace,
+                 FileError& error) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   // Games of one folder come one after another: each worker makes a folder once. Another
   // worker may make the same folder at the same time; the write tells whether it is there.
@@ -32,37 +36,46 @@ bool WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes) {
     lastFolder = folder;
   }
   // Batch work writes thousands of files: no flush to disk for each.
-  return WriteFileAtomically(path, bytes, /*syncToDisk=*/false);
+  return WriteFileAtomically(path, bytes, WriteOptions{.replace = mayReplace, .syncToDisk = false},
+                             &error);
 }
 
 }  // namespace
 
 ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<BoardSize> size,
-                         bool sgf, InputIdentities& inputs) {
+                         const ArrangeOutputs& outputs, InputIdentities& inputs) {
   ArrangedFile result;
   result.failure = job.failure;
   if (result.failure != ArrangeFailure::None) {
+    result.reason = job.reason;
     return result;
   }
   if (inputs.IsInput(job.output)) {
     result.failure = ArrangeFailure::OutputIsInput;
     return result;
   }
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(job.input);
+  FileError error;
+  const std::optional<std::vector<uint8_t>> bytes =
+      ReadRegularFile(job.input, kMaxSgfFileBytes, error);
   if (!bytes) {
     result.failure = ArrangeFailure::CannotRead;
+    result.reason = DescribeFileError(error);
     return result;
   }
   const SgfImportResult imported = ImportIntoNewDocument(doc, *bytes, size);
   if (imported.message) {
-    result.failure = ArrangeFailure::NoGame;
+    const bool tooLong = imported.message->text == texts::kRecordTooLong;
+    result.failure = tooLong ? ArrangeFailure::TooLong : ArrangeFailure::NoGame;
+    result.reason = imported.message->reason;
     return result;
   }
   result.setupStones = imported.hasSetupStones;
   result.moves = doc.m_moves.GetSize();
   result.passes = ArrangeGoRecord(doc).passesMade;
-  if (!WriteOutput(job.output, OutputBytes(doc, sgf))) {
-    result.failure = ArrangeFailure::CannotWrite;
+  if (!WriteOutput(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
+    const bool exists = error.kind == FileError::Kind::System && error.code == EEXIST;
+    result.failure = exists ? ArrangeFailure::OutputExists : ArrangeFailure::CannotWrite;
+    result.reason = exists ? std::string() : DescribeFileError(error);
   }
   return result;
 }

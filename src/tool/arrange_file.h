@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "document/client_doc.h"
 #include "tool/arrange_plan.h"
@@ -13,12 +14,16 @@ struct ArrangedFile {
   // Moves that held a point and became passes.
   std::size_t passes = 0;
   ArrangeFailure failure = ArrangeFailure::None;
+  // The system's reason of a file that cannot be read or written, and the limit of a record
+  // that would be too long.
+  std::string reason;
   // The file's setup stones (AB/AW) are left out of the record.
   bool setupStones = false;
 };
 
-// Reads the input, imports it into a new document (the one given, reused from file to file),
-// arranges the record and writes it as a record file or, with sgf, as SGF. Folders on the way
-// to the output are made; no file of `inputs` is ever replaced.
+// Reads the input (a regular file of at most kMaxSgfFileBytes), imports it into a new document
+// (the one given, reused from file to file), arranges the record and writes it as a record file
+// or as SGF, as the outputs say. Folders on the way to the output are made; no file of `inputs`
+// is ever replaced, and an existing output only when the outputs allow it.
 ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<BoardSize> size,
-                         bool sgf, InputIdentities& inputs);
+                         const ArrangeOutputs& outputs, InputIdentities& inputs);

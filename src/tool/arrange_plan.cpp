@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "document/file_io.h"
 #include "tool/record_input.h"
 
 namespace fs = std::filesystem;
@@ -64,23 +65,45 @@ bool IsPlainAbsolute(std::string_view path) {
   return true;
 }
 
-// The SGF files below the folder, sorted, so the order is the same on every file system.
-// Nothing when the folder cannot be listed. Plain strings: a path object keeps its parts too,
-// which a collection of 100,000 files would feel.
-std::optional<std::vector<std::string>> SgfFilesBelow(const fs::path& folder) {
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_regular_file(typeError) && IsSgfPath(it->path())) {
-      files.push_back(it->path().string());
+// What a folder holds for the plan, sorted by path so the order is the same on every file
+// system: its SGF files, and the folders below it that cannot be listed, with the reason.
+// Plain strings: a path object keeps its parts too, which a collection of 100,000 files would
+// feel.
+struct FolderEntry {
+  std::string path;
+  std::string unreadable;  // the reason, for a folder that cannot be listed
+  friend bool operator<(const FolderEntry& a, const FolderEntry& b) { return a.path < b.path; }
+};
+
+// Nothing when the folder itself cannot be listed (the reason in `reason`). Links to folders
+// are not followed, so a link cannot lead the search in a circle.
+std::optional<std::vector<FolderEntry>> SgfFilesBelow(const fs::path& folder, std::string& reason) {
+  std::vector<FolderEntry> entries;
+  std::vector<fs::path> pending{folder};
+  while (!pending.empty()) {
+    const fs::path current = std::move(pending.back());
+    pending.pop_back();
+    std::error_code ec;
+    fs::directory_iterator it(current, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
+        pending.push_back(it->path());
+      } else if (it->is_regular_file(typeError) && IsSgfPath(it->path())) {
+        entries.push_back({it->path().string(), {}});
+      }
+    }
+    if (ec) {
+      const std::string why = DescribeFileError(FileError::System(ec.value()));
+      if (current == folder) {
+        reason = why;
+        return std::nullopt;
+      }
+      entries.push_back({current.string(), why});
     }
   }
-  if (ec) {
-    return std::nullopt;
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+  std::sort(entries.begin(), entries.end());
+  return entries;
 }
 
 // Marks every job whose output an earlier job already has. Paths are compared as written,
@@ -118,17 +141,24 @@ ArrangePlan PlanArrangement(const std::vector<std::string>& inputs, const Arrang
   for (const std::string& input : inputs) {
     if (!fs::is_directory(input, ec)) {
       const fs::path path(input);
-      plan.jobs.push_back({input, OutputPath(path, path.filename(), outputs)});
+      plan.jobs.push_back({input, OutputPath(path, path.filename(), outputs), {}, {}});
       continue;
     }
-    std::optional<std::vector<std::string>> files = SgfFilesBelow(input);
-    if (!files) {
-      plan.jobs.push_back({input, std::string(), ArrangeFailure::CannotRead});
+    std::string reason;
+    std::optional<std::vector<FolderEntry>> entries = SgfFilesBelow(input, reason);
+    if (!entries) {
+      plan.jobs.push_back({input, std::string(), ArrangeFailure::CannotRead, reason});
       continue;
     }
     const std::string inputPrefix = AsPrefix(input);
     const std::string folderPrefix = outputs.folder ? AsPrefix(*outputs.folder) : std::string();
-    for (std::string& file : *files) {
+    for (FolderEntry& entry : *entries) {
+      if (!entry.unreadable.empty()) {
+        plan.jobs.push_back({std::move(entry.path), std::string(), ArrangeFailure::CannotRead,
+                             std::move(entry.unreadable)});
+        continue;
+      }
+      std::string& file = entry.path;
       std::string output;
       if (outputs.folder && file.starts_with(inputPrefix)) {
         output = FolderOutput(folderPrefix, file.substr(inputPrefix.size()), outputs.sgf);
@@ -136,7 +166,7 @@ ArrangePlan PlanArrangement(const std::vector<std::string>& inputs, const Arrang
         const fs::path path(file);
         output = OutputPath(path, path.lexically_relative(input), outputs);
       }
-      plan.jobs.push_back({std::move(file), std::move(output)});
+      plan.jobs.push_back({std::move(file), std::move(output), {}, {}});
     }
   }
   MarkTakenOutputs(plan.jobs);

@@ -12,4 +12,6 @@ struct ConversionOptions {
   std::optional<BoardSize> size;
   // Nothing for a file beside the input.
   std::optional<std::string> outPath;
+  // An existing output beside the input may be replaced (one named by -o always may).
+  bool force = false;
 };

@@ -5,6 +5,7 @@
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/record_input.h"
+#include "tool/tool_messages.h"
 
 int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream& err) {
   const std::string output = options.outPath.value_or(WithExtension(options.input, ".sgf"));
@@ -13,17 +14,25 @@ int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream&
     err << "kavo-tool export: " << output << " is the input file, which is never overwritten\n";
     return kFileFailure;
   }
+  // Beside a record there is often the SGF file it was imported from: it is never replaced
+  // unless asked.
+  const bool mayReplace = options.outPath.has_value() || options.force;
+  if (!toStandardOutput && !mayReplace && PathExists(output)) {
+    err << "kavo-tool export: "
+        << ExistingOutputText(output, "name it with -o or give --force to replace it") << '\n';
+    return kFileFailure;
+  }
   CClientDoc doc;
   if (const auto message = OpenInNewDocument(doc, options.input, options.size)) {
-    err << "kavo-tool export: " << options.input << ": " << message->text << '\n';
+    err << "kavo-tool export: " << options.input << ": " << ReadFailureText(*message) << '\n';
     return kFileFailure;
   }
   if (toStandardOutput) {
     out << WriteSgf(doc.m_moves, doc.m_boardSize);
     return 0;
   }
-  if (const auto message = ExportSgfFile(doc, output)) {
-    err << "kavo-tool export: " << output << ": " << message->text << '\n';
+  if (const auto message = ExportSgfFile(doc, output, mayReplace)) {
+    err << "kavo-tool export: " << output << ": " << WriteFailureText(*message) << '\n';
     return kFileFailure;
   }
   out << output << ": " << DescribeRecord(doc) << '\n';

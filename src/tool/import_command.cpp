@@ -3,6 +3,7 @@
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/record_input.h"
+#include "tool/tool_messages.h"
 
 int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream& err) {
   const std::string output = options.outPath.value_or(WithExtension(options.input, ".kvo"));
@@ -10,17 +11,24 @@ int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream&
     err << "kavo-tool import: " << output << " is the input file, which is never overwritten\n";
     return kFileFailure;
   }
+  const bool mayReplace = options.outPath.has_value() || options.force;
+  if (!mayReplace && PathExists(output)) {
+    err << "kavo-tool import: "
+        << ExistingOutputText(output, "name it with -o or give --force to replace it") << '\n';
+    return kFileFailure;
+  }
   CClientDoc doc;
   const SgfImportResult imported = ImportFileIntoNewDocument(doc, options.input, options.size);
   if (imported.message) {
-    err << "kavo-tool import: " << options.input << ": " << imported.message->text << '\n';
+    err << "kavo-tool import: " << options.input << ": " << ReadFailureText(*imported.message)
+        << '\n';
     return kFileFailure;
   }
   if (imported.hasSetupStones) {
     err << "kavo-tool import: " << SetupStonesWarning(options.input) << '\n';
   }
-  if (const auto message = doc.OnSaveDocument(output)) {
-    err << "kavo-tool import: " << output << ": " << message->text << '\n';
+  if (const auto message = doc.OnSaveDocument(output, mayReplace)) {
+    err << "kavo-tool import: " << output << ": " << WriteFailureText(*message) << '\n';
     return kFileFailure;
   }
   out << output << ": " << DescribeRecord(doc) << '\n';

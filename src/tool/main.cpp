@@ -1,7 +1,14 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include "engine/engine_command.h"
@@ -111,9 +118,62 @@ is the one of kavo-tool play: text, or one JSON object with --json.
 Exit status: 0 when the file was read; 1 when it cannot be read or holds no SGF game (or no
 record); 2 for a usage error.)";
 
+// Checks of option values whose complaints read as sentences: "--jobs: must be a whole
+// number of 1 or more, not "0"".
+CLI::Validator Check(std::function<bool(const std::string&)> accepts, std::string rule) {
+  return CLI::Validator(
+      [accepts = std::move(accepts), rule = std::move(rule)](std::string& input) -> std::string {
+        return accepts(input) ? std::string() : "must be " + rule + ", not \"" + input + "\"";
+      },
+      "");
+}
+
+std::optional<long long> WholeNumber(const std::string& text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+CLI::Validator WholeNumberFrom(long long least, long long most) {
+  return Check(
+      [least, most](const std::string& text) {
+        const std::optional<long long> value = WholeNumber(text);
+        return value && *value >= least && *value <= most;
+      },
+      "a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+}
+
+CLI::Validator NotEmpty() {
+  return Check([](const std::string& text) { return !text.empty(); }, "a path that is not empty");
+}
+
+CLI::Validator PositiveSeconds() {
+  return Check(
+      [](const std::string& text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        return !text.empty() && end == text.c_str() + text.size() && value > 0 && value <= 1e9;
+      },
+      "a number of seconds above 0");
+}
+
 // --size: 19, 13 or 9; 0 while not given.
 void AddSizeOption(CLI::App* command, int& lines, const std::string& help) {
-  command->add_option("--size", lines, help)->check(CLI::IsMember({19, 13, 9}));
+  command->add_option("--size", lines, help)
+      ->check(Check(
+          [](const std::string& text) {
+            const std::optional<long long> value = WholeNumber(text);
+            return value && (*value == 19 || *value == 13 || *value == 9);
+          },
+          "19, 13 or 9"));
+}
+
+void AddForceFlag(CLI::App* command, bool& force, const std::string& help) {
+  command->add_flag("--force", force, help);
 }
 
 // A subcommand that works on one input file.
@@ -151,7 +211,15 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
       ->type_name("\"PROGRAM ARGS\"");
   play->add_option("--seed", arguments.options.seed,
                    "Seed of the program's own moves in place of illegal engine moves")
-      ->type_name("N");
+      ->type_name("N")
+      ->check(WholeNumberFrom(0, 4294967295LL));
+  play->add_option("--engine-timeout", arguments.options.engineTimeout,
+                   "Seconds to wait for each answer of the engine before it counts as failed "
+                   "(default 120)")
+      ->type_name("SECONDS")
+      ->check(PositiveSeconds());
+  AddForceFlag(play, arguments.options.force,
+               "save: and export: may replace a file that this run did not write");
   play->add_option("actions", arguments.options.actions, "The actions, in order")
       ->type_name("ACTION");
   return play;
@@ -198,7 +266,10 @@ CLI::App* AddConversionCommand(CLI::App& app, const ConversionCommand& kind,
                                      arguments.options.input, kind.inputType);
   AddSizeOption(command, arguments.lines, kind.sizeHelp);
   command->add_option("-o,--output", arguments.options.outPath, kind.outputHelp)
-      ->type_name(kind.outputType);
+      ->type_name(kind.outputType)
+      ->check(NotEmpty());
+  AddForceFlag(command, arguments.options.force,
+               "Replace an existing output beside the input (one named by -o is replaced)");
   return command;
 }
 
@@ -218,16 +289,20 @@ CLI::App* AddArrangeCommand(CLI::App& app, ArrangeArguments& arguments) {
   AddSizeOption(command, arguments.lines, kSgfBoardHelp);
   CLI::Option* file =
       command->add_option("-o,--output", arguments.options.outputs.file, "The output of one input")
-          ->type_name("OUT");
+          ->type_name("OUT")
+          ->check(NotEmpty());
   command
       ->add_option("--out-dir", arguments.options.outputs.folder,
                    "The folder of the outputs, keeping the inputs' relative paths")
       ->type_name("DIR")
-      ->excludes(file);
+      ->excludes(file)
+      ->check(NotEmpty());
   command->add_flag("--sgf", arguments.options.outputs.sgf, "Write SGF instead of records");
+  AddForceFlag(command, arguments.options.outputs.force,
+               "Replace outputs that exist already (one named by -o is replaced)");
   command
       ->add_option("-j,--jobs", arguments.jobs, "Files worked on at once (default: one per core)")
-      ->check(CLI::PositiveNumber);
+      ->check(WholeNumberFrom(1, 1024));
   return command;
 }
 
@@ -243,7 +318,7 @@ CLI::App* AddShowCommand(CLI::App& app, ShowArguments& arguments) {
                 "Board lines: 19, 13 or 9 (default: an SGF file's SZ when it is one of them, "
                 "else 19)");
   command->add_option("--move", arguments.options.move, "Moves to step forward from the start")
-      ->check(CLI::NonNegativeNumber)
+      ->check(WholeNumberFrom(0, std::numeric_limits<int64_t>::max()))
       ->type_name("K");
   command->add_flag("--manual-capture", arguments.options.manualCapture,
                     "Switch the capture mode once before stepping");
@@ -254,7 +329,25 @@ CLI::App* AddShowCommand(CLI::App& app, ShowArguments& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+// Standard output that could not take the report (a full disk, a closed pipe) fails the command.
+int CheckedStandardOutput(int status) {
+  std::cout.flush();
+  const bool written = std::cout.good() && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  if (written) {
+    return status;
+  }
+  const int error = errno;
+  std::cerr << "kavo-tool: standard output cannot be written";
+  if (error != 0) {
+    std::cerr << ": " << std::strerror(error);
+  }
+  std::cerr << '\n';
+  return status == 0 ? kFileFailure : status;
+}
+
+int Run(int argc, char** argv) {
   CLI::App app{"kavo-tool: the command-line companion of Kavo (three-colour Go)", "kavo-tool"};
   app.require_subcommand(1);
   PlayArguments play;
@@ -296,4 +389,10 @@ int main(int argc, char** argv) {
     return RunShow(show.options, std::cout, std::cerr);
   }
   return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return CheckedStandardOutput(Run(argc, argv));
 }

@@ -1,41 +1,110 @@
 #include "tool/play_command.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <set>
 #include <type_traits>
+#include <utility>
 
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
 #include "tool/play_engine.h"
+#include "tool/tool_messages.h"
 
 namespace {
 
-// kavo-tool never asks the save question: New and Open go on as if the answer were "no".
-void Apply(CClientPlay& play, const PlayAction& action) {
-  std::visit(
-      [&play](const auto& a) {
-        using A = std::decay_t<decltype(a)>;
-        if constexpr (std::is_same_v<A, LeftClickAction>) {
-          // In engine mode the click starts the engine's turn; it ends before the next action.
-          play.OnLButtonDown(a.point);
-          play.FinishEngineTurn();
-        } else if constexpr (std::is_same_v<A, RightClickAction>) {
-          play.OnRButtonDown(a.point);
-        } else if constexpr (std::is_same_v<A, CommandAction>) {
-          // A command the window shows disabled cannot be chosen there.
-          if (play.IsCommandEnabled(a.id)) {
-            play.OnCommand(a.id);
-          }
-        } else if constexpr (std::is_same_v<A, OpenAction>) {
-          play.OnFileOpen(a.path);
-        } else if constexpr (std::is_same_v<A, SaveAsAction>) {
-          play.OnFileSaveAs(a.path);
-        } else if constexpr (std::is_same_v<A, ImportSgfAction>) {
-          play.OnImportSgf(a.path);
-        } else {
-          play.OnExportSgf(a.path);
-        }
-      },
-      action);
-}
+// The files this run has written, by identity: saving over one of them again needs no --force.
+class WrittenFiles {
+ public:
+  void Note(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+      m_ids.insert({info.st_dev, info.st_ino});
+    }
+  }
+  bool Holds(const std::string& path) const {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && m_ids.contains({info.st_dev, info.st_ino});
+  }
+
+ private:
+  std::set<std::pair<dev_t, ino_t>> m_ids;
+};
+
+// Applies the actions as the window would; kavo-tool never asks the save question: New and
+// Open go on as if the answer were "no".
+class ActionRunner {
+ public:
+  ActionRunner(CClientPlay& play, const PlayOptions& options, std::ostream& err)
+      : m_play(play), m_options(options), m_err(err) {}
+
+  void Apply(const PlayAction& action) {
+    std::visit([this](const auto& a) { Apply(a); }, action);
+  }
+  // A save: or export: was refused because its file exists.
+  bool Refused() const { return m_refused; }
+  // What a failed file action said of its reason, for err.
+  std::string m_reason;
+
+ private:
+  void Apply(const LeftClickAction& a) {
+    // In engine mode the click starts the engine's turn; it ends before the next action.
+    m_play.OnLButtonDown(a.point);
+    m_play.FinishEngineTurn();
+  }
+  void Apply(const RightClickAction& a) { m_play.OnRButtonDown(a.point); }
+  void Apply(const CommandAction& a) {
+    // A command the window shows disabled cannot be chosen there.
+    if (m_play.IsCommandEnabled(a.id)) {
+      m_play.OnCommand(a.id);
+    }
+  }
+  void Apply(const OpenAction& a) {
+    FileAction("open:", a.path, [&] { m_play.OnFileOpen(a.path); });
+  }
+  void Apply(const ImportSgfAction& a) {
+    FileAction("import:", a.path, [&] { m_play.OnImportSgf(a.path); });
+  }
+  void Apply(const SaveAsAction& a) {
+    Write("save:", a.path, [&](bool mayReplace) { m_play.OnFileSaveAs(a.path, mayReplace); });
+  }
+  void Apply(const ExportSgfAction& a) {
+    Write("export:", a.path, [&](bool mayReplace) { m_play.OnExportSgf(a.path, mayReplace); });
+  }
+
+  template <typename Fn>
+  bool FileAction(const char* word, const std::string& path, Fn run) {
+    m_reason.clear();
+    run();
+    if (m_reason.empty()) {
+      return true;
+    }
+    m_err << "kavo-tool play: " << word << path << ": " << m_reason << '\n';
+    return false;
+  }
+
+  // A file that exists is replaced only when this run wrote it, or with --force.
+  template <typename Fn>
+  void Write(const char* word, const std::string& path, Fn write) {
+    const bool mayReplace = m_options.force || m_written.Holds(path);
+    if (!mayReplace && PathExists(path)) {
+      m_err << "kavo-tool play: " << word << path << ": "
+            << ExistingOutputText(path, "give --force to replace it") << '\n';
+      m_refused = true;
+      return;
+    }
+    if (FileAction(word, path, [&] { write(mayReplace); })) {
+      m_written.Note(path);
+    }
+  }
+
+  CClientPlay& m_play;
+  const PlayOptions& m_options;
+  std::ostream& m_err;
+  WrittenFiles m_written;
+  bool m_refused = false;
+};
 
 }  // namespace
 
@@ -52,26 +121,35 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // The program ends the same way when the record named on its command line cannot be opened.
   if (options.openPath) {
     if (const auto message = doc.OnOpenDocument(*options.openPath)) {
-      err << "kavo-tool play: cannot open " << *options.openPath << ": " << message->text << '\n';
+      err << "kavo-tool play: cannot open " << *options.openPath << ": "
+          << ReadFailureText(*message) << '\n';
       return kUsageError;
     }
   }
 
   CClientPlay play(doc);
+  ActionRunner runner(play, options, err);
   std::vector<std::string> messages;
-  play.m_showMessage = [&messages](const UserMessage& message) {
+  play.m_showMessage = [&messages, &runner](const UserMessage& message) {
     messages.push_back(message.text);
+    if (!message.reason.empty()) {
+      runner.m_reason = message.reason;
+    }
   };
-  play.m_startEngine = EngineStarter(options.engine);
+  play.m_startEngine = EngineStarter(options.engine, options.engineTimeout);
+  play.m_engineUnaskedReply = [&err](const std::string& reply) {
+    err << "kavo-tool play: the engine's reply to no command is dropped: "
+        << reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)) << '\n';
+  };
   if (options.seed) {
     play.SeedFallback(*options.seed);
   }
   for (const PlayAction& action : parsed.actions) {
-    Apply(play, action);
+    runner.Apply(action);
   }
   // The tool ends as the window closes: an engine still in play is quit.
   play.OnDestroy();
 
   out << GameReport(play, messages, options.json);
-  return 0;
+  return runner.Refused() ? kFileFailure : 0;
 }

@@ -20,10 +20,17 @@ struct PlayOptions {
   std::optional<std::string> engine;
   // The seed of the program's own choices in place of illegal engine moves (--seed).
   std::optional<uint32_t> seed;
+  // Seconds to wait for each answer of the engine before it counts as failed.
+  double engineTimeout = 120;
+  // save: and export: may replace a file that this run did not write.
+  bool force = false;
   std::vector<std::string> actions;
 };
 
 // Writes the report (JSON or text) to out and returns 0; on a usage error writes only the
 // complaint, to err, and returns kUsageError. Refusals, failed file actions and the engine's
-// failures are messages of the report, not errors. A running engine is quit before the report.
+// failures are messages of the report, not errors; the reason of a failed file action also goes
+// to err. A save: or export: onto a file that exists and that this run did not write is not
+// done unless forced: err says so and the status is kFileFailure, after the report. A running
+// engine is quit before the report.
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "document/file_io.h"
-#include "messages/message_texts.h"
-
 namespace {
 
 constexpr BoardSize kDefaultSize = BoardSize::Lines19;
@@ -44,11 +41,10 @@ SgfImportResult ImportIntoNewDocument(CClientDoc& doc, std::span<const uint8_t> 
 
 SgfImportResult ImportFileIntoNewDocument(CClientDoc& doc, const std::string& path,
                                           std::optional<BoardSize> size) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  SgfImportResult result;
+  const std::optional<std::vector<uint8_t>> bytes = ReadSgfFile(path, result.message);
   if (!bytes) {
     NewDocument(doc, size.value_or(kDefaultSize));
-    SgfImportResult result;
-    result.message = UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)};
     return result;
   }
   return ImportIntoNewDocument(doc, *bytes, size);

@@ -17,7 +17,8 @@
 // else 19.
 SgfImportResult ImportIntoNewDocument(CClientDoc& doc, std::span<const uint8_t> bytes,
                                       std::optional<BoardSize> size);
-// As above from a file; one that cannot be read gives the file-not-found message.
+// As above from a file; one that cannot be read, or is not a regular file of at most
+// kMaxSgfFileBytes, gives the message of why.
 SgfImportResult ImportFileIntoNewDocument(CClientDoc& doc, const std::string& path,
                                           std::optional<BoardSize> size);
 

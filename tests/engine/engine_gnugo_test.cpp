@@ -25,13 +25,14 @@ namespace {
 class RecordingChannel : public GtpChannel {
  public:
   explicit RecordingChannel(std::unique_ptr<GtpChannel> inner) : m_inner(std::move(inner)) {
-    m_inner->m_onReply = [this](const std::string& reply) {
+    m_inner->m_onReply = [this](const std::string& reply, uint64_t commandsSent) {
       if (m_bAsking) {
         m_answer = reply;
         m_bAsking = false;
       } else {
         replies.push_back(reply);
-        m_onReply(reply);
+        // The game counts its own commands, not the test's questions.
+        m_onReply(reply, commandsSent - m_nAsked);
       }
     };
     m_inner->m_onLost = [this] { m_onLost(); };
@@ -49,6 +50,7 @@ class RecordingChannel : public GtpChannel {
 
   std::string Ask(const std::string& command) {
     m_bAsking = true;
+    ++m_nAsked;
     EXPECT_TRUE(m_inner->SendGtpCommand(command + "\n"));
     while (m_bAsking) {
       m_inner->WaitForEvent();
@@ -58,6 +60,7 @@ class RecordingChannel : public GtpChannel {
 
  private:
   std::unique_ptr<GtpChannel> m_inner;
+  uint64_t m_nAsked = 0;
   bool m_bAsking = false;
   std::string m_answer;
 };

@@ -36,7 +36,7 @@ class ScriptedChannel : public GtpChannel {
     const std::optional<std::string> event = events.front();
     events.pop_front();
     if (event) {
-      m_onReply(*event);
+      m_onReply(*event, sent.size());
     } else {
       m_onLost();
     }

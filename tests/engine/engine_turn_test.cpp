@@ -203,13 +203,25 @@ TEST_F(EngineTurnTest, APassOrResignationPlacesNothingAndTheHumanPlaysOnAsBlack)
   }
 }
 
-TEST_F(EngineTurnTest, AReplyWithoutEqualsSignPlacesNothing) {
-  m_game.engine.Script({Reply("genmove", "? cannot score\n\n")});
+TEST_F(EngineTurnTest, AReplyThatIsNoGtpReplyPlacesNothing) {
+  m_game.engine.Script({Reply("genmove", "thinking = C3\n\n")});
   m_game.play.OnTogglePlayMode();
   m_game.Click({3, 3});
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\ngenmove white\n");
   EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
   EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError(texts::kEngineReplyEmpty)});
+  EXPECT_TRUE(m_game.play.m_bClickEnabled);
+}
+
+// "?" is the engine's error, whatever follows it: an "=" in its text is no move.
+TEST_F(EngineTurnTest, AnErrorReplyToGenmoveIsShownAndPlacesNothing) {
+  m_game.engine.Script({Reply("genmove", "? illegal move: C3 = occupied\n\n")});
+  m_game.play.OnTogglePlayMode();
+  m_game.Click({3, 3});
+  EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\ngenmove white\n");
+  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_EQ(m_game.messages,
+            std::vector<UserMessage>{EngineError("引擎报错: illegal move: C3 = occupied")});
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
 }
 

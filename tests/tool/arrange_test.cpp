@@ -162,7 +162,8 @@ TEST_F(Arrange, FailingFilesAreNamedInTheOrderOfTheInputs) {
   const ToolRun run = RunTool({"arrange", missing, m_dir.File("bad"), Path("g1.sgf"), "-j", "3"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(SummaryWithoutTime(run.out), Summary(1, 11, 1, 0, 6));
-  std::string expected = "kavo-tool arrange: " + missing + ": cannot be read\n";
+  std::string expected =
+      "kavo-tool arrange: " + missing + ": cannot be read: no such file or folder\n";
   for (const char* name : {"a.sgf", "b.sgf", "c.sgf", "d.sgf", "e.sgf"}) {
     expected +=
         "kavo-tool arrange: " + m_dir.File(std::string("bad/") + name) + ": holds no SGF game\n";
@@ -245,8 +246,8 @@ TEST_F(Arrange, UnwritableOutputFails) {
   WriteText(m_out, "a file, not a folder");
   const ToolRun run = RunTool({"arrange", Path("g1.sgf"), "--out-dir", m_out});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "kavo-tool arrange: " + Path("g1.sgf") + ": cannot write " + m_out + "/g1.kvo\n");
+  EXPECT_EQ(run.err, "kavo-tool arrange: " + Path("g1.sgf") + ": cannot write " + m_out +
+                         "/g1.kvo: a part of the path is not a folder\n");
   EXPECT_EQ(SummaryWithoutTime(run.out), Summary(0, 0, 0, 0, 1));
 }
 

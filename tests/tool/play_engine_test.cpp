@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, PlayEngineNoStone,
     testing::Values(NoStoneCase{"Pass", "= PASS\n\n", "无点可下，PASS一手!"},
                     NoStoneCase{"Resign", "= resign\n\n", "无点可下，PASS一手!"},
-                    NoStoneCase{"NoEqualsSign", "? cannot play\n\n", "读管道消息为空!"}),
+                    NoStoneCase{"NoGtpReply", "C3 = played\n\n", "读管道消息为空!"},
+                    NoStoneCase{"EngineError", "? cannot play\n\n", "引擎报错: cannot play"}),
     [](const testing::TestParamInfo<NoStoneCase>& info) { return info.param.name; });
 
 // The text report is the one of the same clicks without the engine, after the engine's message.

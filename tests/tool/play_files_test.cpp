@@ -32,13 +32,40 @@ TEST_F(PlayFiles, SaveAsWritesEveryEntryOfTheRecord) {
   EXPECT_EQ(saved["modified"], false);
   EXPECT_EQ(ReadBytes(m_record), kThreeMoves);
 
-  // The moves ahead of the position are saved too, and saving again replaces the file.
-  const Json back = PlayJson({"4,4", "6,6", "5,3", "back", "back", "save:" + m_record});
+  // The moves ahead of the position are saved too, and --force replaces the file of an
+  // earlier run.
+  const Json back = PlayJson({"--force", "4,4", "6,6", "5,3", "back", "back", "save:" + m_record});
   EXPECT_EQ(back["moveCount"], 1);
   EXPECT_EQ(ReadBytes(m_record), kThreeMoves);
 
-  PlayJson({"save:" + m_record});
+  PlayJson({"save:" + m_record, "--force"});
   EXPECT_EQ(ReadBytes(m_record), (Bytes{0x00, 0x00}));
+}
+
+// A file that this run did not write is not replaced without --force: the action is left out,
+// err says so, the report follows and the status is 1. What the run wrote itself it may write
+// again.
+TEST_F(PlayFiles, SaveAndExportKeepAFileOfAnotherRunWithoutForce) {
+  WriteBytes(m_record, kThreeMoves);
+  const std::string sgf = m_dir.File("game.sgf");
+  WriteBytes(sgf, {'(', ';', ')'});
+  for (const std::string& action : {"save:" + m_record, "export:" + sgf}) {
+    const ToolRun run = RunTool({"play", "--json", "5,5", action, "6,6"});
+    EXPECT_EQ(run.status, 1) << action;
+    const std::string path = action.substr(action.find(':') + 1);
+    EXPECT_EQ(run.err, "kavo-tool play: " + action + ": " + path +
+                           " exists and is not replaced; give --force to replace it\n");
+    const Json game = Json::parse(run.out);
+    EXPECT_EQ(game["moveCount"], 2) << "the actions after it were applied";
+    EXPECT_EQ(game["modified"], true);
+  }
+  EXPECT_EQ(ReadBytes(m_record), kThreeMoves);
+  EXPECT_EQ(ReadBytes(sgf), (Bytes{'(', ';', ')'}));
+
+  const std::string fresh = m_dir.File("fresh.kvo");
+  const Json twice = PlayJson({"5,5", "save:" + fresh, "6,6", "save:" + fresh});
+  EXPECT_EQ(twice["modified"], false);
+  EXPECT_EQ(ReadBytes(fresh).size(), 2u + 2 * 8);
 }
 
 TEST_F(PlayFiles, OpenLeavesTheMovesAhead) {

@@ -52,8 +52,15 @@ TEST_P(ImportExportBoard, ImportWritesTheRecordAndExportWritesItBack) {
   EXPECT_EQ(ReadBytes(kvo), record);
 
   // A record file carries no board: export is told the board. Beside the record is the SGF
-  // file imported, which export replaces: it is not export's input.
-  const ToolRun exported = RunTool({"export", kvo, "--size", std::to_string(c.lines)});
+  // file imported, with all that a record leaves out: export keeps it unless told otherwise.
+  const ToolRun kept = RunTool({"export", kvo, "--size", std::to_string(c.lines)});
+  EXPECT_EQ(kept.status, 1);
+  EXPECT_EQ(kept.out, "");
+  EXPECT_EQ(kept.err, "kavo-tool export: " + sgf +
+                          " exists and is not replaced; name it with -o or give --force to "
+                          "replace it\n");
+  EXPECT_EQ(BytesText(ReadBytes(sgf)), GameOn(c.lines));
+  const ToolRun exported = RunTool({"export", kvo, "--size", std::to_string(c.lines), "--force"});
   EXPECT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(exported.out, sgf + ": 4 moves on the " + std::to_string(c.lines) + "-line board\n");
   // The pass and "tt", which lies off every board, are SGF's empty pass.
@@ -107,9 +114,10 @@ TEST_F(SgfFiles, ExportBreaksTheLineAfterEveryTenthMove) {
   EXPECT_EQ(piped.out, expected);
   EXPECT_EQ(piped.err, "");
 
-  // An empty record gives the header and the closing parenthesis; an old file is replaced.
+  // An empty record gives the header and the closing parenthesis; --force replaces the old
+  // file.
   WriteBytes(kvo, KvoBytes({}));
-  ASSERT_EQ(RunTool({"export", kvo, "--size", "9"}).status, 0);
+  ASSERT_EQ(RunTool({"export", kvo, "--size", "9", "--force"}).status, 0);
   EXPECT_EQ(BytesText(ReadBytes(sgf)), "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n)");
 }
 
