@@ -101,6 +101,11 @@ void CEngineOpponent::FinishTurn() {
 
 void CEngineOpponent::PlayTurn(Point human) {
   m_bTurnRunning = true;
+  // Whatever the engine wrote since the last turn answers no command.
+  m_channel->Poll();
+  if (!m_bTurnRunning) {
+    return;  // it wrote too much
+  }
   Exchange(PlayCommand(kHumanColour, GtpVertex(human, m_nEngineBoardSize)),
            &CEngineOpponent::AskForMove);
 }

@@ -21,6 +21,10 @@ class GtpChannel {
   // Blocks until at least one reply or the loss has been delivered, for callers without an
   // event loop (kavo-tool, tests). Returns at once after the loss.
   virtual void WaitForEvent() = 0;
+  // Delivers what the engine has written so far, without waiting, so that it arrives before
+  // the next command is sent: for callers without an event loop, where output waits unread
+  // between turns. A channel whose events come on their own has nothing to do here.
+  virtual void Poll() {}
   // Ends the engine at once, while it works on a command whose reply no longer matters, or
   // after it has misbehaved. Nothing is delivered afterwards.
   virtual void Abandon() = 0;

@@ -86,6 +86,11 @@ void CGtpProcess::WaitForEvent() {
   }
 }
 
+void CGtpProcess::Poll() {
+  while (!m_bLost && state() == QProcess::Running && waitForReadyRead(0)) {
+  }
+}
+
 void CGtpProcess::OnOutput() {
   // Every reply of this piece came before the commands that its handling may send.
   const uint64_t sent = m_nCommandsSent;

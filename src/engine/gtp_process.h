@@ -23,6 +23,7 @@ class CGtpProcess final : public QProcess, public GtpChannel {
   // With a reply timeout, an engine that gives no whole reply for that long after a command or
   // after its last reply is ended and lost.
   void WaitForEvent() override;
+  void Poll() override;
   void Abandon() override;
 
   void SetReplyTimeout(std::optional<std::chrono::milliseconds> timeout) { m_timeout = timeout; }

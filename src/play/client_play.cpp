@@ -45,6 +45,12 @@ void CClientPlay::Show(MessageKind kind, std::string_view text) {
   }
 }
 
+void CClientPlay::Show(const UserMessage& message) {
+  if (m_showMessage) {
+    m_showMessage(message);
+  }
+}
+
 void CClientPlay::RequestRedraw() {
   if (m_requestRedraw) {
     m_requestRedraw();
@@ -242,26 +248,26 @@ void CClientPlay::OnFileNew() {
 
 void CClientPlay::OnFileOpen(const std::string& path) {
   if (const auto message = m_doc.OnOpenDocument(path)) {
-    Show(message->kind, message->text);
+    Show(*message);
   }
   RequestRedraw();
 }
 
 void CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
   if (const auto message = m_doc.OnSaveDocument(path, mayReplace)) {
-    Show(message->kind, message->text);
+    Show(*message);
   }
 }
 
 void CClientPlay::OnImportSgf(const std::string& path) {
   if (const auto message = ImportSgfFile(m_doc, path).message) {
-    Show(message->kind, message->text);
+    Show(*message);
   }
 }
 
 void CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
   if (const auto message = ExportSgfFile(m_doc, path, mayReplace)) {
-    Show(message->kind, message->text);
+    Show(*message);
   }
 }
 

@@ -112,6 +112,7 @@ class CClientPlay {
 
  private:
   void Show(MessageKind kind, std::string_view text);
+  void Show(const UserMessage& message);
   void RequestRedraw();
   void PlaceStone(Point p);
   // After a stone of the click's own: whether a move ending in 8 or 9 opened the conversion.

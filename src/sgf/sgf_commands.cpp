@@ -15,8 +15,9 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   }
   // A record that the program would refuse to open again is not made.
   if (game->moves.size() > kMaxRecordEntries - doc.m_moves.GetSize()) {
-    result.message = UserMessage(MessageKind::FileError, std::string(texts::kRecordTooLong),
-                                 "more than " + std::to_string(kMaxRecordEntries) + " moves");
+    result.message = UserMessage(
+        MessageKind::FileError, std::string(texts::kRecordTooLong),
+        "more than " + std::to_string(kMaxRecordEntries) + " moves, the most a record file holds");
     return result;
   }
   // Every B or W property is one move, so a value that names no point still takes its move

@@ -5,6 +5,7 @@
 #include "tool/exit_status.h"
 #include "tool/game_json.h"
 #include "tool/record_input.h"
+#include "tool/tool_messages.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options) {
 int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   CClientDoc doc;
   if (const auto message = Load(doc, options)) {
-    err << "kavo-tool show: " << options.input << ": " << message->text << '\n';
+    err << "kavo-tool show: " << options.input << ": " << ReadFailureText(*message) << '\n';
     return kFileFailure;
   }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "messages/message_texts.h"
@@ -64,6 +65,7 @@ class EngineOpponentTest : public ::testing::Test {
             .placeStone = [this](Point p) { m_doc.PlaceStone(p, false); },
             .showMessage = [this](const UserMessage& message) { m_messages.push_back(message); },
             .turnEnded = [this](EngineTurnEnd end) { m_ends.push_back(end); },
+            .unaskedReply = [this](const std::string& reply) { m_unasked.push_back(reply); },
         });
   }
 
@@ -82,6 +84,7 @@ class EngineOpponentTest : public ::testing::Test {
   std::optional<CEngineOpponent> m_opponent;
   std::vector<UserMessage> m_messages;
   std::vector<EngineTurnEnd> m_ends;
+  std::vector<std::string> m_unasked;
   bool m_bAbandoned = false;
 };
 
@@ -162,6 +165,45 @@ TEST_F(EngineOpponentTest, AnEngineStillThinkingIsAbandonedAndAnIdleOneIsNot) {
   m_opponent->PlayTurn({5, 5});
   m_opponent.reset();
   EXPECT_TRUE(m_bAbandoned);
+}
+
+// Replies that answer no command are passed over; the first few are noted. Without end, they
+// would keep the program busy for ever: past 64 KB of them the engine counts as failed.
+TEST_F(EngineOpponentTest, RepliesToNoCommandAreNotedAndWithoutEndFailTheEngine) {
+  m_channel->AnswerStart();
+  for (int i = 0; i < 8; ++i) {
+    m_channel->events = {"= " + std::to_string(i)};
+    m_channel->WaitForEvent();
+  }
+  EXPECT_EQ(m_unasked, (std::vector<std::string>{"= 0", "= 1", "= 2", "= 3", "= 4"}));
+  EXPECT_TRUE(m_messages.empty());
+  EXPECT_FALSE(m_bAbandoned);
+
+  std::size_t delivered = 0;
+  while (!m_bAbandoned && delivered < 100000) {
+    m_channel->events = {"= "};
+    m_channel->WaitForEvent();
+    ++delivered;
+  }
+  EXPECT_TRUE(m_bAbandoned);
+  EXPECT_GT(delivered * 4, CEngineOpponent::kMaxUnaskedBytes - 100);
+  EXPECT_EQ(m_messages, std::vector<UserMessage>{EngineError(texts::kEngineReadFailed)});
+}
+
+// An answer resets the count: an engine that now and then says too much goes on.
+TEST_F(EngineOpponentTest, AnAnswerStartsTheCountOfRepliesToNoCommandAfresh) {
+  m_channel->AnswerStart();
+  const std::string long_reply = "= " + std::string(40000, 'x');
+  for (const auto& [human, engine] : {std::pair{Point{3, 3}, "= A1"}, {Point{5, 5}, "= B1"}}) {
+    m_channel->events = {long_reply};
+    m_channel->WaitForEvent();
+    HumanPlays(human);
+    m_channel->events = {"= ", engine};
+    m_opponent->FinishTurn();
+  }
+  EXPECT_FALSE(m_bAbandoned);
+  EXPECT_EQ(m_doc.m_nMoveCount, 4);
+  EXPECT_TRUE(m_messages.empty());
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // bytes the engine receives on every path, and what the board and the click gate show after.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <fstream>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/gtp_vertex.h"
@@ -369,6 +374,83 @@ TEST_F(EngineTurnTest, ClosingTheWindowQuitsTheEngine) {
   m_game.play.OnDestroy();
   EXPECT_FALSE(m_game.play.m_bEngineLinkOk);
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\ngenmove white\nquit\n");
+}
+
+// --- Engines that misbehave ------------------------------------------------------------------
+
+// The engine's process id as it wrote it, and whether a process of that id still runs.
+bool EngineRuns(const std::filesystem::path& pidFile) {
+  std::ifstream in(pidFile);
+  pid_t pid = 0;
+  in >> pid;
+  return pid > 0 && ::kill(pid, 0) == 0;
+}
+
+struct FloodCase {
+  const char* name;
+  std::string text;  // written over and over in place of the answer to genmove
+};
+
+void PrintTo(const FloodCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EngineFloodTest : public EngineTurnTest, public testing::WithParamInterface<FloodCase> {};
+
+// An engine that writes without end takes no more than a reply's worth of memory: it counts as
+// failed, is stopped, and the game goes on as after a failed read.
+TEST_P(EngineFloodTest, IsAFailedReadAndTheEngineIsStopped) {
+  const std::filesystem::path pidFile = m_dir.Path() / "engine.pid";
+  m_game.engine.Script(
+      {Answer("genmove", {{{"pid_to", pidFile.string()}}, {{"flood", GetParam().text}}})});
+  m_game.play.OnTogglePlayMode();
+  m_game.Click({3, 3});
+  EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError(texts::kEngineReadFailed)});
+  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_FALSE(m_game.play.IsEngineThinking());
+  EXPECT_FALSE(EngineRuns(pidFile));
+  m_game.Click({5, 5});
+  EXPECT_EQ(m_game.doc.m_nMoveCount, 1) << "clicks wait for the next switch of the mode";
+  m_game.play.OnTogglePlayMode();
+  m_game.Click({5, 5});
+  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, EngineFloodTest,
+                         testing::Values(FloodCase{"OneEndlessLine", std::string(4096, 'x')},
+                                         FloodCase{"EmptyLines", std::string(4096, '\n')}),
+                         [](const testing::TestParamInfo<FloodCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// An engine that answers "play" twice: the second answer came before "genmove" was sent, so
+// it answers nothing and is dropped; genmove's own answer is the move.
+TEST_F(EngineTurnTest, ASecondAnswerToOneCommandIsDroppedAndNoted) {
+  std::vector<std::string> unasked;
+  m_game.play.m_engineUnaskedReply = [&unasked](const std::string& reply) {
+    unasked.push_back(reply);
+  };
+  m_game.engine.Script({Reply("play", "= \n\n= A1\n\n"),
+                        Answer("genmove", {{{"pause_ms", 100}}, {{"send", "= G3\n\n"}}})});
+  m_game.play.OnTogglePlayMode();
+  m_game.Click({3, 3});
+  EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\ngenmove white\n");
+  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
+  EXPECT_EQ(m_game.doc.m_board.At({7, 7}), kWhite);
+  EXPECT_EQ(m_game.doc.m_board.At({1, 9}), kEmpty);
+  EXPECT_EQ(unasked, std::vector<std::string>{"= A1"});
+  EXPECT_TRUE(m_game.messages.empty());
+  EXPECT_TRUE(m_game.play.m_bClickEnabled);
+}
+
+// "?" to a command other than genmove is shown; the turn goes on.
+TEST_F(EngineTurnTest, AnErrorReplyToPlayIsShownAndTheTurnGoesOn) {
+  m_game.engine.Script({Reply("play", "? illegal move\n\n"), Reply("genmove", "= G3\n\n")});
+  m_game.play.OnTogglePlayMode();
+  m_game.Click({3, 3});
+  EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError("引擎报错: illegal move")});
+  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
+  EXPECT_EQ(m_game.doc.m_board.At({7, 7}), kWhite);
 }
 
 }  // namespace

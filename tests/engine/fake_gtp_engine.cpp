@@ -10,6 +10,11 @@
 //   {"wait_for": PATH}   waits until the file PATH exists (a test holds the engine back)
 //   {"crash": true}      kills the process with SIGKILL
 //   {"exit": CODE}       ends the process with CODE, without a reply
+//   {"flood": TEXT}      writes TEXT over and over until the pipe is closed or the engine is
+//                        killed; with "started": PATH it makes that file after the first TEXT
+//   {"hang": true}       answers nothing and reads nothing more, until it is killed
+//   {"pid_to": PATH}     writes the engine's process id into the file PATH (a test checks that
+//                        the engine is gone)
 // A command without a scripted answer gets "= \n\n"; "genmove" then plays the first free
 // vertex from A1 up, by its own record of plays and undos, or passes on a full board. "quit" is
 // answered, then the engine ends.
@@ -64,6 +69,23 @@ void RunSteps(const nlohmann::json& steps) {
       kill(getpid(), SIGKILL);
     } else if (step.contains("exit")) {
       std::exit(step["exit"].get<int>());
+    } else if (step.contains("flood")) {
+      const std::string text = step["flood"].get<std::string>();
+      for (bool first = true;; first = false) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+          std::exit(0);
+        }
+        if (first && step.contains("started")) {
+          std::ofstream(step["started"].get<std::string>()).put('\n');
+        }
+      }
+    } else if (step.contains("hang")) {
+      for (;;) {
+        pause();
+      }
+    } else if (step.contains("pid_to")) {
+      std::ofstream(step["pid_to"].get<std::string>()) << getpid();
     }
   }
 }

@@ -5,10 +5,15 @@
 // switched off and when the tool ends.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/gtp_vertex.h"
@@ -180,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     Engines, PlayEngineLost,
     testing::Values(LostCase{"CrashAtGenmove", Answer("genmove", {{{"crash", true}}})},
                     LostCase{"ExitAtPlay", Answer("play", {{{"exit", 0}}})},
-                    LostCase{"ExitAtStart", Answer("boardsize", {{{"exit", 1}}})}),
+                    LostCase{"ExitAtStart", Answer("boardsize", {{{"exit", 1}}})},
+                    LostCase{"FloodAtGenmove", Answer("genmove", {{{"flood", "C3 C4 "}}})}),
     [](const testing::TestParamInfo<LostCase>& info) { return info.param.name; });
 
 // An engine that cannot be started: the message, no clicks in engine mode, plain moves after.
@@ -239,5 +245,92 @@ INSTANTIATE_TEST_SUITE_P(
                     SourceCase{"OptionOverVariable", "missing", "fake", true},
                     SourceCase{"MissingOptionOverVariable", "fake", "missing", false}),
     [](const testing::TestParamInfo<SourceCase>& info) { return info.param.name; });
+
+// --- An engine that keeps the tool waiting -----------------------------------------------------
+
+// The process id the fake engine wrote into the file.
+pid_t EnginePid(const std::filesystem::path& pidFile) {
+  std::ifstream in(pidFile);
+  pid_t pid = 0;
+  in >> pid;
+  return pid;
+}
+
+// Whether the process runs: it exists and is not a zombie waiting to be reaped.
+bool Runs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  const std::size_t close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
+
+// Waits until the process is gone; false if it still runs after half a minute.
+bool Ends(pid_t pid) {
+  for (int i = 0; i < 3000 && Runs(pid); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return !Runs(pid);
+}
+
+class PlayEngineWaiting : public PlayEngine {
+ protected:
+  PlayEngineWaiting() {
+    m_fake.engine.Script({Answer("genmove", {{{"pid_to", m_pidFile.string()}}, {{"hang", true}}})});
+  }
+
+  std::filesystem::path m_pidFile = m_dir.Path() / "engine.pid";
+};
+
+// Past --engine-timeout the turn fails as a failed read, the engine is ended, and the actions
+// go on.
+TEST_F(PlayEngineWaiting, PastTheTimeoutTheTurnIsAFailedRead) {
+  const Json game = m_fake.Play({"--engine-timeout", "0.5", "mode", "3,3", "5,5", "mode", "7,7"});
+  EXPECT_EQ(game["record"], Json::parse("[[3,3],[7,7]]"));
+  EXPECT_EQ(game["messages"], Json::array({"读取管道消息失败!"}));
+  EXPECT_FALSE(Runs(EnginePid(m_pidFile)));
+}
+
+// SIGINT and SIGTERM end the tool, and the engine with it.
+TEST_F(PlayEngineWaiting, ASignalToTheToolEndsTheEngineToo) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    std::filesystem::remove(m_pidFile);
+    const pid_t tool = StartTool({"play", "--engine", m_fake.Command(), "mode", "3,3"},
+                                 m_dir.File("out.txt"), m_dir.File("err.txt"));
+    ASSERT_GT(tool, 0);
+    // The engine has the genmove command when it writes its process id.
+    for (int i = 0; i < 3000 && EnginePid(m_pidFile) == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const pid_t engine = EnginePid(m_pidFile);
+    ASSERT_GT(engine, 0);
+    ASSERT_TRUE(Runs(engine));
+    kill(tool, signal);
+    EXPECT_EQ(WaitForTool(tool), 128 + signal);
+    EXPECT_TRUE(Ends(engine)) << "signal " << signal;
+  }
+}
+
+TEST_F(PlayEngine, ARepeatedAnswerIsDroppedAndNamedOnStandardError) {
+  m_fake.engine.Script({Reply("play", "= \n\n= A1\n\n"),
+                        Answer("genmove", {{{"pause_ms", 100}}, {{"send", "= G3\n\n"}}})});
+  const ToolRun run = RunTool({"play", "--json", "--engine", m_fake.Command(), "mode", "3,3"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "kavo-tool play: the engine's reply to no command is dropped: = A1\n");
+  const Json game = Json::parse(run.out);
+  EXPECT_EQ(game["record"], Json::parse("[[3,3],[7,7]]"));
+  EXPECT_EQ(game["messages"], Json::array());
+}
+
+TEST(PlayEngineOptions, TheTimeoutIsANumberOfSecondsAboveZero) {
+  for (const char* value : {"0", "-1", "soon", ""}) {
+    const ToolRun run = RunTool({"play", "--engine-timeout", value});
+    EXPECT_EQ(run.status, 2) << value;
+    EXPECT_EQ(
+        run.err.substr(0, run.err.find('\n')),
+        std::string("--engine-timeout: must be a number of seconds above 0, not \"") + value + "\"")
+        << value;
+  }
+}
 
 }  // namespace

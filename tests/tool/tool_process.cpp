@@ -1,5 +1,7 @@
 #include "tool_process.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -98,6 +100,46 @@ ToolRun RunTool(const std::vector<std::string>& args) {
   return run;
 }
 
+ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {
+  if (geteuid() != 0) {
+    return RunTool(args);
+  }
+  std::vector<std::string> argvStrings;
+  std::vector<char*> argv = ArgumentVector(argvStrings, args);
+  ToolRun run;
+  int outPipe[2];
+  int errPipe[2];
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
+    ADD_FAILURE() << "cannot create pipes";
+    return run;
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    constexpr uid_t kNobody = 65534;
+    dup2(outPipe[1], STDOUT_FILENO);
+    dup2(errPipe[1], STDERR_FILENO);
+    for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
+      close(fd);
+    }
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+      _exit(126);
+    }
+    execve(argv[0], argv.data(), environ);
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
+  if (pid < 0) {
+    close(outPipe[0]);
+    close(errPipe[0]);
+    ADD_FAILURE() << "cannot start " << argv[0];
+    return run;
+  }
+  Drain(outPipe[0], errPipe[0], run.out, run.err);
+  run.status = ExitStatus(pid);
+  return run;
+}
+
 ToolRun RunToolOnTerminal(const std::vector<std::string>& args) {
   std::vector<std::string> argvStrings;
   std::vector<char*> argv = ArgumentVector(argvStrings, args);
@@ -124,6 +166,35 @@ ToolRun RunToolOnTerminal(const std::vector<std::string>& args) {
   close(terminal);
   run.status = ExitStatus(pid);
   return run;
+}
+
+pid_t StartTool(const std::vector<std::string>& args, const std::string& outPath,
+                const std::string& errPath) {
+  std::vector<std::string> argvStrings;
+  std::vector<char*> argv = ArgumentVector(argvStrings, args);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int WaitForTool(pid_t pid) {
+  int wstatus = 0;
+  if (waitpid(pid, &wstatus, 0) != pid) {
+    return -1;
+  }
+  if (WIFSIGNALED(wstatus)) {
+    return 128 + WTERMSIG(wstatus);
+  }
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
 nlohmann::ordered_json PlayJson(const std::vector<std::string>& args) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,9 +16,20 @@ struct ToolRun {
 
 ToolRun RunTool(const std::vector<std::string>& args);
 
+// The same without the privileges of root: run as root, the tool runs as the user "nobody"
+// (65534), so that files it may not read or write are refused to it as to any user.
+ToolRun RunToolUnprivileged(const std::vector<std::string>& args);
+
 // The same on a terminal (a pseudo-terminal): standard output and standard error both go to
 // it, so `out` holds both, with the terminal's line ends ("\r\n").
 ToolRun RunToolOnTerminal(const std::vector<std::string>& args);
+
+// kavo-tool started in the background with its standard output and error going to the files
+// given; -1 when it cannot be started.
+pid_t StartTool(const std::vector<std::string>& args, const std::string& outPath,
+                const std::string& errPath);
+// Waits for a tool started so: its exit status, or 128 plus the signal that ended it.
+int WaitForTool(pid_t pid);
 
 // `kavo-tool play --json ARGS...`, expected to succeed with exactly one JSON object on
 // standard output; the test fails otherwise and the object is then null.
