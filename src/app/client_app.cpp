@@ -2,6 +2,7 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include "app/command_line.h"
 
@@ -27,6 +28,10 @@ bool CClientApp::InitInstance(std::unique_ptr<CDialogs> dialogs) {
     environment = qEnvironmentVariable(kEngineVariable);
   }
   m_frame->SetEngineCommand(EngineCommandText(arguments.engine, environment));
+  // A record named on the command line is what the user asked for: a game left behind waits for
+  // a start without one.
+  m_frame->EnableRecovery(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+                          !arguments.file.has_value());
   if (arguments.file && !m_frame->OpenCommandLineFile(*arguments.file)) {
     return false;
   }

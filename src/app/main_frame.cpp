@@ -11,6 +11,7 @@
 #include "app/icons.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
+#include "document/file_io.h"
 #include "engine/gtp_process.h"
 #include "messages/message_texts.h"
 #include "play/command_ids.h"
@@ -67,6 +68,11 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   m_play.m_requestRedraw = [this] {
     m_view->RequestRedraw();
     UpdateCommandUI();
+    NoteChange();
+  };
+  m_play.m_engineUnaskedReply = [](const std::string& reply) {
+    qWarning("kavo: the engine's reply to no command is dropped: %s",
+             reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)).c_str());
   };
   m_play.m_startEngine = [this] { return StartGtpProcess(m_engineCommand); };
   m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
@@ -148,6 +154,46 @@ void CMainFrame::SetEngineCommand(const QString& text) {
   m_engineCommand = ParseEngineCommand(text);
 }
 
+void CMainFrame::EnableRecovery(const QString& folder, bool offerLeftBehind, int delayMs) {
+  m_recovery = std::make_unique<CRecovery>(m_doc, folder, offerLeftBehind, delayMs);
+  if (offerLeftBehind) {
+    OfferRecovery();
+  }
+}
+
+void CMainFrame::OfferRecovery() {
+  if (!m_recovery) {
+    return;
+  }
+  const std::optional<RecoveredGame> game = m_recovery->LeftBehind();
+  if (!game) {
+    return;
+  }
+  const std::string title =
+      game->path.empty() ? std::string(texts::kUntitled) : FileTitle(game->path);
+  const std::string question = WithTitle(texts::kRestoreQuestion, title);
+  switch (m_dialogs->AskSave(question)) {
+    case SaveAnswer::Yes:
+      RestoreGame(m_doc, *game);
+      m_view->RequestRedraw();
+      UpdateCommandUI();
+      NoteChange();
+      break;
+    case SaveAnswer::No:
+      m_recovery->Discard();
+      break;
+    case SaveAnswer::Cancel:
+      m_recovery->KeepForLater();
+      break;
+  }
+}
+
+void CMainFrame::NoteChange() {
+  if (m_recovery) {
+    m_recovery->Changed();
+  }
+}
+
 void CMainFrame::ShowEngineThinking(bool thinking) {
   m_readyPane->setText(QtText(thinking ? texts::kEngineThinking : shell::kReady));
   UpdateCommandUI();
@@ -200,6 +246,7 @@ void CMainFrame::OnCommand(int id) {
     }
   }
   UpdateCommandUI();
+  NoteChange();
 }
 
 void CMainFrame::OnPrint() {
@@ -221,11 +268,16 @@ void CMainFrame::OnHelp() {
 bool CMainFrame::OpenCommandLineFile(const QString& path) {
   const bool opened = m_fileCommands.OpenPath(path.toStdString());
   UpdateCommandUI();
+  NoteChange();
   return opened;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (m_fileCommands.SaveModified()) {
+    // Saved or let go: nothing is left to recover.
+    if (m_recovery) {
+      m_recovery->Discard();
+    }
     m_play.OnDestroy();
     event->accept();
   } else {
@@ -249,4 +301,5 @@ void CMainFrame::dropEvent(QDropEvent* event) {
   m_fileCommands.OnDropFile(files.front().toStdString());
   m_view->RequestRedraw();
   UpdateCommandUI();
+  NoteChange();
 }

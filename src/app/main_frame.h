@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/dialogs.h"
+#include "app/recovery.h"
 #include "document/client_doc.h"
 #include "engine/engine_command.h"
 #include "play/client_play.h"
@@ -45,6 +46,13 @@ class CMainFrame : public QMainWindow {
   // The GTP engine that command 32808 starts: a program and its arguments in one text, split
   // without a shell. GNU Go until set.
   void SetEngineCommand(const QString& text);
+  // Keeps the game, while it is not saved, in a recovery file of the folder (the program gives
+  // the user's data folder), written at most once every delayMs after a change. With
+  // offerLeftBehind, first offers back a game that a window left behind when it did not close
+  // normally: Yes restores it, No lets it go, Cancel leaves it for a later start.
+  void EnableRecovery(const QString& folder, bool offerLeftBehind,
+                      int delayMs = CRecovery::kDefaultDelayMs);
+  const CRecovery* Recovery() const { return m_recovery.get(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,6 +71,9 @@ class CMainFrame : public QMainWindow {
   void OnHelp();
   // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
   void ShowEngineThinking(bool thinking);
+  void OfferRecovery();
+  // After anything that may have changed the game.
+  void NoteChange();
 
   CClientDoc m_doc;
   CClientPlay m_play;
@@ -76,4 +87,5 @@ class CMainFrame : public QMainWindow {
   QPrinter m_printer;
   QString m_strHelpPage;
   EngineCommand m_engineCommand;
+  std::unique_ptr<CRecovery> m_recovery;
 };

@@ -77,17 +77,24 @@ std::optional<std::string> CQtDialogs::GetOpenFileName(const FileFilter& filter)
   return PathOf(QFileDialog::getOpenFileName(m_parent, {}, {}, QtText(filter.text)));
 }
 
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter,
+                                                const std::string& proposedName, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog->setNameFilter(QtText(filter.text));
+  dialog->setDefaultSuffix(QtText(filter.extension.substr(1)));
+  dialog->selectFile(QString::fromStdString(proposedName));
+  return dialog;
+}
+
 std::optional<std::string> CQtDialogs::GetSaveFileName(const FileFilter& filter,
                                                        const std::string& proposedName) {
-  QFileDialog dialog(m_parent);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QtText(filter.text));
-  dialog.setDefaultSuffix(QtText(filter.extension.substr(1)));
-  dialog.selectFile(QString::fromStdString(proposedName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  const std::unique_ptr<QFileDialog> dialog = MakeSaveFileDialog(filter, proposedName, m_parent);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return PathOf(dialog.selectedFiles().front());
+  return PathOf(dialog->selectedFiles().front());
 }
 
 bool CQtDialogs::ExecPrintDialog(QPrinter& printer) {

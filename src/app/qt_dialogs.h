@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <memory>
@@ -37,3 +38,7 @@ class CQtDialogs : public CDialogs {
 std::unique_ptr<QMessageBox> MakeMessageBox(const UserMessage& message, QWidget* parent);
 // The save question with Yes, No and Cancel.
 std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QWidget* parent);
+// The dialog that asks for the name of a file to write. It asks before an existing file is
+// replaced: the window's Save As and Export rely on that question.
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter,
+                                                const std::string& proposedName, QWidget* parent);

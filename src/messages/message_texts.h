@@ -30,6 +30,10 @@ inline constexpr std::string_view kNotARegularFile = "不是普通文件，无�
 inline constexpr std::string_view kRecordTooLong = "棋谱将超过1000000手，无法导入。";
 // Before a modified record is left; %1 is the document's title.
 inline constexpr std::string_view kSaveChangesQuestion = "将改动保存到 %1？";
+// At start, when the last run ended without closing its window and left a game unsaved: Yes
+// brings it back, No lets it go, Cancel leaves it for the next start.
+inline constexpr std::string_view kRestoreQuestion =
+    "上次运行没有正常结束，留下了未保存的棋谱 %1。恢复这个棋谱吗？";
 
 // The engine opponent. Starting it fails in the view's box; the rest are owner-less boxes
 // captioned "错误提示".

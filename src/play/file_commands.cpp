@@ -27,12 +27,15 @@ std::string TitleOf(const CClientDoc& doc) {
 
 }  // namespace
 
-std::string SaveQuestion(std::string_view title) {
-  const std::string_view pattern = texts::kSaveChangesQuestion;
+std::string WithTitle(std::string_view pattern, std::string_view title) {
   const std::size_t at = pattern.find("%1");
-  std::string question(pattern.substr(0, at));
-  question.append(title).append(pattern.substr(at + 2));
-  return question;
+  std::string text(pattern.substr(0, at));
+  text.append(title).append(pattern.substr(at + 2));
+  return text;
+}
+
+std::string SaveQuestion(std::string_view title) {
+  return WithTitle(texts::kSaveChangesQuestion, title);
 }
 
 std::string WithDefaultExtension(const std::string& path, std::string_view extension) {

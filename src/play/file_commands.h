@@ -29,6 +29,8 @@ class CFileDialogs {
                                                      const std::string& proposedName) = 0;
 };
 
+// The text with its "%1" replaced by the title.
+std::string WithTitle(std::string_view pattern, std::string_view title);
 // The question before a modified record is left, with the document's title.
 std::string SaveQuestion(std::string_view title);
 

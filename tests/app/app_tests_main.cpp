@@ -5,6 +5,7 @@
 
 int RunMainFrameTests(int argc, char** argv);
 int RunFileCommandsTests(int argc, char** argv);
+int RunRecoveryTests(int argc, char** argv);
 
 // One program for the window's tests, with Qt's Chinese texts loaded as the program loads them.
 int main(int argc, char** argv) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
   }
   int failures = RunMainFrameTests(argc, argv);
   failures += RunFileCommandsTests(argc, argv);
+  failures += RunRecoveryTests(argc, argv);
   return failures;
 }

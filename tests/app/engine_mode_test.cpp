@@ -136,6 +136,39 @@ class EngineModeTest : public QObject {
     QCOMPARE(Doc().m_nMoveCount, 1);
   }
 
+  // An engine that writes without end is stopped once a reply's worth has come; the window
+  // stays as after a failed read.
+  void anEngineThatFloodsIsStoppedAndTheWindowGoesOn() {
+    nlohmann::json flood = nlohmann::json::object();
+    flood["flood"] = std::string(4096, 'x');
+    m_engine->Script({Answer("genmove", {flood})});
+    m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    ClickPoint({3, 3});
+    QTRY_COMPARE(m_dialogs->messages.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->messages[0].text, std::string(texts::kEngineReadFailed));
+    QCOMPARE(m_frame->ReadyPane().text(), QString("就绪"));
+    QVERIFY(m_frame->Action(ID_PASS)->isEnabled());
+    m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    ClickPoint({5, 5});
+    QCOMPARE(Doc().m_nMoveCount, 2);
+  }
+
+  // Replies to no command that never end, after an answer: the window reads them as they come
+  // and stops the engine.
+  void repliesToNoCommandWithoutEndStopTheEngine() {
+    nlohmann::json answer = nlohmann::json::object();
+    answer["send"] = "= G3\n\n";
+    nlohmann::json flood = nlohmann::json::object();
+    flood["flood"] = "= \n\n";
+    m_engine->Script({Answer("genmove", {answer, flood})});
+    m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    ClickPoint({3, 3});
+    QTRY_COMPARE(m_dialogs->messages.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->messages[0].text, std::string(texts::kEngineReadFailed));
+    QCOMPARE(Doc().m_nMoveCount, 2);
+    QCOMPARE(Doc().m_board.At({7, 7}), kWhite);
+  }
+
   void aMissingEngineIsReportedAtTheSwitch() {
     m_frame->SetEngineCommand("/nonexistent/gnugo --mode gtp");
     m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();

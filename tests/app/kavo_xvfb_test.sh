@@ -11,7 +11,8 @@ if [ -z "${KAVO_ON_XVFB:-}" ]; then
 fi
 
 work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work ASAN_OPTIONS=detect_leaks=0
+# The recovery files go to a data folder of the test's own.
+export XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/data ASAN_OPTIONS=detect_leaks=0
 "$kavo" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -44,7 +45,16 @@ xdotool key ctrl+b ctrl+b
 wait_for '[ "$count" -lt $((empty + 200)) ]' "two steps back"
 xdotool key ctrl+f
 wait_for '[ "$count" -gt $((empty + 1000)) ]' "a step forward"
-kill $pid
+# The unsaved game is kept within seconds, at its position after one move; then the program is
+# killed.
+recovery=$work/data/kavo/recovery-0.kvr
+kept() { grep -aqx 'move 1' "$recovery" 2>/dev/null; }
+for _ in $(seq 100); do
+  kept && break
+  sleep 0.1
+done
+kept || { echo "no recovery file for the unsaved game at move 1"; exit 1; }
+kill -9 $pid
 wait $pid 2>/dev/null || true
 
 # A record named on the command line is opened with its moves ahead: End shows its stone.
@@ -57,6 +67,30 @@ wait_for '[ "$count" -lt $((empty + 200)) ]' "opening a record"
 xdotool windowfocus --sync "$wid"
 xdotool key End
 wait_for '[ "$count" -gt $((empty + 1000)) ]' "running to the end of the record"
+kill $pid
+wait $pid 2>/dev/null || true
+
+# Started without a record after the kill, it offers the game back; Return restores it, at the
+# position where it was left: one black stone.
+"$kavo" &
+pid=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^MorlanGo$' | head -1)
+[ -n "$box" ] || { echo "no offer of the game left behind"; exit 1; }
+xdotool windowfocus --sync "$box"
+xdotool key Return
+# The main window, once the box has gone.
+wid=
+for _ in $(seq 100); do
+  visible=$(xdotool search --onlyvisible --class kavo || true)
+  if ! grep -qx "$box" <<<"$visible"; then
+    wid=$(head -1 <<<"$visible")
+    [ -n "$wid" ] && break
+  fi
+  sleep 0.1
+done
+[ -n "$wid" ] || { echo "no kavo window after the offer"; exit 1; }
+sleep 1
+wait_for '[ "$count" -gt $((empty + 1000)) ]' "restoring the game left behind"
 kill $pid
 wait $pid 2>/dev/null || true
 

@@ -323,6 +323,39 @@ class MainFrameTest : public QObject {
     QCOMPARE(box->button(QMessageBox::Cancel)->text(), QString("取消"));
   }
 
+  // Save As and Export write where the dialog says: the dialog asks before it names a file
+  // that exists.
+  void theSaveDialogAsksBeforeReplacingAFile() {
+    const auto dialog =
+        MakeSaveFileDialog(FileFilter{"Kavo File (*.sgf)", ".sgf"}, "", m_frame.get());
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialog->defaultSuffix(), QString("sgf"));
+  }
+
+  // A damaged record of fourteen bytes announces a million entries: the run to the end takes
+  // them all and the window goes on.
+  void aMillionEntryRecordRunsToItsEnd() {
+    QTemporaryDir dir;
+    const QString record = dir.filePath("million.kvo");
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("ffff40420f000500000005000000"));
+    file.close();
+    QVERIFY(m_frame->OpenCommandLineFile(record));
+    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{1'000'000});
+    m_frame->Action(ID_RUN_TO_END)->trigger();
+    QCOMPARE(Doc().m_nMoveCount, 1'000'000);
+    QVERIFY(!Enabled(ID_STEP_FORWARD));
+    QCOMPARE(m_frame->statusBar()->isVisible(), true);
+    m_frame->Action(ID_STEP_BACK_TEN)->trigger();
+    QCOMPARE(Doc().m_nMoveCount, 999'990);
+    m_frame->Action(ID_NUMBERS_ALL)->trigger();
+    QVERIFY(!m_frame->View().grab().isNull());
+    ClickPoint({3, 3});
+    QCOMPARE(Doc().m_nMoveCount, 999'991);
+  }
+
   void closingAModifiedGameAsksFirst() {
     ClickPoint({5, 5});
     m_dialogs->saveAnswers = {SaveAnswer::Cancel};

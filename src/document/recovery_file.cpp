@@ -1,0 +1,91 @@
+#include "document/recovery_file.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "document/file_io.h"
+#include "document/record_file.h"
+#include "messages/message_texts.h"
+
+namespace {
+
+constexpr std::string_view kFirstLine = "KAVO-RECOVERY 1\n";
+
+void AppendLine(std::vector<uint8_t>& out, std::string_view name, int64_t value) {
+  const std::string line = std::string(name) + " " + std::to_string(value) + "\n";
+  out.insert(out.end(), line.begin(), line.end());
+}
+
+// Reads "NAME VALUE\n" at offset; nothing when the bytes there are not that line.
+std::optional<int64_t> ReadLine(std::span<const uint8_t> bytes, std::size_t& offset,
+                                std::string_view name) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (text.substr(offset, name.size() + 1) != std::string(name) + " ") {
+    return std::nullopt;
+  }
+  const std::size_t end = text.find('\n', offset);
+  if (end == std::string_view::npos) {
+    return std::nullopt;
+  }
+  int64_t value = 0;
+  const char* first = text.data() + offset + name.size() + 1;
+  const auto [ptr, ec] = std::from_chars(first, text.data() + end, value);
+  if (ec != std::errc{} || ptr != text.data() + end) {
+    return std::nullopt;
+  }
+  offset = end + 1;
+  return value;
+}
+
+}  // namespace
+
+std::vector<uint8_t> StoreRecovery(const CClientDoc& doc) {
+  std::vector<uint8_t> out(kFirstLine.begin(), kFirstLine.end());
+  AppendLine(out, "size", LineCount(doc.m_boardSize));
+  AppendLine(out, "move", doc.m_nMoveCount);
+  AppendLine(out, "path", static_cast<int64_t>(doc.m_strPathName.size()));
+  out.insert(out.end(), doc.m_strPathName.begin(), doc.m_strPathName.end());
+  out.push_back('\n');
+  const std::vector<uint8_t> record = StoreRecord(doc.m_moves);
+  out.insert(out.end(), record.begin(), record.end());
+  return out;
+}
+
+std::optional<RecoveredGame> LoadRecovery(std::span<const uint8_t> bytes) {
+  if (bytes.size() < kFirstLine.size() ||
+      !std::equal(kFirstLine.begin(), kFirstLine.end(), bytes.begin())) {
+    return std::nullopt;
+  }
+  std::size_t offset = kFirstLine.size();
+  const std::optional<int64_t> size = ReadLine(bytes, offset, "size");
+  const std::optional<int64_t> move = size ? ReadLine(bytes, offset, "move") : std::nullopt;
+  const std::optional<int64_t> pathLength = move ? ReadLine(bytes, offset, "path") : std::nullopt;
+  if (!pathLength || (*size != 19 && *size != 13 && *size != 9) || *move < 0 ||
+      *move > kMaxRecordEntries || *pathLength < 0 ||
+      static_cast<uint64_t>(*pathLength) + 1 > bytes.size() - offset ||
+      bytes[offset + static_cast<std::size_t>(*pathLength)] != '\n') {
+    return std::nullopt;
+  }
+  RecoveredGame game;
+  game.size = static_cast<BoardSize>(*size);
+  game.moveCount = static_cast<int32_t>(*move);
+  game.path.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                   bytes.begin() + static_cast<std::ptrdiff_t>(offset + *pathLength));
+  offset += static_cast<std::size_t>(*pathLength) + 1;
+  if (LoadRecord(bytes.subspan(offset), game.moves) != LoadStatus::Ok) {
+    return std::nullopt;
+  }
+  return game;
+}
+
+void RestoreGame(CClientDoc& doc, const RecoveredGame& game) {
+  doc.m_boardSize = game.size;
+  doc.OnNewDocument();
+  doc.m_moves = game.moves;
+  doc.m_strPathName = game.path;
+  doc.m_strTitle = game.path.empty() ? std::string(texts::kUntitled) : FileTitle(game.path);
+  while (doc.m_nMoveCount < game.moveCount && doc.CanStepForward()) {
+    doc.StepForward();
+  }
+  doc.SetModifiedFlag();
+}
