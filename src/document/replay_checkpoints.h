@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <deque>
 
 #include "document/move_record.h"
 #include "rules/board_grid.h"
@@ -56,5 +56,5 @@ class ReplayCheckpoints {
   bool m_automaticCapture = true;
   std::size_t m_nSpacing = kFirstSpacing;
   // m_checkpoints[j] is the position after (j + 1) * m_nSpacing entries.
-  std::vector<KeptPosition> m_checkpoints;
+  std::deque<KeptPosition> m_checkpoints;
 };

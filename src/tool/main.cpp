@@ -40,7 +40,13 @@ std::string EngineHelp() {
          ");\n"
          "the text is split into a program and its arguments as a shell splits words and quotes,\n"
          "and started without a shell. The engine's messages are messages of the report; its\n"
-         "standard error goes to kavo-tool's. An engine still in play is quit at the end.\n"
+         "standard error goes to kavo-tool's. A reply that begins with \"?\" is the engine's\n"
+         "error, shown with its text; a reply that answers no command is dropped and named on\n"
+         "standard error. An engine that keeps a command waiting longer than --engine-timeout\n"
+         "seconds (default 120), or writes more than 64 KB without a whole reply, counts as "
+         "failed\n"
+         "and is ended. An engine still in play is quit at the end; SIGINT and SIGTERM end it\n"
+         "with the tool.\n"
          "Example: kavo-tool play --seed 1 mode 5,5 3,7\n";
 }
 
@@ -69,27 +75,39 @@ JSON output (--json): one object with the keys size, moveCount, record, board, c
 colLabel, rowLabel, status, captureText, captureMode, modified, flowerConvertible,
 flowerConvert and messages, and nothing else on standard output.
 
+save: and export: never replace a file that this run did not write, unless --force is given:
+such an action is left out and named on standard error. The reason of a failed file action goes
+to standard error too.
+
 Exit status: 0 when every action was well formed (refused moves, failed file actions and the
-engine's failures are messages, not errors); 2 for a malformed action or option, or a --open
-record that cannot be opened.)";
+engine's failures are messages, not errors); 1 when a save: or export: was left out because its
+file exists, or standard output cannot be written; 2 for a malformed action or option, or a
+--open record that cannot be opened.)";
 }
 
 constexpr const char* kImportFooter =
     R"(The moves of the SGF file's main line, imported into a new document as the program's
 Import does, saved as a record file (".kvo"). The board decides the entries of the passes.
-Without -o the record goes beside the input as NAME.kvo; the input is never overwritten.
-A file with setup stones (AB/AW) gets a warning: a record of moves leaves them out.
+Without -o the record goes beside the input as NAME.kvo, but an existing NAME.kvo is kept
+unless --force is given; a file named by -o is replaced. The input is never overwritten.
+Only a regular file of at most 64 MB is read, and a game of more than 1,000,000 moves, more
+than a record file holds, is refused. A file with setup stones (AB/AW) gets a warning: a record
+of moves leaves them out.
 
 Exit status: 0 when the record was written; 1 when the input cannot be read or holds no SGF
-game, or the record cannot be written; 2 for a usage error.)";
+game, the record would be too long or cannot be written, or the output exists; 2 for a usage
+error.)";
 
 constexpr const char* kExportFooter =
     R"(The record file opened in a new document and written as the program's SGF export writes
-it: the header of the board, then every entry of the record. Without -o the file goes beside
-the input as NAME.sgf; "-o -" writes it to standard output. The input is never overwritten.
+it: the header of the board, then every entry of the record, a pass or any entry off the
+board as the empty pass "[]". Without -o the file goes beside the input as NAME.sgf, but an
+existing NAME.sgf (often the game the record was imported from) is kept unless --force is
+given; a file named by -o is replaced; "-o -" writes to standard output. The input is never
+overwritten.
 
-Exit status: 0 when the SGF was written; 1 when the record cannot be opened or the SGF cannot
-be written; 2 for a usage error.)";
+Exit status: 0 when the SGF was written; 1 when the record cannot be opened, the SGF cannot be
+written or the output exists; 2 for a usage error.)";
 
 constexpr const char* kArrangeFooter =
     R"(Each input, an SGF file or a folder searched recursively for *.sgf files (in any case), is
@@ -99,19 +117,27 @@ the three-colour rules forbid becomes a pass.
 Outputs: with --out-dir each keeps its input's path relative to the folder given (a file given
 by itself: its name), with the extension .kvo (.sgf with --sgf); with -o (one input file only)
 that path; otherwise beside its input as NAME.kvo (NAME.arranged.sgf with --sgf). Folders are
-made as needed. No input file is ever overwritten: a file whose output would be one fails.
+made as needed. No input file is ever overwritten: a file whose output would be one fails. An
+output that exists already is kept, and its file fails, unless --force is given (the output
+named by -o is replaced). Only regular files of at most 64 MB are read. A folder below the ones
+given that cannot be listed is named and passed over; the rest are arranged. Each output gets
+its name only once it is whole: a stopped run leaves no half-written file and no temporary one
+(with --force, but for the instant in which a new output takes the place of an old one).
 
 On a terminal a progress bar shows on standard error while the files are worked on. Afterwards
 standard error names, in the order of the inputs, every file that failed (it cannot be read,
-holds no SGF game, or its output cannot be written) and every file whose setup stones (AB/AW)
-are left out; standard output gets the summary: games arranged, moves, moves turned into
-passes, files with setup stones left out, files failed, time. The outputs do not depend on -j.
+holds no SGF game, its record would be too long, or its output exists or cannot be written)
+and every file whose setup stones (AB/AW) are left out; standard output gets the summary:
+games arranged, moves, moves turned into passes, files with setup stones left out, files
+failed, time. The outputs do not depend on -j. SIGINT or SIGTERM stop the run: the files in
+hand are finished, no other is taken, and the summary so far names the files not arranged.
 
-Exit status: 0 when every file was arranged; 1 when a file failed; 2 for a usage error.)";
+Exit status: 0 when every file was arranged; 1 when a file failed; 2 for a usage error; 130 or
+143 when SIGINT or SIGTERM stopped the run.)";
 
 constexpr const char* kShowFooter =
-    R"(A record file (.kvo) is opened in a new document; an SGF file (.sgf) is imported into a new
-document. Then --arrange arranges the record, --manual-capture switches the capture mode once,
+    R"(A record file (.kvo) is opened in a new document; an SGF file (.sgf, a regular file of at
+most 64 MB) is imported into a new document. Then --arrange arranges the record, --manual-capture switches the capture mode once,
 and the position steps forward --move K times from the start (default: to the end). The report
 is the one of kavo-tool play: text, or one JSON object with --json.
 
@@ -350,6 +376,7 @@ int CheckedStandardOutput(int status) {
 int Run(int argc, char** argv) {
   CLI::App app{"kavo-tool: the command-line companion of Kavo (three-colour Go)", "kavo-tool"};
   app.require_subcommand(1);
+  app.footer("Every command fails with status 1 when its standard output cannot be written.");
   PlayArguments play;
   ConversionArguments import;
   ConversionArguments exportArguments;
