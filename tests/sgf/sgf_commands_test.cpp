@@ -254,6 +254,23 @@ TEST_F(SgfFiles, ExportThenImportKeepsThePointsAndPassesOnEverySize) {
 
 // --- Import ---------------------------------------------------------------------------------
 
+// No record longer than a record file may hold is made: counted with the entries that the record
+// holds already, an import that would pass a million is refused and the record left as it was.
+TEST(ImportSgf, ARecordOfMoreThanAMillionEntriesIsRefused) {
+  CClientDoc doc;
+  doc.m_moves.SetSize(999'999);
+  doc.SetModifiedFlag(false);
+  const SgfImportResult refused = ImportSgfBytes(doc, Bytes("(;B[aa];W[bb])"));
+  ASSERT_TRUE(refused.message.has_value());
+  EXPECT_EQ(refused.message->text, "棋谱将超过1000000手，无法导入。");
+  EXPECT_EQ(doc.m_moves.GetSize(), 999'999u);
+  EXPECT_FALSE(doc.IsModified());
+
+  const SgfImportResult taken = ImportSgfBytes(doc, Bytes("(;B[aa])"));
+  EXPECT_EQ(taken.message, std::nullopt);
+  EXPECT_EQ(doc.m_moves.GetSize(), 1'000'000u);
+}
+
 TEST(ImportSgf, AppendsAfterTheRecordAndPlacesNothing) {
   CClientDoc doc = SteppedBackDoc(false);
   const DocState before(doc);
