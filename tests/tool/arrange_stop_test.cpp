@@ -21,20 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-// Every file below the folder, by its path relative to it.
-std::map<std::string, Bytes> FilesBelow(const fs::path& folder) {
-  std::map<std::string, Bytes> files;
-  if (!fs::exists(folder)) {
-    return files;
-  }
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_directory()) {
-      files[entry.path().lexically_relative(folder).string()] = ReadBytes(entry.path().string());
-    }
-  }
-  return files;
-}
-
 // A game of its own for each number, so that every output differs.
 std::string Game(int n) {
   const auto letter = [](int k) { return static_cast<char>('a' + k % 19); };

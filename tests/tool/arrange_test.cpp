@@ -19,17 +19,6 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using Words = std::vector<std::string>;
 
-// Every file below the folder, by its path relative to it.
-std::map<std::string, Bytes> FilesBelow(const fs::path& folder) {
-  std::map<std::string, Bytes> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) {
-      files[entry.path().lexically_relative(folder).string()] = ReadBytes(entry.path().string());
-    }
-  }
-  return files;
-}
-
 // The summary without its last line, the time, which must be there.
 std::string SummaryWithoutTime(const std::string& out) {
   const std::size_t time = out.rfind("time: ");

@@ -26,17 +26,6 @@ const std::string kGame = "(;SZ[9];B[ee];W[cc])";
 const Bytes kGameRecord = KvoBytes({{5, 5}, {3, 3}});
 const Bytes kOldRecord = KvoBytes({{1, 1}});
 
-// Every file below the folder, by its path relative to it.
-std::map<std::string, Bytes> FilesBelow(const fs::path& folder) {
-  std::map<std::string, Bytes> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) {
-      files[entry.path().lexically_relative(folder).string()] = ReadBytes(entry.path().string());
-    }
-  }
-  return files;
-}
-
 class FileSafety : public testing::Test {
  protected:
   TempDir m_dir;

@@ -34,3 +34,16 @@ void WriteText(const std::string& path, std::string_view text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   WriteBytes(path, {text.begin(), text.end()});
 }
+
+std::map<std::string, std::vector<uint8_t>> FilesBelow(const std::filesystem::path& folder) {
+  std::map<std::string, std::vector<uint8_t>> files;
+  if (!std::filesystem::exists(folder)) {
+    return files;
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(folder).string()] = ReadBytes(entry.path().string());
+    }
+  }
+  return files;
+}

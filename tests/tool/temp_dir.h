@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,3 +26,6 @@ std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // Writes the text, making the folders on the way.
 void WriteText(const std::string& path, std::string_view text);
+// Every regular file below the folder, by its path relative to it; nothing for a folder that is
+// not there.
+std::map<std::string, std::vector<uint8_t>> FilesBelow(const std::filesystem::path& folder);

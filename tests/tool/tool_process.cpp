@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 extern char** environ;
@@ -66,44 +67,10 @@ int ExitStatus(pid_t pid) {
 
 }  // namespace
 
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::vector<std::string> argvStrings;
-  std::vector<char*> argv = ArgumentVector(argvStrings, args);
+namespace {
 
-  ToolRun run;
-  int outPipe[2];
-  int errPipe[2];
-  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
-    ADD_FAILURE() << "cannot create pipes";
-    return run;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
-  for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
-    posix_spawn_file_actions_addclose(&actions, fd);
-  }
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(outPipe[1]);
-  close(errPipe[1]);
-  if (spawned != 0) {
-    close(outPipe[0]);
-    close(errPipe[0]);
-    ADD_FAILURE() << "cannot start " << argv[0];
-    return run;
-  }
-  Drain(outPipe[0], errPipe[0], run.out, run.err);
-  run.status = ExitStatus(pid);
-  return run;
-}
-
-ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {
-  if (geteuid() != 0) {
-    return RunTool(args);
-  }
+// Runs the tool with its standard output and error collected; as the user given, if any.
+ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> user) {
   std::vector<std::string> argvStrings;
   std::vector<char*> argv = ArgumentVector(argvStrings, args);
   ToolRun run;
@@ -115,13 +82,12 @@ ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {
   }
   const pid_t pid = fork();
   if (pid == 0) {
-    constexpr uid_t kNobody = 65534;
     dup2(outPipe[1], STDOUT_FILENO);
     dup2(errPipe[1], STDERR_FILENO);
     for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
       close(fd);
     }
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
       _exit(126);
     }
     execve(argv[0], argv.data(), environ);
@@ -138,6 +104,17 @@ ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {
   Drain(outPipe[0], errPipe[0], run.out, run.err);
   run.status = ExitStatus(pid);
   return run;
+}
+
+}  // namespace
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+  return RunCollected(args, std::nullopt);
+}
+
+ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {
+  constexpr uid_t kNobody = 65534;
+  return RunCollected(args, geteuid() == 0 ? std::optional(kNobody) : std::nullopt);
 }
 
 ToolRun RunToolOnTerminal(const std::vector<std::string>& args) {
