@@ -174,9 +174,13 @@ TEST_F(PlayFiles, ShortAndEmptyFilesOpenWithoutAMessage) {
   EXPECT_EQ(shorter["messages"], Json::array());
 }
 
+// The report shows the window's message, standard error the system's reason.
 TEST_F(PlayFiles, SaveIntoAMissingFolderFails) {
   const std::string path = m_dir.File("no-such-folder/game.kvo");
-  const Json game = PlayJson({"5,5", "save:" + path});
+  const ToolRun run = RunTool({"play", "--json", "5,5", "save:" + path});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "kavo-tool play: save:" + path + ": no such file or folder\n");
+  const Json game = Json::parse(run.out);
   EXPECT_EQ(game["messages"], Json::parse(R"(["保存文档失败。"])"));
   EXPECT_EQ(game["modified"], true);
   EXPECT_FALSE(std::filesystem::exists(path));

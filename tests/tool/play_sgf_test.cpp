@@ -67,11 +67,16 @@ TEST_F(PlaySgf, ExportWritesTheWholeRecord) {
 }
 
 TEST_F(PlaySgf, FailuresAreMessagesAndChangeNothing) {
-  const auto failing = [](const std::string& action, const char* message) {
-    const Json game = PlayJson({"5,5", action});
+  // The report shows the window's message; standard error names the reason, where the system
+  // gave one.
+  const auto failing = [](const std::string& action, const char* message,
+                          const std::string& reason = "") {
+    const ToolRun run = RunTool({"play", "--json", "5,5", action});
+    EXPECT_EQ(run.status, 0) << action;
+    EXPECT_EQ(run.err, reason.empty() ? "" : "kavo-tool play: " + action + ": " + reason + "\n");
     Json unchanged = PlayJson({"5,5"});
     unchanged["messages"] = Json::array({message});
-    EXPECT_EQ(game, unchanged) << action;
+    EXPECT_EQ(Json::parse(run.out), unchanged) << action;
   };
   failing("import:" + m_dir.File("missing.sgf"),
           "无法找到该文件。\n请验证给出的路径和文件名是否正确。");
@@ -79,7 +84,8 @@ TEST_F(PlaySgf, FailuresAreMessagesAndChangeNothing) {
   failing("import:" + m_sgf, "非预期的文件格式。");
   WriteText(m_sgf, "B[aa];W[bb]");
   failing("import:" + m_sgf, "非预期的文件格式。");
-  failing("export:" + m_dir.File("no-such-folder/out.sgf"), "保存文档失败。");
+  failing("export:" + m_dir.File("no-such-folder/out.sgf"), "保存文档失败。",
+          "no such file or folder");
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("no-such-folder")));
 
   // Nor does a failed import set the modified flag of an unmodified game.
