@@ -332,7 +332,13 @@ bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, Write
         (!options.syncToDisk || ::fsync(fd) == 0))) {
     return Fail(error);
   }
-  if (!NameTheFile(fd, target, options.replace, error)) {
+  // A new file takes its name at once; only one that replaces another passes through a
+  // temporary name (and so does a new one that another program created meanwhile).
+  bool named = NameTheFile(fd, target, options.replace && exists, error);
+  if (!named && options.replace && !exists && error->code == EEXIST) {
+    named = NameTheFile(fd, target, true, error);
+  }
+  if (!named) {
     // Neither /proc nor the privilege to link a descriptor: the file is written again, named.
     if ((error->code == ENOENT || error->code == EPERM) && ::access("/proc/self/fd", F_OK) != 0) {
       return WriteThroughNamedFile(target, bytes, old, options, error);

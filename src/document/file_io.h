@@ -54,9 +54,9 @@ struct WriteOptions {
 // Writes the bytes into a file without a name in the target's folder and gives it the target's
 // name only once it is whole, so the target is either the old file or the new one, never a
 // half-written one, and no temporary file is left behind when the program is stopped at any
-// moment. A replacement passes through a temporary name for the instant between two calls. A
-// link is followed when replacing; an existing file keeps its mode, and one that may not be
-// written is refused. False when anything fails, with the reason in *error when given.
+// moment; only a replacement passes through a temporary name, for the instant between two
+// calls. A link is followed when replacing; an existing file keeps its mode, and one that may
+// not be written is refused. False when anything fails, with the reason in *error when given.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          WriteOptions options = {}, FileError* error = nullptr);
 
