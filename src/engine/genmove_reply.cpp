@@ -47,12 +47,11 @@ GenmoveReply ParseGenmoveReply(std::string_view reply, int32_t engineBoardSize) 
   if (reply.empty() || reply.front() != '=') {
     return {GenmoveReply::Kind::NoAnswer, std::nullopt};
   }
-  const std::size_t equals = 0;
   const std::string lower = LowerCase(reply);
   if (lower.find("pass") != std::string::npos || lower.find("resign") != std::string::npos) {
     return {GenmoveReply::Kind::Pass, std::nullopt};
   }
-  std::size_t begin = equals + 1;
+  std::size_t begin = 1;  // after the "="
   while (begin < reply.size() && IsBlank(reply[begin])) {
     ++begin;
   }

@@ -158,7 +158,7 @@ void ChainList::TakeOut(Point p) {
       return;
     }
     Chain& points = Mutable(chain);
-    points.erase(std::find(points.begin(), points.end(), p));
+    points.erase(std::remove(points.begin(), points.end(), p), points.end());
     m_index[Cell(p)] = {};
     if (points.empty()) {
       m_chains.erase(m_chains.begin() + static_cast<std::ptrdiff_t>(IndexOf(chain)));
