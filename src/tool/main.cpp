@@ -137,15 +137,16 @@ Exit status: 0 when every file was arranged; 1 when a file failed; 2 for a usage
 
 constexpr const char* kShowFooter =
     R"(A record file (.kvo) is opened in a new document; an SGF file (.sgf, a regular file of at
-most 64 MB) is imported into a new document. Then --arrange arranges the record, --manual-capture switches the capture mode once,
-and the position steps forward --move K times from the start (default: to the end). The report
-is the one of kavo-tool play: text, or one JSON object with --json.
+most 64 MB) is imported into a new document. Then --arrange arranges the record,
+--manual-capture switches the capture mode once, and the position steps forward --move K times
+from the start (default: to the end). The report is the one of kavo-tool play: text, or one
+JSON object with --json.
 
 Exit status: 0 when the file was read; 1 when it cannot be read or holds no SGF game (or no
 record); 2 for a usage error.)";
 
 // Checks of option values whose complaints read as sentences: "--jobs: must be a whole
-// number of 1 or more, not "0"".
+// number from 1 to 1024, not "0"".
 CLI::Validator Check(std::function<bool(const std::string&)> accepts, std::string rule) {
   return CLI::Validator(
       [accepts = std::move(accepts), rule = std::move(rule)](std::string& input) -> std::string {
