@@ -57,6 +57,8 @@ stop() {
   kill $pid
   wait $pid 2>/dev/null || true
   pid=
+  # The game the killed program leaves behind would be offered at the next start.
+  rm -rf "$work/data"
 }
 
 # The fake engine answers the move request once the gate file exists.

@@ -58,4 +58,28 @@ TEST(GtpReplyReaderTest, PassesOverEmptyLinesBetweenReplies) {
   EXPECT_EQ(TakeAll(reader), std::vector<std::string>{"= B2"});
 }
 
+// An engine that writes without end: past 64 KB without a whole reply the reader overflows and
+// takes nothing more, while a long reply under the limit is whole.
+TEST(GtpReplyReaderTest, MoreThanAReplysWorthWithoutAnEndOverflows) {
+  CGtpReplyReader reader;
+  const std::string line(1000, 'x');
+  std::string reply = "= ";
+  while (reply.size() + line.size() + 2 < CGtpReplyReader::kMaxReplyBytes) {
+    reply += "\n" + line;
+  }
+  reader.Feed(reply + "\n\n");
+  EXPECT_FALSE(reader.Overflowed());
+  EXPECT_EQ(TakeAll(reader).size(), 1u);
+
+  // Lines of a reply that never ends: no empty line among them.
+  for (int i = 0; i < 64; ++i) {
+    reader.Feed(std::string(1023, 'y') + "\n");
+  }
+  EXPECT_FALSE(reader.Overflowed()) << "64 KB exactly";
+  reader.Feed("z");
+  EXPECT_TRUE(reader.Overflowed());
+  reader.Feed("\n= A1\n\n");
+  EXPECT_EQ(reader.TakeReply(), std::nullopt);
+}
+
 }  // namespace
