@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <functional>
 
 #include "play/command_ids.h"
@@ -188,16 +189,6 @@ Drawing DrawingOf(int id) {
   }
 }
 
-void PaintProgramIcon(QPainter& painter, int side) {
-  painter.scale(side / 16.0, side / 16.0);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(224, 178, 112));
-  painter.drawRoundedRect(QRectF(0, 0, 16, 16), 2, 2);
-  Stone(painter, {5, 5}, 3.6, kInk);
-  Stone(painter, {11, 5}, 3.6, Qt::white);
-  Stone(painter, {8, 11}, 3.6, QColor(140, 140, 140));
-}
-
 }  // namespace
 
 QIcon ToolbarIcon(int id) {
@@ -206,9 +197,16 @@ QIcon ToolbarIcon(int id) {
 }
 
 QIcon ProgramIcon() {
+  // The icon the desktop shows for Kavo, drawn as SVG and built into the program.
+  QSvgRenderer svg(QStringLiteral(":/icons/kavo.svg"));
   QIcon icon;
-  for (const int side : {16, 32, 48, 64}) {
-    icon.addPixmap(Render(side, side, 1, [side](QPainter& p) { PaintProgramIcon(p, side); }));
+  for (const int side : {16, 32, 48, 64, 128}) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    svg.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
   }
   return icon;
 }

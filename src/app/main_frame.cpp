@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/help_page.h"
 #include "app/icons.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
@@ -56,7 +57,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<CQtDialogs>(this)),
       m_fileCommands(m_play, *m_dialogs),
       m_printer(QPrinter::HighResolution),
-      m_strHelpPage(QCoreApplication::applicationDirPath() + '/' + QtText(shell::kHelpPage)),
+      m_strHelpPage(FindHelpPage(QCoreApplication::applicationDirPath())),
       m_engineCommand(ParseEngineCommand(EngineCommandText(std::nullopt, std::nullopt))) {
   setWindowTitle(QtText(shell::kFrameTitle));
   setWindowIcon(ProgramIcon());

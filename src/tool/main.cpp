@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/engine_command.h"
+#include "messages/version_text.h"
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
@@ -256,6 +257,7 @@ CLI::App* AddShowCommand(CLI::App& app, ShowArguments& arguments) {
 
 int main(int argc, char** argv) {
   CLI::App app{"kavo-tool: the command-line companion of Kavo (three-colour Go)", "kavo-tool"};
+  app.set_version_flag("--version", VersionText("kavo-tool"), "Print the version and the licence");
   app.require_subcommand(1);
   PlayArguments play;
   ConversionArguments import;
