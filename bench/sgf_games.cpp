@@ -1,6 +1,8 @@
-#include "pro_games.h"
+#include "sgf_games.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,12 +10,24 @@
 #include "rules/board_grid.h"
 #include "sgf/sgf_reader.h"
 
-const std::vector<std::vector<uint8_t>>& ProGameFiles() {
+const std::filesystem::path& GamesFolder() {
+  static const std::filesystem::path folder = [] {
+    const char* named = std::getenv("KAVO_BENCH_GAMES");
+    return named != nullptr && *named != '\0'
+               ? std::filesystem::path(named)
+               : std::filesystem::path(KAVO_SGF_SAMPLE_DIR) / "ai-games";
+  }();
+  return folder;
+}
+
+const std::vector<std::vector<uint8_t>>& GameFiles() {
   static const std::vector<std::vector<uint8_t>> files = [] {
     std::vector<std::filesystem::path> paths;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(std::string(KAVO_SHARED_SGF_DIR) + "/pro")) {
-      if (entry.is_regular_file()) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GamesFolder())) {
+      std::string extension = entry.path().extension().string();
+      std::transform(extension.begin(), extension.end(), extension.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      if (entry.is_regular_file() && extension == ".sgf") {
         paths.push_back(entry.path());
       }
     }
@@ -29,11 +43,11 @@ const std::vector<std::vector<uint8_t>>& ProGameFiles() {
   return files;
 }
 
-const std::vector<MoveRecord>& ProGameRecords() {
+const std::vector<MoveRecord>& GameRecords() {
   static const std::vector<MoveRecord> records = [] {
     std::vector<MoveRecord> games;
     const Point pass = PassPoint(BoardSize::Lines19);
-    for (const auto& bytes : ProGameFiles()) {
+    for (const auto& bytes : GameFiles()) {
       const auto game = ReadSgf(bytes);
       if (!game) {
         continue;
