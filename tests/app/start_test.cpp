@@ -1,5 +1,5 @@
-// What kavo finds when it starts: the options that answer before the window opens, and the
-// help page of a build tree and of an installed tree.
+// What kavo finds when it starts: the options that answer before the window opens, its icon,
+// and the help page of a build tree and of an installed tree.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/help_page.h"
+#include "app/icons.h"
 
 class StartTest : public QObject {
   Q_OBJECT
@@ -52,6 +53,17 @@ class StartTest : public QObject {
     const QString page = Touch(dir, "usr/share/kavo/help/kavo.html");
     Touch(dir, "usr/bin/kavo");
     QCOMPARE(FindHelpPage(dir.filePath("usr/bin")), page);
+  }
+
+  void theProgramIconIsTheDesktopsPicture() {
+    // Built into the program from resources/icons/kavo.svg: the wooden board at the corners,
+    // the black stone upper left, the white one upper right.
+    const QImage image = ProgramIcon().pixmap(64, 64).toImage();
+    QCOMPARE(image.size(), QSize(64, 64));
+    const QColor corner = image.pixelColor(8, 56);
+    QVERIFY(corner.alpha() == 255 && corner.red() > 180 && corner.blue() < 140);
+    QVERIFY(image.pixelColor(21, 23).lightness() < 60);
+    QVERIFY(image.pixelColor(44, 23).lightness() > 200);
   }
 
   void withoutAPageTheOneBesideTheProgramIsNamed() {

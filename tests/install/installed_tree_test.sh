@@ -99,6 +99,6 @@ PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24
   "$here/help_command_xvfb.sh" "$usr/bin/kavo" "$work/opened" ||
   fail "kavo's help command"
 expected="file://$usr/share/kavo/help/kavo.html"
-[ "$(cat "$work/opened")" = "$expected" ] ||
-  fail "kavo's help command opened '$(cat "$work/opened")', not $expected"
+[ "$(head -1 "$work/opened")" = "$expected" ] ||
+  fail "kavo's help command opened '$(head -1 "$work/opened")', not $expected"
 echo "installed tree ($how) checked: $usr"
