@@ -26,6 +26,9 @@ struct SgfImportResult {
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes);
 SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path);
 
-// Writes the whole record as SGF for the document's board size, replacing the file at once so
-// a failed write leaves the old file whole. Nothing when it worked.
+// The whole record as SGF for the document's board size.
+std::string ExportSgfText(const CClientDoc& doc);
+
+// Writes ExportSgfText, replacing the file at once so a failed write leaves the old file whole.
+// Nothing when it worked.
 std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path);
