@@ -514,6 +514,10 @@ bool CClientPlay::OnCommand(int id) {
   if (IsBlockedByEngineTurn(id)) {
     return true;
   }
+  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
+    OnBoardSize(*size);
+    return true;
+  }
   switch (id) {
     case ID_PASS:
       OnPass();
@@ -562,15 +566,6 @@ bool CClientPlay::OnCommand(int id) {
       return true;
     case ID_NUMBERS_ALL:
       OnNumbersAll();
-      return true;
-    case ID_BOARD_SIZE_19:
-      OnBoardSize(BoardSize::Lines19);
-      return true;
-    case ID_BOARD_SIZE_13:
-      OnBoardSize(BoardSize::Lines13);
-      return true;
-    case ID_BOARD_SIZE_9:
-      OnBoardSize(BoardSize::Lines9);
       return true;
     case ID_ARRANGE_GO_RECORD:
       OnArrangeGoRecord();

@@ -111,6 +111,10 @@ void CFileCommands::OnBoardSize(BoardSize size) {
 }
 
 bool CFileCommands::OnCommand(int id) {
+  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
+    OnBoardSize(*size);
+    return true;
+  }
   switch (id) {
     case ID_FILE_NEW:
       OnFileNew();
@@ -129,15 +133,6 @@ bool CFileCommands::OnCommand(int id) {
       return true;
     case ID_EXPORT_SGF:
       OnExportSgf();
-      return true;
-    case ID_BOARD_SIZE_19:
-      OnBoardSize(BoardSize::Lines19);
-      return true;
-    case ID_BOARD_SIZE_13:
-      OnBoardSize(BoardSize::Lines13);
-      return true;
-    case ID_BOARD_SIZE_9:
-      OnBoardSize(BoardSize::Lines9);
       return true;
     default:
       return false;

@@ -1,37 +1,17 @@
 #include <QClipboard>
-#include <QFile>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QToolBar>
-#include <QtTest>
 
-#include "app/fake_dialogs.h"
-#include "app/main_frame.h"
+#include "app/frame_test_base.h"
 #include "messages/message_texts.h"
 #include "play/command_ids.h"
 
 // Undo, redo, copy and paste through the window's keys, menu and toolbar.
-class EditCommandsTest : public QObject {
+class EditCommandsTest : public FrameTestBase {
   Q_OBJECT
 
  private:
-  FakeDialogs* m_dialogs = nullptr;
-  std::unique_ptr<CMainFrame> m_frame;
-  std::unique_ptr<QTemporaryDir> m_dir;
-
-  CClientDoc& Doc() { return m_frame->Doc(); }
-  bool Enabled(int id) { return m_frame->Action(id)->isEnabled(); }
-  std::string Path(const char* name) { return m_dir->filePath(name).toStdString(); }
-
-  void ClickPoint(Point p) {
-    QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, QPoint(60 * p.x, 60 * p.y));
-  }
-
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(&m_frame->View(), key, modifiers);
-  }
-
   // A click on the toolbar button of the command, at its pixels.
   void ClickButton(int id) {
     QWidget* button = m_frame->ToolBar().widgetForAction(m_frame->Action(id));
@@ -42,16 +22,8 @@ class EditCommandsTest : public QObject {
   std::size_t RecordLength() { return Doc().m_moves.GetSize(); }
 
  private slots:
-  void init() {
-    m_frame = MakeFrame(m_dialogs);
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-    m_dir = std::make_unique<QTemporaryDir>();
-  }
-
-  void cleanup() {
-    m_frame.reset();
-    m_dir.reset();
-  }
+  void init() { OpenFrame(); }
+  void cleanup() { CloseFrame(); }
 
   void editMenuAndToolbarOfferUndoAndRedo() {
     const QList<QAction*> edit = m_frame->menuBar()->actions()[1]->menu()->actions();
@@ -117,7 +89,7 @@ class EditCommandsTest : public QObject {
   void undoBringsBackTheGameThatNewPutAside() {
     ClickPoint({3, 3});
     m_dialogs->saveAnswers = {SaveAnswer::No};
-    m_frame->Action(ID_FILE_NEW)->trigger();
+    Run(ID_FILE_NEW);
     QCOMPARE(RecordLength(), std::size_t{0});
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(RecordLength(), std::size_t{1});
@@ -128,7 +100,7 @@ class EditCommandsTest : public QObject {
 
   void undoAfterASaveKeepsTheFileAndTellsWhatDiffersFromIt() {
     ClickPoint({3, 3});
-    m_dialogs->paths = {Path("game.kvo")};
+    m_dialogs->paths = {PathText("game.kvo")};
     m_frame->Action(ID_FILE_SAVE_AS)->trigger();
     ClickPoint({4, 4});
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -137,11 +109,11 @@ class EditCommandsTest : public QObject {
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(RecordLength(), std::size_t{0});
     QVERIFY(Doc().IsModified());
-    QCOMPARE(Doc().m_strPathName, Path("game.kvo"));
+    QCOMPARE(Doc().m_strPathName, PathText("game.kvo"));
     QCOMPARE(Doc().m_strTitle, std::string("game.kvo"));
     // Save writes the empty record to the file; the question names it.
     m_dialogs->saveAnswers = {SaveAnswer::Cancel};
-    m_frame->Action(ID_FILE_NEW)->trigger();
+    Run(ID_FILE_NEW);
     QCOMPARE(m_dialogs->questions.back(), std::string("将改动保存到 game.kvo？"));
   }
 
@@ -150,9 +122,9 @@ class EditCommandsTest : public QObject {
     ClickPoint({4, 4});
     m_frame->Action(ID_PASS)->trigger();
     Key(Qt::Key_C, Qt::ControlModifier);
-    m_dialogs->paths = {Path("game.sgf")};
+    m_dialogs->paths = {PathText("game.sgf")};
     m_frame->Action(ID_EXPORT_SGF)->trigger();
-    QFile exported(m_dir->filePath("game.sgf"));
+    QFile exported(Path("game.sgf"));
     QVERIFY(exported.open(QIODevice::ReadOnly));
     const QByteArray bytes = exported.readAll();
     QVERIFY(bytes.contains(";B[cc];W[dd];B[kj]"));

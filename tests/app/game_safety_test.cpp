@@ -1,10 +1,7 @@
 #include <QFile>
 #include <QMimeData>
-#include <QTemporaryDir>
-#include <QtTest>
 
-#include "app/fake_dialogs.h"
-#include "app/main_frame.h"
+#include "app/frame_test_base.h"
 #include "document/record_file.h"
 #include "messages/message_texts.h"
 #include "play/command_ids.h"
@@ -41,50 +38,18 @@ constexpr const char* kNineLineGame =
 
 // Games that the window used to lose or garble: each is driven through the window's actions,
 // keys and mouse as a user would.
-class GameSafetyTest : public QObject {
+class GameSafetyTest : public FrameTestBase {
   Q_OBJECT
 
  private:
-  FakeDialogs* m_dialogs = nullptr;
-  std::unique_ptr<CMainFrame> m_frame;
-  std::unique_ptr<QTemporaryDir> m_dir;
-
-  CClientDoc& Doc() { return m_frame->Doc(); }
-  void Run(int id) { m_frame->Action(id)->trigger(); }
-  bool Enabled(int id) { return m_frame->Action(id)->isEnabled(); }
-  QString Path(const char* name) { return m_dir->filePath(name); }
-  std::string PathText(const char* name) { return Path(name).toStdString(); }
-
-  void Write(const char* name, const QByteArray& bytes) {
-    QFile file(Path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-
-  void ClickPoint(Point p) {
-    QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, QPoint(60 * p.x, 60 * p.y));
-  }
-
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(&m_frame->View(), key, modifiers);
-  }
-
   std::vector<MoveEntry> Record() {
     const auto entries = Doc().m_moves.Entries();
     return {entries.begin(), entries.end()};
   }
 
  private slots:
-  void init() {
-    m_frame = MakeFrame(m_dialogs);
-    QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-    m_dir = std::make_unique<QTemporaryDir>();
-  }
-
-  void cleanup() {
-    m_frame.reset();
-    m_dir.reset();
-  }
+  void init() { OpenFrame(); }
+  void cleanup() { CloseFrame(); }
 
   void importOfAnotherBoardStartsANewGameAfterTheQuestion() {
     Write("big.sgf", "(;SZ[19];B[pd];W[];B[dp])");
