@@ -1,6 +1,5 @@
 #include "play/client_play.h"
 
-#include "document/file_io.h"
 #include "messages/message_texts.h"
 #include "play/file_kind.h"
 #include "rules/move_colour.h"
@@ -302,12 +301,7 @@ void CClientPlay::NewDocumentOn(BoardSize size) {
 
 bool CClientPlay::OnFileOpen(const std::string& path) {
   if (OpensAsSgf(path)) {
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
-    if (!bytes) {
-      Show(MessageKind::FileError, texts::kFileNotFound);
-      return false;
-    }
-    return ImportSgf(*bytes, texts::kBadFileFormat, true);
+    return ImportSgfFromFile(path, true);
   }
   GameSnapshot before = TakeSnapshot();
   const std::optional<UserMessage> message = m_doc.OnOpenDocument(path);
@@ -339,12 +333,17 @@ std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path) {
 }
 
 void CClientPlay::OnImportSgf(const std::string& path) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+  ImportSgfFromFile(path, false);
+}
+
+bool CClientPlay::ImportSgfFromFile(const std::string& path, bool newDocument) {
+  std::optional<UserMessage> message;
+  const std::optional<std::vector<uint8_t>> bytes = ReadSgfFile(path, message);
   if (!bytes) {
-    Show(MessageKind::FileError, texts::kFileNotFound);
-    return;
+    Show(message->kind, message->text);
+    return false;
   }
-  ImportSgf(*bytes, texts::kBadFileFormat, false);
+  return ImportSgf(*bytes, texts::kBadFileFormat, newDocument);
 }
 
 void CClientPlay::OnEditPaste(std::span<const uint8_t> text) {

@@ -156,6 +156,7 @@ class CClientPlay {
   // Imports the SGF game in the bytes; `unreadable` is the message for bytes that hold none.
   // With newDocument the game always goes into a new document. False when nothing changed.
   bool ImportSgf(std::span<const uint8_t> bytes, std::string_view unreadable, bool newDocument);
+  bool ImportSgfFromFile(const std::string& path, bool newDocument);
 
   CClientDoc& m_doc;
   std::mt19937 m_fallbackRandom{std::random_device{}()};

@@ -33,11 +33,19 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   return result;
 }
 
-SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+std::optional<std::vector<uint8_t>> ReadSgfFile(const std::string& path,
+                                                std::optional<UserMessage>& message) {
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
   if (!bytes) {
-    SgfImportResult result;
-    result.message = FileError(texts::kFileNotFound);
+    message = FileError(texts::kFileNotFound);
+  }
+  return bytes;
+}
+
+SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
+  SgfImportResult result;
+  const std::optional<std::vector<uint8_t>> bytes = ReadSgfFile(path, result.message);
+  if (!bytes) {
     return result;
   }
   return ImportSgfBytes(doc, *bytes);

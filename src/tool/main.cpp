@@ -41,7 +41,8 @@ std::string PlayFooter() {
   return R"(Actions, applied in order:
   X,Y          left click on column X, row Y (1-based; a point off the board is ignored)
   rclick:X,Y   right click on column X, row Y
-  open:PATH    Open the record file PATH (an SGF file is imported into a new game)
+  open:PATH    Open the record file PATH, on a board that holds it (an SGF file is imported
+               into a new game)
   save:PATH    Save As PATH
   import:PATH  Import the SGF file PATH: its moves are added to the record when its board
                (SZ, 19 when it gives none) is the game's, else they start a new game on it

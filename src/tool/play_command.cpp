@@ -2,8 +2,7 @@
 
 #include <type_traits>
 
-#include "document/file_io.h"
-#include "messages/message_texts.h"
+#include "sgf/sgf_commands.h"
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
 #include "tool/play_engine.h"
@@ -12,9 +11,10 @@ namespace {
 
 // The SGF text that a paste finds, from a file.
 void Paste(CClientPlay& play, const std::string& path) {
-  const std::optional<std::vector<uint8_t>> text = ReadWholeFile(path);
+  std::optional<UserMessage> message;
+  const std::optional<std::vector<uint8_t>> text = ReadSgfFile(path, message);
   if (!text) {
-    play.m_showMessage(UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)});
+    play.m_showMessage(*message);
     return;
   }
   play.OnEditPaste(*text);
