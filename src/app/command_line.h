@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <optional>
 
-// What the command line asks for: kavo [--engine "PROGRAM ARGS"] [FILE.kvo]. The engine may also
-// be given as --engine=TEXT; of several files the first counts.
+// What the command line asks for: kavo [--engine "PROGRAM ARGS"] [FILE], the file a record or an
+// SGF game. The engine may also be given as --engine=TEXT; of several files the first counts.
 struct KavoArguments {
   std::optional<QString> engine;
   std::optional<QString> file;

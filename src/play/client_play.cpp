@@ -138,21 +138,22 @@ void CClientPlay::OnLButtonDown(Point p) {
   if (!IsPlayable(p, m_doc.m_boardSize)) {
     return;
   }
+  // Taken before the tests, which leave the remembered single liberty behind them.
+  GameSnapshot before = TakeSnapshot();
   const std::string_view refusal = RefusalFor(p);
   if (!refusal.empty()) {
     Show(MessageKind::RuleNotice, refusal);
     return;
   }
-  RunAsChange([&] {
-    if (m_nPlayMode == 2) {
-      m_bClickEnabled = false;
-      PlayEngineTurn(p);
-      return;
-    }
+  if (m_nPlayMode == 2) {
+    m_bClickEnabled = false;
+    PlayEngineTurn(p);
+  } else {
     m_bClickEnabled = true;
     PlaceStone(p);
     NoteConversionChance(p);
-  });
+  }
+  KeepChange(std::move(before));
 }
 
 void CClientPlay::NoteConversionChance(Point p) {

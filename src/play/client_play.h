@@ -154,7 +154,7 @@ class CClientPlay {
   // New on the given board, for an import of a game of that board.
   void NewDocumentOn(BoardSize size);
   // Imports the SGF game in the bytes; `unreadable` is the message for bytes that hold none.
-  // With newDocument the game always goes into a new document. False when nothing changed.
+  // With newDocument the game always goes into a new document. False when nothing was imported.
   bool ImportSgf(std::span<const uint8_t> bytes, std::string_view unreadable, bool newDocument);
   bool ImportSgfFromFile(const std::string& path, bool newDocument);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,87 @@ TEST(UndoHistoryTest, AnImportOfAnotherBoardAsksFirst) {
   EXPECT_EQ(questions, 2);
   EXPECT_EQ(g.h.doc.m_boardSize, BoardSize::Lines19);
   EXPECT_EQ(g.h.doc.m_moves.GetSize(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The playing area of the board: pass cells hold what a pass wrote, which a replay captures.
+std::vector<PointState> PlayingArea(const CClientDoc& doc) {
+  std::vector<PointState> area;
+  const int32_t n = LineCount(doc.m_boardSize);
+  for (int32_t x = 1; x <= n; ++x) {
+    for (int32_t y = 1; y <= n; ++y) {
+      area.push_back(doc.m_board.At({x, y}));
+    }
+  }
+  return area;
+}
+
+// The same record replayed to the same counter in a document that never undid anything.
+struct Replayed {
+  explicit Replayed(const CClientDoc& doc) {
+    fresh.m_boardSize = doc.m_boardSize;
+    fresh.ResetBoard();
+    for (const MoveEntry& e : doc.m_moves.Entries()) {
+      fresh.m_moves.Append(e);
+    }
+    fresh.m_nMoveCount = doc.m_nMoveCount;
+    fresh.ReplayToMoveCount();
+  }
+  CClientDoc fresh;
+  CClientPlay play{fresh};
+};
+
+// Undo and redo in the middle of random games: every state they come back to is the one kept
+// before or after the change, and the rules afterwards judge clicks as in a game replayed from
+// its record, so nothing that the document keeps between clicks is left stale.
+TEST(UndoHistoryTest, RandomGamesWithUndoAndRedo) {
+  for (uint32_t seed = 1; seed <= 12; ++seed) {
+    std::mt19937 rng(seed);
+    UndoGame g;
+    std::vector<PlayState> undoable;
+    std::vector<PlayState> redoable;
+    for (int action = 0; action < 250; ++action) {
+      const uint32_t roll = rng() % 20;
+      const Point p{1 + static_cast<int32_t>(rng() % 9), 1 + static_cast<int32_t>(rng() % 9)};
+      if (roll < 12) {
+        const PlayState before = StateOfGame(g);
+        const std::size_t messages = g.h.messages.size();
+        g.h.play.OnLButtonDown(p);
+        if (g.h.messages.size() == messages) {
+          undoable.push_back(before);
+          redoable.clear();
+        }
+      } else if (roll < 13) {
+        const PlayState before = StateOfGame(g);
+        g.h.play.OnPass();
+        undoable.push_back(before);
+        redoable.clear();
+      } else if (roll < 15) {
+        g.h.play.OnStepBack();
+      } else if (roll < 16) {
+        g.h.play.OnStepForwardTen();
+      } else if (roll < 18 && !undoable.empty()) {
+        redoable.push_back(StateOfGame(g));
+        g.h.play.OnEditUndo();
+        ASSERT_TRUE(Holds(g, undoable.back())) << "seed " << seed << ", action " << action;
+        undoable.pop_back();
+      } else if (roll < 20 && !redoable.empty()) {
+        undoable.push_back(StateOfGame(g));
+        g.h.play.OnEditRedo();
+        ASSERT_TRUE(Holds(g, redoable.back())) << "seed " << seed << ", action " << action;
+        redoable.pop_back();
+      }
+      Replayed replayed(g.h.doc);
+      ASSERT_EQ(PlayingArea(g.h.doc), PlayingArea(replayed.fresh))
+          << "seed " << seed << ", action " << action;
+      const Point probe{1 + static_cast<int32_t>(rng() % 9), 1 + static_cast<int32_t>(rng() % 9)};
+      ASSERT_EQ(g.h.play.RefusalFor(probe), replayed.play.RefusalFor(probe))
+          << "seed " << seed << ", action " << action;
+    }
+  }
 }
 
 }  // namespace
