@@ -108,6 +108,23 @@ TEST_F(PlayGames, SgfFilesOpenAsImportedGames) {
   EXPECT_NE(run.err.find("非预期的文件格式。"), std::string::npos) << run.err;
 }
 
+TEST_F(PlayGames, ShowAndExportReadARecordCutShortAfterItsMessage) {
+  const std::string cut = m_dir.File("cut.kvo");
+  std::vector<uint8_t> bytes = KvoBytes({{4, 4}, {5, 5}});
+  bytes.resize(bytes.size() - 3);
+  WriteBytes(cut, bytes);
+  const ToolRun shown = RunTool({"show", cut, "--json"});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  const Json game = Json::parse(shown.out);
+  EXPECT_EQ(game["messages"], Json::array({"棋谱文件不完整，只读入了1手。"}));
+  EXPECT_EQ(game["record"], Json::parse("[[4,4]]"));
+
+  const ToolRun exported = RunTool({"export", cut, "-o", "-"});
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_NE(exported.err.find("棋谱文件不完整，只读入了1手。"), std::string::npos) << exported.err;
+  EXPECT_NE(exported.out.find(";B[dd])"), std::string::npos) << exported.out;
+}
+
 TEST_F(PlayGames, TheArrangementShowsItsRecordAtTheCounter) {
   const std::string sgf = Text("capture.sgf", kCaptureGame);
   const Json arranged = PlayJson({"import:" + sgf, "end", "arrange"});
