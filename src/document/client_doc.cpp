@@ -251,9 +251,6 @@ void CClientDoc::StepForward() {
 }
 
 void CClientDoc::ReplayToMoveCount() {
-  m_nMoveCount =
-      std::min<int32_t>(m_nMoveCount, static_cast<int32_t>(std::min<std::size_t>(
-                                          m_moves.GetSize(), std::numeric_limits<int32_t>::max())));
   ReplayFromStart(m_nMoveCount);
 }
 

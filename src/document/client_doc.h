@@ -82,8 +82,8 @@ class CClientDoc : public Position {
   void StepForward();
   void RewindToStart();
   void RunToEnd();
-  // Rebuilds the board, the chains and the texts from the record's first m_nMoveCount entries
-  // (no more than the record holds), as a step does.
+  // Rebuilds the board, the chains and the texts from the record's first m_nMoveCount entries,
+  // as a step does.
   void ReplayToMoveCount();
   bool CanStepBack() const { return m_nMoveCount != 0; }
   bool CanStepForward() const;
