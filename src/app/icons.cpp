@@ -112,6 +112,30 @@ void Monitor(QPainter& painter) {
   painter.fillRect(QRectF(4, 13, 8, 1.5), kInk);
 }
 
+// A hooked arrow whose head points left (direction -1, undo) or right (+1, redo).
+void TurnArrow(QPainter& painter, int direction) {
+  painter.save();
+  if (direction > 0) {
+    painter.translate(kButtonImageWidth, 0);
+    painter.scale(-1, 1);
+  }
+  QPainterPath hook;
+  hook.moveTo(4, 6);
+  hook.lineTo(10, 6);
+  hook.cubicTo(15, 6, 15, 13, 10, 13);
+  hook.lineTo(6, 13);
+  painter.setPen(QPen(kArrow, 1.8));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(hook);
+  QPainterPath head;
+  head.moveTo(1, 6);
+  head.lineTo(6, 2);
+  head.lineTo(6, 10);
+  head.closeSubpath();
+  painter.fillPath(head, kArrow);
+  painter.restore();
+}
+
 Drawing DrawingOf(int id) {
   switch (id) {
     case ID_FILE_NEW:
@@ -120,6 +144,10 @@ Drawing DrawingOf(int id) {
       return Folder;
     case ID_FILE_SAVE:
       return Disk;
+    case ID_EDIT_UNDO:
+      return [](QPainter& p) { TurnArrow(p, -1); };
+    case ID_EDIT_REDO:
+      return [](QPainter& p) { TurnArrow(p, 1); };
     case ID_REWIND_TO_START:
       return [](QPainter& p) {
         Bar(p, 2);

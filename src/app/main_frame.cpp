@@ -1,8 +1,10 @@
 #include "app/main_frame.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -23,6 +25,9 @@ namespace {
 
 constexpr int kInitialWidth = 615;
 constexpr int kInitialHeight = 730;
+
+// The clipboard type of SGF text that other Go programs read and write.
+const QString kSgfMimeType = QStringLiteral("application/x-go-sgf");
 
 bool IsBarToggle(int id) {
   return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
@@ -71,12 +76,16 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   };
   m_play.m_startEngine = [this] { return StartGtpProcess(m_engineCommand); };
   m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
+  m_play.m_askSaveModified = [this] { return m_fileCommands.SaveModified(); };
+  m_play.m_historyChanged = [this] { UpdateCommandUI(); };
   CreateActions();
   CreateMenus();
   CreateToolBar();
   CreateStatusBar();
   resize(kInitialWidth, kInitialHeight);
   m_play.OnFileNew();
+  m_play.ForgetHistory();
+  UpdateCommandUI();
   m_view->setFocus();
 }
 
@@ -196,6 +205,12 @@ void CMainFrame::OnCommand(int id) {
       case ID_HELP_CONTENTS:
         OnHelp();
         break;
+      case ID_EDIT_COPY:
+        OnEditCopy();
+        break;
+      case ID_EDIT_PASTE:
+        OnEditPaste();
+        break;
       default:
         break;
     }
@@ -219,8 +234,29 @@ void CMainFrame::OnHelp() {
   }
 }
 
+void CMainFrame::OnEditCopy() {
+  const std::string sgf = m_play.CopyText();
+  const QByteArray bytes(sgf.data(), static_cast<qsizetype>(sgf.size()));
+  auto* data = new QMimeData;
+  data->setText(QString::fromUtf8(bytes));
+  data->setData(kSgfMimeType, bytes);
+  data->setImageData(m_view->Picture());
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CMainFrame::OnEditPaste() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  QByteArray text;
+  if (data != nullptr) {
+    text = data->hasFormat(kSgfMimeType) ? data->data(kSgfMimeType) : data->text().toUtf8();
+  }
+  m_play.OnEditPaste(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.constData()),
+                                              static_cast<std::size_t>(text.size())));
+}
+
 bool CMainFrame::OpenCommandLineFile(const QString& path) {
   const bool opened = m_fileCommands.OpenPath(path.toStdString());
+  m_play.ForgetHistory();
   UpdateCommandUI();
   return opened;
 }

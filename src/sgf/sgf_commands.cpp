@@ -33,18 +33,30 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   return result;
 }
 
-SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
-  const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+std::optional<std::vector<uint8_t>> ReadSgfFile(const std::string& path,
+                                                std::optional<UserMessage>& message) {
+  std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
   if (!bytes) {
-    SgfImportResult result;
-    result.message = FileError(texts::kFileNotFound);
+    message = FileError(texts::kFileNotFound);
+  }
+  return bytes;
+}
+
+SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
+  SgfImportResult result;
+  const std::optional<std::vector<uint8_t>> bytes = ReadSgfFile(path, result.message);
+  if (!bytes) {
     return result;
   }
   return ImportSgfBytes(doc, *bytes);
 }
 
+std::string ExportSgfText(const CClientDoc& doc) {
+  return WriteSgf(doc.m_moves, doc.m_boardSize);
+}
+
 std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path) {
-  const std::string sgf = WriteSgf(doc.m_moves, doc.m_boardSize);
+  const std::string sgf = ExportSgfText(doc);
   const auto* data = reinterpret_cast<const uint8_t*>(sgf.data());
   if (!WriteFileAtomically(path, std::span<const uint8_t>(data, sgf.size()))) {
     return FileError(texts::kSaveFailed);

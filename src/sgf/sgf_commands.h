@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "document/client_doc.h"
 #include "messages/user_message.h"
@@ -24,8 +25,15 @@ struct SgfImportResult {
 // (letter - 96, letter - 96); any other value is the pass point of the document's board size.
 // Places nothing; sets the modified flag.
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes);
+// The bytes of an SGF file; nothing, with the message to show, when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadSgfFile(const std::string& path,
+                                                std::optional<UserMessage>& message);
+// ReadSgfFile, then ImportSgfBytes.
 SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path);
 
-// Writes the whole record as SGF for the document's board size, replacing the file at once so
-// a failed write leaves the old file whole. Nothing when it worked.
+// The whole record as SGF for the document's board size.
+std::string ExportSgfText(const CClientDoc& doc);
+
+// Writes ExportSgfText, replacing the file at once so a failed write leaves the old file whole.
+// Nothing when it worked.
 std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path);

@@ -2,13 +2,26 @@
 
 #include <type_traits>
 
+#include "sgf/sgf_commands.h"
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
 #include "tool/play_engine.h"
 
 namespace {
 
-// kavo-tool never asks the save question: New and Open go on as if the answer were "no".
+// The SGF text that a paste finds, from a file.
+void Paste(CClientPlay& play, const std::string& path) {
+  std::optional<UserMessage> message;
+  const std::optional<std::vector<uint8_t>> text = ReadSgfFile(path, message);
+  if (!text) {
+    play.m_showMessage(*message);
+    return;
+  }
+  play.OnEditPaste(*text);
+}
+
+// kavo-tool never asks the save question: New, Open, the board sizes and an import or paste
+// of a game of another board go on as if the answer were "no".
 void Apply(CClientPlay& play, const PlayAction& action) {
   std::visit(
       [&play](const auto& a) {
@@ -30,8 +43,10 @@ void Apply(CClientPlay& play, const PlayAction& action) {
           play.OnFileSaveAs(a.path);
         } else if constexpr (std::is_same_v<A, ImportSgfAction>) {
           play.OnImportSgf(a.path);
-        } else {
+        } else if constexpr (std::is_same_v<A, ExportSgfAction>) {
           play.OnExportSgf(a.path);
+        } else {
+          Paste(play, a.path);
         }
       },
       action);
@@ -49,14 +64,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   CClientDoc doc;
   doc.m_boardSize = options.size;
   doc.OnNewDocument();
-  // The program ends the same way when the record named on its command line cannot be opened.
-  if (options.openPath) {
-    if (const auto message = doc.OnOpenDocument(*options.openPath)) {
-      err << "kavo-tool play: cannot open " << *options.openPath << ": " << message->text << '\n';
-      return kUsageError;
-    }
-  }
-
   CClientPlay play(doc);
   std::vector<std::string> messages;
   play.m_showMessage = [&messages](const UserMessage& message) {
@@ -65,6 +72,16 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   play.m_startEngine = EngineStarter(options.engine);
   if (options.seed) {
     play.SeedFallback(*options.seed);
+  }
+  // The program ends the same way when the file named on its command line cannot be opened;
+  // the file opened is where undo stops.
+  if (options.openPath) {
+    if (!play.OnFileOpen(*options.openPath)) {
+      err << "kavo-tool play: cannot open " << *options.openPath << ": "
+          << (messages.empty() ? std::string() : messages.back()) << '\n';
+      return kUsageError;
+    }
+    play.ForgetHistory();
   }
   for (const PlayAction& action : parsed.actions) {
     Apply(play, action);

@@ -44,6 +44,18 @@ xdotool key ctrl+b ctrl+b
 wait_for '[ "$count" -lt $((empty + 200)) ]' "two steps back"
 xdotool key ctrl+f
 wait_for '[ "$count" -gt $((empty + 1000)) ]' "a step forward"
+one=$count
+
+# A double click is one click: one more stone (black, move 3), and no message box about an
+# occupied point.
+xdotool key End
+xdotool mousemove --window "$wid" 180 230 click --repeat 2 --delay 60 1
+wait_for '[ "$count" -gt $((one + 1000)) ]' "a double click"
+sleep 1
+if xdotool search --onlyvisible --name '^MorlanGo$' >/dev/null; then
+  echo "a double click showed a message box"
+  exit 1
+fi
 kill $pid
 wait $pid 2>/dev/null || true
 

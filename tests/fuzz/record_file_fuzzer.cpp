@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the ".kvo" loader. A record that loads must be stored and loaded
-// back to the same entries.
+// Feeds arbitrary bytes to the ".kvo" loader. A record that loads, whole or cut short, must be
+// stored and loaded back whole to the same entries.
 #include <cstdlib>
 #include <vector>
 
@@ -17,7 +17,7 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MoveRecord record;
-  if (LoadRecord(std::span<const uint8_t>(data, size), record) != LoadStatus::Ok) {
+  if (LoadRecord(std::span<const uint8_t>(data, size), record) == LoadStatus::Malformed) {
     return 0;
   }
   Require(record.GetSize() <= kMaxRecordEntries);
