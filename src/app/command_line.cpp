@@ -31,10 +31,10 @@ KavoArguments ParseKavoArguments(const QStringList& arguments) {
 
 QString KavoUsage() {
   return QStringLiteral(
-             "Usage: kavo [--engine \"PROGRAM ARGS\"] [FILE.kvo]\n"
+             "Usage: kavo [--engine \"PROGRAM ARGS\"] [FILE]\n"
              "Kavo (墨岚三色围棋Kavo) records, replays and plays games of three-colour Go.\n"
              "\n"
-             "  FILE.kvo                 open this record at start\n"
+             "  FILE                     open this record (.kvo) or SGF game at start\n"
              "  --engine \"PROGRAM ARGS\"  the GTP engine to play against, split into words as a\n"
              "                           shell splits them and started without a shell\n"
              "                           (default: the environment variable %1, else\n"

@@ -37,7 +37,7 @@ class StartTest : public QObject {
     QVERIFY(!plain.help && !plain.version);
 
     const QString usage = KavoUsage();
-    QVERIFY(usage.startsWith("Usage: kavo [--engine \"PROGRAM ARGS\"] [FILE.kvo]\n"));
+    QVERIFY(usage.startsWith("Usage: kavo [--engine \"PROGRAM ARGS\"] [FILE]\n"));
     QVERIFY(usage.contains("KAVO_ENGINE"));
     QVERIFY(usage.contains("gnugo --mode gtp --never-resign --quiet"));
   }
