@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
 #include "document/client_doc.h"
-#include "pro_games.h"
 #include "sgf/arrangement.h"
 #include "sgf/sgf_reader.h"
+#include "sgf_games.h"
 
 namespace {
 
-// The arrangement of every already-read pro game on one thread: games and moves per second.
-void BM_ArrangeProGames(benchmark::State& state) {
-  const std::vector<MoveRecord>& games = ProGameRecords();
+// The arrangement of every already-read game on one thread: games and moves per second.
+void BM_ArrangeGames(benchmark::State& state) {
+  const std::vector<MoveRecord>& games = GameRecords();
   CClientDoc doc;
   doc.m_boardSize = BoardSize::Lines19;
   int64_t moves = 0;
@@ -26,11 +26,11 @@ void BM_ArrangeProGames(benchmark::State& state) {
   state.counters["moves/s"] =
       benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ArrangeProGames)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ArrangeGames)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Parsing alone: the SGF reader over the bytes of every pro file already in memory.
-void BM_ParseProFiles(benchmark::State& state) {
-  const auto& files = ProGameFiles();
+// Parsing alone: the SGF reader over the bytes of every file already in memory.
+void BM_ParseFiles(benchmark::State& state) {
+  const auto& files = GameFiles();
   for (auto _ : state) {
     for (const auto& bytes : files) {
       benchmark::DoNotOptimize(ReadSgf(bytes));
@@ -40,8 +40,17 @@ void BM_ParseProFiles(benchmark::State& state) {
       static_cast<double>(state.iterations()) * static_cast<double>(files.size()),
       benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ParseProFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ParseFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::AddCustomContext("games", GamesFolder().string());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -18,9 +18,9 @@ namespace {
 constexpr uint32_t kMillion = 1'000'000;
 
 enum class RecordKind : int64_t {
-  // The fourteen bytes of a damaged file: a million entries announced, one (5, 5) written, the
-  // rest (0, 0).
-  DamagedFile = 0,
+  // (5, 5), then (0, 0) over and over, as a damaged file can hold them: one cell written a
+  // million times.
+  OneCell = 0,
   // A million points anywhere on the 19-line board: a crowded board, stones written over
   // stones, captures all the time.
   RandomPoints = 1,
@@ -28,12 +28,10 @@ enum class RecordKind : int64_t {
 
 std::vector<uint8_t> RecordFile(RecordKind kind) {
   MoveRecord record;
-  if (kind == RecordKind::DamagedFile) {
+  if (kind == RecordKind::OneCell) {
     record.SetSize(kMillion);
     record.SetAtGrow(0, {5, 5});
-    std::vector<uint8_t> bytes = StoreRecord(record);
-    bytes.resize(14);
-    return bytes;
+    return StoreRecord(record);
   }
   std::mt19937 random(2026);
   for (uint32_t i = 0; i < kMillion; ++i) {
@@ -77,7 +75,7 @@ void TimeOnTheRecord(benchmark::State& state, Fn run) {
 
 // A benchmark over both kinds of record.
 benchmark::internal::Benchmark* OnBothRecords(benchmark::internal::Benchmark* benchmark) {
-  return benchmark->Arg(static_cast<int64_t>(RecordKind::DamagedFile))
+  return benchmark->Arg(static_cast<int64_t>(RecordKind::OneCell))
       ->Arg(static_cast<int64_t>(RecordKind::RandomPoints))
       ->ArgName("kind")
       ->UseManualTime()

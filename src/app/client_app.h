@@ -6,8 +6,8 @@
 
 #include "app/main_frame.h"
 
-// The application: Qt's own texts in Chinese, the main window, the record named on the command
-// line and the engine to play against ("kavo [--engine "PROGRAM ARGS"] [FILE.kvo]", or the
+// The application: Qt's own texts in Chinese, the main window, the record or SGF game named on
+// the command line and the engine to play against ("kavo [--engine "PROGRAM ARGS"] [FILE]", or the
 // engine in KAVO_ENGINE).
 class CClientApp : public QApplication {
   Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <functional>
 
 #include "play/command_ids.h"
@@ -111,6 +112,30 @@ void Monitor(QPainter& painter) {
   painter.fillRect(QRectF(4, 13, 8, 1.5), kInk);
 }
 
+// A hooked arrow whose head points left (direction -1, undo) or right (+1, redo).
+void TurnArrow(QPainter& painter, int direction) {
+  painter.save();
+  if (direction > 0) {
+    painter.translate(kButtonImageWidth, 0);
+    painter.scale(-1, 1);
+  }
+  QPainterPath hook;
+  hook.moveTo(4, 6);
+  hook.lineTo(10, 6);
+  hook.cubicTo(15, 6, 15, 13, 10, 13);
+  hook.lineTo(6, 13);
+  painter.setPen(QPen(kArrow, 1.8));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(hook);
+  QPainterPath head;
+  head.moveTo(1, 6);
+  head.lineTo(6, 2);
+  head.lineTo(6, 10);
+  head.closeSubpath();
+  painter.fillPath(head, kArrow);
+  painter.restore();
+}
+
 Drawing DrawingOf(int id) {
   switch (id) {
     case ID_FILE_NEW:
@@ -119,6 +144,10 @@ Drawing DrawingOf(int id) {
       return Folder;
     case ID_FILE_SAVE:
       return Disk;
+    case ID_EDIT_UNDO:
+      return [](QPainter& p) { TurnArrow(p, -1); };
+    case ID_EDIT_REDO:
+      return [](QPainter& p) { TurnArrow(p, 1); };
     case ID_REWIND_TO_START:
       return [](QPainter& p) {
         Bar(p, 2);
@@ -188,16 +217,6 @@ Drawing DrawingOf(int id) {
   }
 }
 
-void PaintProgramIcon(QPainter& painter, int side) {
-  painter.scale(side / 16.0, side / 16.0);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(224, 178, 112));
-  painter.drawRoundedRect(QRectF(0, 0, 16, 16), 2, 2);
-  Stone(painter, {5, 5}, 3.6, kInk);
-  Stone(painter, {11, 5}, 3.6, Qt::white);
-  Stone(painter, {8, 11}, 3.6, QColor(140, 140, 140));
-}
-
 }  // namespace
 
 QIcon ToolbarIcon(int id) {
@@ -206,9 +225,16 @@ QIcon ToolbarIcon(int id) {
 }
 
 QIcon ProgramIcon() {
+  // The icon the desktop shows for Kavo, drawn as SVG and built into the program.
+  QSvgRenderer svg(QStringLiteral(":/icons/kavo.svg"));
   QIcon icon;
-  for (const int side : {16, 32, 48, 64}) {
-    icon.addPixmap(Render(side, side, 1, [side](QPainter& p) { PaintProgramIcon(p, side); }));
+  for (const int side : {16, 32, 48, 64, 128}) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    svg.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
   }
   return icon;
 }

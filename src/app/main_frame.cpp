@@ -1,13 +1,16 @@
 #include "app/main_frame.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/help_page.h"
 #include "app/icons.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
@@ -23,6 +26,9 @@ namespace {
 
 constexpr int kInitialWidth = 615;
 constexpr int kInitialHeight = 730;
+
+// The clipboard type of SGF text that other Go programs read and write.
+const QString kSgfMimeType = QStringLiteral("application/x-go-sgf");
 
 bool IsBarToggle(int id) {
   return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
@@ -57,7 +63,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<CQtDialogs>(this)),
       m_fileCommands(m_play, *m_dialogs),
       m_printer(QPrinter::HighResolution),
-      m_strHelpPage(QCoreApplication::applicationDirPath() + '/' + QtText(shell::kHelpPage)),
+      m_strHelpPage(FindHelpPage(QCoreApplication::applicationDirPath())),
       m_engineCommand(ParseEngineCommand(EngineCommandText(std::nullopt, std::nullopt))) {
   setWindowTitle(QtText(shell::kFrameTitle));
   setWindowIcon(ProgramIcon());
@@ -76,12 +82,16 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   };
   m_play.m_startEngine = [this] { return StartGtpProcess(m_engineCommand); };
   m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
+  m_play.m_askSaveModified = [this] { return m_fileCommands.SaveModified(); };
+  m_play.m_historyChanged = [this] { UpdateCommandUI(); };
   CreateActions();
   CreateMenus();
   CreateToolBar();
   CreateStatusBar();
   resize(kInitialWidth, kInitialHeight);
   m_play.OnFileNew();
+  m_play.ForgetHistory();
+  UpdateCommandUI();
   m_view->setFocus();
 }
 
@@ -171,7 +181,7 @@ void CMainFrame::OfferRecovery() {
   }
   const std::string title =
       game->path.empty() ? std::string(texts::kUntitled) : FileTitle(game->path);
-  const std::string question = WithTitle(texts::kRestoreQuestion, title);
+  const std::string question = texts::WithArgument(texts::kRestoreQuestion, title);
   switch (m_dialogs->AskSave(question)) {
     case SaveAnswer::Yes:
       RestoreGame(m_doc, *game);
@@ -241,6 +251,12 @@ void CMainFrame::OnCommand(int id) {
       case ID_HELP_CONTENTS:
         OnHelp();
         break;
+      case ID_EDIT_COPY:
+        OnEditCopy();
+        break;
+      case ID_EDIT_PASTE:
+        OnEditPaste();
+        break;
       default:
         break;
     }
@@ -265,8 +281,29 @@ void CMainFrame::OnHelp() {
   }
 }
 
+void CMainFrame::OnEditCopy() {
+  const std::string sgf = m_play.CopyText();
+  const QByteArray bytes(sgf.data(), static_cast<qsizetype>(sgf.size()));
+  auto* data = new QMimeData;
+  data->setText(QString::fromUtf8(bytes));
+  data->setData(kSgfMimeType, bytes);
+  data->setImageData(m_view->Picture());
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CMainFrame::OnEditPaste() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  QByteArray text;
+  if (data != nullptr) {
+    text = data->hasFormat(kSgfMimeType) ? data->data(kSgfMimeType) : data->text().toUtf8();
+  }
+  m_play.OnEditPaste(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.constData()),
+                                              static_cast<std::size_t>(text.size())));
+}
+
 bool CMainFrame::OpenCommandLineFile(const QString& path) {
   const bool opened = m_fileCommands.OpenPath(path.toStdString());
+  m_play.ForgetHistory();
   UpdateCommandUI();
   NoteChange();
   return opened;

@@ -40,7 +40,8 @@ class CMainFrame : public QMainWindow {
   void OnCommand(int id);
   // Enables and checks every action as the commands' state says.
   void UpdateCommandUI();
-  // Opens the record named on the command line; false when it could not be read.
+  // Opens the record or SGF file named on the command line; false when it could not be read.
+  // Undo does not go back before it.
   bool OpenCommandLineFile(const QString& path);
   void SetHelpPage(const QString& path) { m_strHelpPage = path; }
   // The GTP engine that command 32808 starts: a program and its arguments in one text, split
@@ -69,6 +70,10 @@ class CMainFrame : public QMainWindow {
   void OnPrint();
   void OnPrintPreview();
   void OnHelp();
+  // The game goes onto the clipboard as SGF text and as a picture of the board.
+  void OnEditCopy();
+  // The SGF game on the clipboard is imported.
+  void OnEditPaste();
   // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
   void ShowEngineThinking(bool thinking);
   void OfferRecovery();

@@ -6,6 +6,7 @@
 
 #include "document/file_io.h"
 #include "document/file_messages.h"
+#include "document/record_board.h"
 #include "document/record_file.h"
 #include "messages/message_texts.h"
 #include "rules/capture.h"
@@ -52,13 +53,25 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   if (!bytes) {
     return ReadFailureMessage(error);
   }
-  DeleteContents();
-  if (LoadRecord(*bytes, m_moves) == LoadStatus::Malformed) {
+  MoveRecord loaded;
+  const LoadStatus status = LoadRecord(*bytes, loaded);
+  if (status == LoadStatus::Malformed) {
     OnNewDocument();
     return UserMessage{MessageKind::FileError, std::string(texts::kBadFileFormat)};
   }
+  // The file names no board, so the record picks one that holds its entries.
+  m_boardSize = BoardToHold(loaded.Entries(), m_boardSize);
+  DeleteContents();
+  m_moves = std::move(loaded);
   m_strPathName = path;
   m_strTitle = FileTitle(path);
+  if (status == LoadStatus::CutShort) {
+    // The file and the record differ: saving makes them one again.
+    SetModifiedFlag(true);
+    return UserMessage{
+        MessageKind::FileNotice,
+        texts::WithArgument(texts::kRecordCutShort, std::to_string(m_moves.GetSize()))};
+  }
   SetModifiedFlag(false);
   return std::nullopt;
 }
@@ -275,6 +288,10 @@ void CClientDoc::StepForward() {
     ReplayFromStart(m_nMoveCount + 1);
   }
   ++m_nMoveCount;
+}
+
+void CClientDoc::ReplayToMoveCount() {
+  ReplayFromStart(m_nMoveCount);
 }
 
 void CClientDoc::RewindToStart() {

@@ -55,7 +55,10 @@ class CClientDoc : public Position {
   void ClearChainList();
 
   // Open: a file that cannot be read leaves the document as it was; a malformed one leaves it
-  // empty and unmodified. After a good load the board is empty at position 0, the moves ahead.
+  // empty and unmodified; both give a FileError. After a load the board is empty at position 0,
+  // the moves ahead, on the selected board when it holds the record, else on the smallest that
+  // does. A record cut short holds the entries the file holds, is marked modified and gives a
+  // FileNotice that says how many moves were read.
   std::optional<UserMessage> OnOpenDocument(const std::string& path);
   // Save: the target is replaced only by a whole new file, so a failed save never damages the
   // old one. Without mayReplace an existing file is left alone and the save fails.
@@ -80,6 +83,9 @@ class CClientDoc : public Position {
   void StepForward();
   void RewindToStart();
   void RunToEnd();
+  // Rebuilds the board, the chains and the texts from the record's first m_nMoveCount entries,
+  // as a step does.
+  void ReplayToMoveCount();
   bool CanStepBack() const { return m_nMoveCount != 0; }
   bool CanStepForward() const;
 

@@ -1,7 +1,6 @@
 #include "document/record_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -38,37 +37,56 @@ std::vector<uint8_t> StoreRecord(const MoveRecord& record) {
   return out;
 }
 
+namespace {
+
+struct RecordCount {
+  uint32_t count = 0;
+  // Where the entries begin.
+  std::size_t offset = 0;
+};
+
+std::optional<RecordCount> CountOf(std::span<const uint8_t> bytes) {
+  if (bytes.size() < 2) {
+    return std::nullopt;
+  }
+  const uint32_t count = GetLe(bytes, 0, 2);
+  if (count != 0xFFFF) {
+    return RecordCount{count, 2};
+  }
+  if (bytes.size() < 6) {
+    return std::nullopt;
+  }
+  return RecordCount{GetLe(bytes, 2, 4), 6};
+}
+
+}  // namespace
+
 LoadStatus LoadRecord(std::span<const uint8_t> bytes, MoveRecord& record) {
   record.RemoveAll();
   if (bytes.empty()) {
     return LoadStatus::Ok;
   }
-  if (bytes.size() < 2) {
+  const std::optional<RecordCount> header = CountOf(bytes);
+  if (!header || header->count > kMaxRecordEntries) {
     return LoadStatus::Malformed;
   }
-  std::size_t offset = 2;
-  uint32_t count = GetLe(bytes, 0, 2);
-  if (count == 0xFFFF) {
-    if (bytes.size() < 6) {
-      return LoadStatus::Malformed;
+  const std::size_t present =
+      std::min<std::size_t>(header->count, (bytes.size() - header->offset) / 8);
+  if (present != 0) {
+    record.SetSize(present);
+    for (std::size_t i = 0; i < present; ++i) {
+      const std::size_t at = header->offset + 8 * i;
+      record.SetAtGrow(i, MoveEntry{static_cast<int32_t>(GetLe(bytes, at, 4)),
+                                    static_cast<int32_t>(GetLe(bytes, at + 4, 4))});
     }
-    count = GetLe(bytes, 2, 4);
-    offset = 6;
   }
-  if (count > kMaxRecordEntries) {
-    return LoadStatus::Malformed;
+  return present == header->count ? LoadStatus::Ok : LoadStatus::CutShort;
+}
+
+std::optional<uint64_t> WholeRecordFileSize(std::span<const uint8_t> head) {
+  const std::optional<RecordCount> header = CountOf(head);
+  if (!header) {
+    return std::nullopt;
   }
-  if (count == 0) {
-    return LoadStatus::Ok;
-  }
-  record.SetSize(count);
-  // Raw entry bytes, as far as the file goes; what it lacks stays zero.
-  std::vector<uint8_t> raw(static_cast<std::size_t>(count) * 8, 0);
-  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-              std::min(raw.size(), bytes.size() - offset), raw.begin());
-  for (std::size_t i = 0; i < count; ++i) {
-    record.SetAtGrow(i, MoveEntry{static_cast<int32_t>(GetLe(raw, 8 * i, 4)),
-                                  static_cast<int32_t>(GetLe(raw, 8 * i + 4, 4))});
-  }
-  return LoadStatus::Ok;
+  return header->offset + 8 * uint64_t{header->count};
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,9 +18,13 @@ inline constexpr std::size_t kMaxRecordFileBytes = 6 + 8 * std::size_t{kMaxRecor
 
 std::vector<uint8_t> StoreRecord(const MoveRecord& record);
 
-enum class LoadStatus { Ok, Malformed };
+enum class LoadStatus { Ok, CutShort, Malformed };
 
 // An empty file gives an empty record. A file too short to hold its count, or announcing more
-// than kMaxRecordEntries, is malformed. A file shorter than its count leaves the missing
-// entries (0, 0).
+// than kMaxRecordEntries, is malformed. A file shorter than its count is cut short: the record
+// holds the whole entries that the file holds, and nothing in place of the missing ones.
 LoadStatus LoadRecord(std::span<const uint8_t> bytes, MoveRecord& record);
+
+// The size of the whole record file that begins with these bytes (its count and the entries it
+// announces); nothing when they cannot begin a record file.
+std::optional<uint64_t> WholeRecordFileSize(std::span<const uint8_t> head);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Every message text of the program, in one place.
@@ -34,6 +35,12 @@ inline constexpr std::string_view kSaveChangesQuestion = "将改动保存到 %1�
 // brings it back, No lets it go, Cancel leaves it for the next start.
 inline constexpr std::string_view kRestoreQuestion =
     "上次运行没有正常结束，留下了未保存的棋谱 %1。恢复这个棋谱吗？";
+// A record file that ends before the moves its count announces; %1 is the moves read.
+inline constexpr std::string_view kRecordCutShort = "棋谱文件不完整，只读入了%1手。";
+// An SGF game on a board that the program does not have.
+inline constexpr std::string_view kSgfBoardRefused = "只能导入19路、13路或9路棋盘的SGF棋谱。";
+// Paste found no SGF game in the text.
+inline constexpr std::string_view kNoSgfToPaste = "剪贴板中没有SGF棋谱。";
 
 // The engine opponent. Starting it fails in the view's box; the rest are owner-less boxes
 // captioned "错误提示".
@@ -59,5 +66,16 @@ inline constexpr std::string_view kTenthFlowerWord = "花";
 
 // The name of a document that was never saved.
 inline constexpr std::string_view kUntitled = "Kavo";
+
+// The text with its "%1" replaced by the value.
+inline std::string WithArgument(std::string_view text, std::string_view value) {
+  const std::size_t at = text.find("%1");
+  if (at == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string filled(text.substr(0, at));
+  filled.append(value).append(text.substr(at + 2));
+  return filled;
+}
 
 }  // namespace texts

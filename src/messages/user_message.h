@@ -7,7 +7,8 @@
 // out as values; the window shows them, kavo-tool lists them, tests read them.
 enum class MessageKind {
   RuleNotice,   // caption "MorlanGo", one OK button, the exclamation icon
-  FileError,    // the standard file-error box
+  FileError,    // the standard file-error box: the file was not read
+  FileNotice,   // a file was read, but not all of it as it should be; the same box
   EngineError,  // owner-less box captioned "错误提示"
 };
 

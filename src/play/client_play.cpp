@@ -1,9 +1,12 @@
 #include "play/client_play.h"
 
 #include "messages/message_texts.h"
+#include "play/file_kind.h"
 #include "rules/move_colour.h"
 #include "sgf/arrangement.h"
+#include "sgf/sgf_board.h"
 #include "sgf/sgf_commands.h"
+#include "sgf/sgf_reader.h"
 
 namespace {
 
@@ -27,6 +30,9 @@ bool ChangesTheGame(int id) {
     case ID_FILE_NEW:
     case ID_FILE_OPEN:
     case ID_IMPORT_SGF:
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
+    case ID_EDIT_PASTE:
       return true;
     default:
       return false;
@@ -38,6 +44,41 @@ bool ChangesTheGame(int id) {
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
 CClientPlay::~CClientPlay() = default;
+
+GameSnapshot CClientPlay::TakeSnapshot() const {
+  return GameSnapshot{StateOf(m_doc), m_bFlowerConvert, m_nDocumentSerial};
+}
+
+void CClientPlay::GoBackTo(GameSnapshot snapshot) {
+  Restore(m_doc, std::move(snapshot.document));
+  m_bFlowerConvert = snapshot.flowerConvert;
+  m_nDocumentSerial = snapshot.documentSerial;
+}
+
+void CClientPlay::KeepChange(GameSnapshot before) {
+  if (Holds(m_doc, before.document) && m_bFlowerConvert == before.flowerConvert) {
+    return;
+  }
+  m_history.Record(std::move(before));
+  if (m_historyChanged) {
+    m_historyChanged();
+  }
+}
+
+template <typename Change>
+void CClientPlay::RunAsChange(Change&& change) {
+  GameSnapshot before = TakeSnapshot();
+  change();
+  KeepChange(std::move(before));
+}
+
+void CClientPlay::StartDocumentSerial() {
+  m_nDocumentSerial = ++m_nLastDocumentSerial;
+}
+
+void CClientPlay::ForgetHistory() {
+  m_history.Clear();
+}
 
 void CClientPlay::Show(MessageKind kind, std::string_view text) {
   if (m_showMessage) {
@@ -103,6 +144,8 @@ void CClientPlay::OnLButtonDown(Point p) {
   if (!IsPlayable(p, m_doc.m_boardSize)) {
     return;
   }
+  // Taken before the tests, which leave the remembered single liberty behind them.
+  GameSnapshot before = TakeSnapshot();
   const std::string_view refusal = RefusalFor(p);
   if (!refusal.empty()) {
     Show(MessageKind::RuleNotice, refusal);
@@ -111,11 +154,12 @@ void CClientPlay::OnLButtonDown(Point p) {
   if (m_nPlayMode == 2) {
     m_bClickEnabled = false;
     PlayEngineTurn(p);
-    return;
+  } else {
+    m_bClickEnabled = true;
+    PlaceStone(p);
+    NoteConversionChance(p);
   }
-  m_bClickEnabled = true;
-  PlaceStone(p);
-  NoteConversionChance(p);
+  KeepChange(std::move(before));
 }
 
 void CClientPlay::NoteConversionChance(Point p) {
@@ -130,26 +174,30 @@ void CClientPlay::OnRButtonDown(Point p) {
     return;
   }
   if (IsPlayable(p, m_doc.m_boardSize) && m_doc.m_board.At(p) != kEmpty) {
-    if (m_nDeleteChainOnRightClick == 1) {
-      m_doc.DeleteChainAt(p);
-    } else if (m_nDeleteStoneOnRightClick == 1) {
-      m_doc.DeleteStoneAt(p);
-    }
+    RunAsChange([&] {
+      if (m_nDeleteChainOnRightClick == 1) {
+        m_doc.DeleteChainAt(p);
+      } else if (m_nDeleteStoneOnRightClick == 1) {
+        m_doc.DeleteStoneAt(p);
+      }
+    });
   }
   RequestRedraw();
 }
 
 void CClientPlay::OnPass() {
-  m_doc.RecordPass(PassPoint(m_doc.m_boardSize));
+  RunAsChange([&] { m_doc.RecordPass(PassPoint(m_doc.m_boardSize)); });
   RequestRedraw();
 }
 
 void CClientPlay::OnPassToEight() {
   const int32_t r = LastDigit(m_doc.m_nMoveCount);
   if (r != 8 && r != 9) {
-    for (int32_t i = 0; i < 8 - r; ++i) {
-      m_doc.RecordPass(TailPassPoint(m_doc.m_boardSize));
-    }
+    RunAsChange([&] {
+      for (int32_t i = 0; i < 8 - r; ++i) {
+        m_doc.RecordPass(TailPassPoint(m_doc.m_boardSize));
+      }
+    });
   }
   RequestRedraw();
 }
@@ -163,12 +211,12 @@ void CClientPlay::OnFlowerConversion() {
     Show(MessageKind::RuleNotice, texts::kConversionRefused);
     return;
   }
-  m_bFlowerConvert = true;
+  RunAsChange([&] { m_bFlowerConvert = true; });
   Show(MessageKind::RuleNotice, texts::kConversionArmed);
 }
 
 void CClientPlay::OnToggleCaptureMode() {
-  m_doc.m_nCaptureMode += 1;
+  RunAsChange([&] { m_doc.m_nCaptureMode += 1; });
   RequestRedraw();
 }
 
@@ -235,34 +283,110 @@ void CClientPlay::OnNumbersAll() {
 }
 
 void CClientPlay::OnBoardSize(BoardSize size) {
-  m_doc.m_boardSize = size;
-  m_doc.OnNewDocument();
-  m_doc.DeleteContents();
+  RunAsChange([&] {
+    m_doc.m_boardSize = size;
+    m_doc.OnNewDocument();
+    m_doc.DeleteContents();
+    StartDocumentSerial();
+  });
   RequestRedraw();
 }
 
 void CClientPlay::OnFileNew() {
-  m_doc.OnNewDocument();
+  RunAsChange([&] {
+    m_doc.OnNewDocument();
+    StartDocumentSerial();
+  });
   RequestRedraw();
 }
 
-void CClientPlay::OnFileOpen(const std::string& path) {
-  if (const auto message = m_doc.OnOpenDocument(path)) {
+void CClientPlay::NewDocumentOn(BoardSize size) {
+  m_doc.m_boardSize = size;
+  m_doc.OnNewDocument();
+  StartDocumentSerial();
+}
+
+bool CClientPlay::OnFileOpen(const std::string& path) {
+  if (OpensAsSgf(path)) {
+    return ImportSgfFromFile(path, true);
+  }
+  GameSnapshot before = TakeSnapshot();
+  const std::optional<UserMessage> message = m_doc.OnOpenDocument(path);
+  // A file that was not found changes nothing; any other leaves another document.
+  if (!Holds(m_doc, before.document)) {
+    StartDocumentSerial();
+  }
+  KeepChange(std::move(before));
+  if (message) {
     Show(*message);
   }
   RequestRedraw();
+  return !message || message->kind != MessageKind::FileError;
 }
 
 void CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
-  if (const auto message = m_doc.OnSaveDocument(path, mayReplace)) {
+  if (const auto message = SaveDocument(path, mayReplace)) {
     Show(*message);
   }
 }
 
-void CClientPlay::OnImportSgf(const std::string& path) {
-  if (const auto message = ImportSgfFile(m_doc, path).message) {
-    Show(*message);
+std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path, bool mayReplace) {
+  std::optional<UserMessage> message = m_doc.OnSaveDocument(path, mayReplace);
+  if (!message) {
+    m_history.Saved(m_nDocumentSerial, m_doc.m_strPathName, m_doc.m_strTitle,
+                    m_doc.m_moves.Entries());
   }
+  return message;
+}
+
+void CClientPlay::OnImportSgf(const std::string& path) {
+  ImportSgfFromFile(path, false);
+}
+
+bool CClientPlay::ImportSgfFromFile(const std::string& path, bool newDocument) {
+  std::optional<UserMessage> message;
+  const std::optional<std::vector<uint8_t>> bytes = ReadSgfFile(path, message);
+  if (!bytes) {
+    Show(*message);
+    return false;
+  }
+  return ImportSgf(*bytes, texts::kBadFileFormat, newDocument);
+}
+
+void CClientPlay::OnEditPaste(std::span<const uint8_t> text) {
+  ImportSgf(text, texts::kNoSgfToPaste, false);
+}
+
+bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unreadable,
+                            bool newDocument) {
+  const std::optional<SgfGame> game = ReadSgf(bytes);
+  if (!game) {
+    Show(MessageKind::FileError, unreadable);
+    return false;
+  }
+  const std::optional<BoardSize> size = BoardOfSgf(*game);
+  if (!size) {
+    Show(MessageKind::FileError, texts::kSgfBoardRefused);
+    return false;
+  }
+  // Open has asked its question already; an import asks only when it puts the game aside.
+  const bool otherBoard = *size != m_doc.m_boardSize;
+  if (!newDocument && otherBoard && m_askSaveModified && !m_askSaveModified()) {
+    return false;
+  }
+  GameSnapshot before = TakeSnapshot();
+  if (newDocument || otherBoard) {
+    NewDocumentOn(*size);
+  }
+  const SgfImportResult imported = ImportSgfBytes(m_doc, bytes);
+  if (imported.message) {
+    GoBackTo(std::move(before));
+    Show(*imported.message);
+    return false;
+  }
+  KeepChange(std::move(before));
+  RequestRedraw();
+  return true;
 }
 
 void CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
@@ -271,8 +395,31 @@ void CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
   }
 }
 
+// The board shows the rewritten record at the counter, as a step would.
 void CClientPlay::OnArrangeGoRecord() {
-  ArrangeGoRecord(m_doc);
+  RunAsChange([&] {
+    ArrangeGoRecord(m_doc);
+    m_doc.ReplayToMoveCount();
+  });
+  RequestRedraw();
+}
+
+void CClientPlay::OnEditUndo() {
+  if (m_history.CanUndo()) {
+    GoBackTo(m_history.Undo(TakeSnapshot()));
+    RequestRedraw();
+  }
+}
+
+void CClientPlay::OnEditRedo() {
+  if (m_history.CanRedo()) {
+    GoBackTo(m_history.Redo(TakeSnapshot()));
+    RequestRedraw();
+  }
+}
+
+std::string CClientPlay::CopyText() const {
+  return ExportSgfText(m_doc);
 }
 
 void CClientPlay::OnTogglePlayMode() {
@@ -379,6 +526,10 @@ bool CClientPlay::OnCommand(int id) {
   if (IsBlockedByEngineTurn(id)) {
     return true;
   }
+  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
+    OnBoardSize(*size);
+    return true;
+  }
   switch (id) {
     case ID_PASS:
       OnPass();
@@ -428,20 +579,17 @@ bool CClientPlay::OnCommand(int id) {
     case ID_NUMBERS_ALL:
       OnNumbersAll();
       return true;
-    case ID_BOARD_SIZE_19:
-      OnBoardSize(BoardSize::Lines19);
-      return true;
-    case ID_BOARD_SIZE_13:
-      OnBoardSize(BoardSize::Lines13);
-      return true;
-    case ID_BOARD_SIZE_9:
-      OnBoardSize(BoardSize::Lines9);
-      return true;
     case ID_ARRANGE_GO_RECORD:
       OnArrangeGoRecord();
       return true;
     case ID_FILE_NEW:
       OnFileNew();
+      return true;
+    case ID_EDIT_UNDO:
+      OnEditUndo();
+      return true;
+    case ID_EDIT_REDO:
+      OnEditRedo();
       return true;
     case ID_TOGGLE_PLAY_MODE:
       OnTogglePlayMode();
@@ -467,9 +615,10 @@ bool CClientPlay::IsCommandEnabled(int id) const {
     case ID_RUN_TO_END:
       return m_doc.CanStepForward();
     case ID_EDIT_UNDO:
+      return m_history.CanUndo();
+    case ID_EDIT_REDO:
+      return m_history.CanRedo();
     case ID_EDIT_CUT:
-    case ID_EDIT_COPY:
-    case ID_EDIT_PASTE:
     case ID_FILE_MRU_FILE1:
       return false;
     default:

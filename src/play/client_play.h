@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 
 #include "document/client_doc.h"
@@ -11,6 +12,7 @@
 #include "engine/gtp_channel.h"
 #include "messages/user_message.h"
 #include "play/command_ids.h"
+#include "play/undo_history.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
 // and its command handlers. The window owns one and turns pixels into points for it; kavo-tool
@@ -33,6 +35,12 @@ class CClientPlay {
   std::function<void(bool thinking)> m_engineThinking;
   // Hears of a reply of the engine that answered no command and was dropped. May be empty.
   std::function<void(const std::string& reply)> m_engineUnaskedReply;
+  // Asked before an import or a paste puts a modified game aside for a new one on another
+  // board; false keeps the game and ends the command. The window asks its save question;
+  // without it the command goes on, as kavo-tool answers "no".
+  std::function<bool()> m_askSaveModified;
+  // Tells the window that a change can now be undone.
+  std::function<void()> m_historyChanged;
 
   int32_t m_nDeleteChainOnRightClick = 0;
   int32_t m_nDeleteStoneOnRightClick = 0;
@@ -84,15 +92,31 @@ class CClientPlay {
   void OnNumbersAll();
   void OnBoardSize(BoardSize size);
   void OnFileNew();
-  // Open and Save As with a chosen path; failures are shown as messages. A file that exists is
-  // replaced only with mayReplace (the window's file dialog has asked); otherwise the save
-  // fails and the file stays as it was.
-  void OnFileOpen(const std::string& path);
+  // Open with a chosen path: a record file, or an SGF file imported into a new document on the
+  // game's own board. False when nothing was opened; every message has been shown.
+  bool OnFileOpen(const std::string& path);
+  // Save As with a chosen path; a failure is shown as a message. A file that exists is replaced
+  // only with mayReplace (the window's file dialog has asked); otherwise the save fails and the
+  // file stays as it was.
   void OnFileSaveAs(const std::string& path, bool mayReplace = true);
-  // The SGF commands of the document, with a chosen path.
+  // Saves the record to the path; the failure's message, not shown.
+  std::optional<UserMessage> SaveDocument(const std::string& path, bool mayReplace = true);
+  // The SGF commands of the document, with a chosen path. An import on the board of the game
+  // adds its moves to the record; a game of another board (its SZ; 19 when it gives none) goes
+  // into a new document of that board; a board the program does not have is refused. Export
+  // replaces a file that exists only with mayReplace.
   void OnImportSgf(const std::string& path);
   void OnExportSgf(const std::string& path, bool mayReplace = true);
   void OnArrangeGoRecord();
+  // Undo and redo of the changes to the game; stepping through the record is none.
+  void OnEditUndo();
+  void OnEditRedo();
+  // The game as the SGF export writes it, for the clipboard.
+  std::string CopyText() const;
+  // Imports the SGF game in the text (from the clipboard) as the SGF import does.
+  void OnEditPaste(std::span<const uint8_t> text);
+  // Forgets every change, so that the game as it stands cannot be undone (after start-up).
+  void ForgetHistory();
   // Command 32808: human-versus-human play or play against the engine, by turns.
   void OnTogglePlayMode();
   // The window goes: a running engine is quit.
@@ -123,6 +147,22 @@ class CClientPlay {
   void PlayEngineTurn(Point human);
   void OnEngineTurnEnded(EngineTurnEnd end);
   void ShowEngineThinking(bool thinking);
+  // Runs a change of the game as one step of the undo history; nothing is kept when it left
+  // the game as it was.
+  template <typename Change>
+  void RunAsChange(Change&& change);
+  GameSnapshot TakeSnapshot() const;
+  void GoBackTo(GameSnapshot snapshot);
+  // Keeps the state before a change that has been made, unless the change left it as it was.
+  void KeepChange(GameSnapshot before);
+  // The document that follows New, Open and the like is another one for the history.
+  void StartDocumentSerial();
+  // New on the given board, for an import of a game of that board.
+  void NewDocumentOn(BoardSize size);
+  // Imports the SGF game in the bytes; `unreadable` is the message for bytes that hold none.
+  // With newDocument the game always goes into a new document. False when nothing was imported.
+  bool ImportSgf(std::span<const uint8_t> bytes, std::string_view unreadable, bool newDocument);
+  bool ImportSgfFromFile(const std::string& path, bool newDocument);
 
   CClientDoc& m_doc;
   std::mt19937 m_fallbackRandom{std::random_device{}()};
@@ -130,6 +170,9 @@ class CClientPlay {
   // The human's stone of the running engine turn and its move number.
   Point m_humanMove;
   int32_t m_nHumanMoveNumber = 0;
+  CUndoHistory m_history;
+  uint64_t m_nDocumentSerial = 1;
+  uint64_t m_nLastDocumentSerial = 1;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "rules/board_grid.h"
+
 // Command identifiers, shared by menus, toolbar, keys and prompts.
 enum CommandId : int {
   ID_FILE_NEW = 57600,
@@ -15,6 +19,7 @@ enum CommandId : int {
   ID_EDIT_CUT = 57635,
   ID_EDIT_PASTE = 57637,
   ID_EDIT_UNDO = 57643,
+  ID_EDIT_REDO = 57644,
   ID_APP_ABOUT = 57664,
   ID_APP_EXIT = 57665,
   ID_NEXT_PANE = 57680,
@@ -47,3 +52,17 @@ enum CommandId : int {
   ID_BOARD_SIZE_13 = 32818,
   ID_BOARD_SIZE_9 = 32819,
 };
+
+// The board of a board-size command; nothing for any other command.
+constexpr std::optional<BoardSize> BoardOfCommand(int id) {
+  switch (id) {
+    case ID_BOARD_SIZE_19:
+      return BoardSize::Lines19;
+    case ID_BOARD_SIZE_13:
+      return BoardSize::Lines13;
+    case ID_BOARD_SIZE_9:
+      return BoardSize::Lines9;
+    default:
+      return std::nullopt;
+  }
+}

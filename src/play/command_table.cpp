@@ -22,6 +22,7 @@ constexpr std::array kCommands = {
     CommandInfo{ID_FILE_MRU_FILE1, "最近文件", "打开该文档"},
     CommandInfo{ID_APP_EXIT, "退出(&X)", "退出应用程序；提示保存文档\n退出"},
     CommandInfo{ID_EDIT_UNDO, "撤消(&U)\tCtrl+Z", "撤消最后一步操作\n撤消"},
+    CommandInfo{ID_EDIT_REDO, "重做(&R)\tCtrl+Y", "重做上次撤消的操作\n重做"},
     CommandInfo{ID_EDIT_CUT, "剪切(&T)\tCtrl+X", "剪切被选对象并将其置于剪贴板上\n剪切"},
     CommandInfo{ID_EDIT_COPY, "复制(&C)\tCtrl+C", "复制被选对象并将其置于剪贴板上\n复制"},
     CommandInfo{ID_EDIT_PASTE, "粘贴(&P)\tCtrl+V", "插入剪贴板内容\n粘贴"},
@@ -63,8 +64,8 @@ constexpr std::array<int, 15> kFileMenu = {
     ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP, kSeparator,
     ID_FILE_MRU_FILE1,     kSeparator,         ID_APP_EXIT,
 };
-constexpr std::array<int, 5> kEditMenu = {ID_EDIT_UNDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY,
-                                          ID_EDIT_PASTE};
+constexpr std::array<int, 6> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator,
+                                          ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE};
 constexpr std::array<int, 3> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION};
 constexpr std::array<int, 6> kReplayMenu = {ID_STEP_BACK,       ID_STEP_FORWARD,
                                             ID_STEP_BACK_TEN,   ID_STEP_FORWARD_TEN,
@@ -82,13 +83,34 @@ const std::array kMenuBar = {
     MenuInfo{"帮助(&H)", kHelpMenu},
 };
 
-constexpr std::array<int, 24> kToolbar = {
-    ID_FILE_NEW,          ID_FILE_OPEN,        ID_FILE_SAVE,         kSeparator,
-    ID_REWIND_TO_START,   ID_STEP_BACK_TEN,    ID_STEP_BACK,         ID_STEP_FORWARD,
-    ID_STEP_FORWARD_TEN,  ID_RUN_TO_END,       kSeparator,           ID_NUMBERS_NONE,
-    ID_NUMBERS_LAST,      ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL,       ID_PASS,
-    ID_PASS_TO_EIGHT,     kSeparator,          ID_DELETE_CHAIN_MODE, ID_FLOWER_CONVERSION,
-    ID_DELETE_STONE_MODE, kSeparator,          ID_TOGGLE_PLAY_MODE,  ID_TOGGLE_CAPTURE_MODE,
+constexpr std::array<int, 27> kToolbar = {
+    ID_FILE_NEW,
+    ID_FILE_OPEN,
+    ID_FILE_SAVE,
+    kSeparator,
+    ID_EDIT_UNDO,
+    ID_EDIT_REDO,
+    kSeparator,
+    ID_REWIND_TO_START,
+    ID_STEP_BACK_TEN,
+    ID_STEP_BACK,
+    ID_STEP_FORWARD,
+    ID_STEP_FORWARD_TEN,
+    ID_RUN_TO_END,
+    kSeparator,
+    ID_NUMBERS_NONE,
+    ID_NUMBERS_LAST,
+    ID_NUMBERS_LAST_TEN,
+    ID_NUMBERS_ALL,
+    ID_PASS,
+    ID_PASS_TO_EIGHT,
+    kSeparator,
+    ID_DELETE_CHAIN_MODE,
+    ID_FLOWER_CONVERSION,
+    ID_DELETE_STONE_MODE,
+    kSeparator,
+    ID_TOGGLE_PLAY_MODE,
+    ID_TOGGLE_CAPTURE_MODE,
 };
 
 // The keys bind what the menu shows beside its items: Ctrl+B steps back, Ctrl+F steps forward
@@ -98,6 +120,7 @@ constexpr std::array kKeys = {
     KeyBinding{"Ctrl+N", ID_FILE_NEW},         KeyBinding{"Ctrl+O", ID_FILE_OPEN},
     KeyBinding{"Ctrl+S", ID_FILE_SAVE},        KeyBinding{"Ctrl+P", ID_FILE_PRINT},
     KeyBinding{"Ctrl+Z", ID_EDIT_UNDO},        KeyBinding{"Alt+Backspace", ID_EDIT_UNDO},
+    KeyBinding{"Ctrl+Y", ID_EDIT_REDO},        KeyBinding{"Ctrl+Shift+Z", ID_EDIT_REDO},
     KeyBinding{"Ctrl+X", ID_EDIT_CUT},         KeyBinding{"Shift+Del", ID_EDIT_CUT},
     KeyBinding{"Ctrl+C", ID_EDIT_COPY},        KeyBinding{"Ctrl+Ins", ID_EDIT_COPY},
     KeyBinding{"Ctrl+V", ID_EDIT_PASTE},       KeyBinding{"Shift+Ins", ID_EDIT_PASTE},

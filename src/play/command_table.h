@@ -35,7 +35,7 @@ const CommandInfo* FindCommand(int id);
 
 // The seven menus of the menu bar, in order.
 std::span<const MenuInfo> MenuBar();
-// The twenty toolbar buttons from left to right, with their separators.
+// The toolbar buttons from left to right, with their separators.
 std::span<const int> ToolbarButtons();
 // Every key of the window and its command.
 std::span<const KeyBinding> KeyBindings();

@@ -1,7 +1,5 @@
 #include "play/file_commands.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "messages/message_texts.h"
@@ -13,13 +11,6 @@ namespace {
 constexpr FileFilter kRecordFiles{shell::kRecordFilter, shell::kRecordExtension};
 constexpr FileFilter kSgfFiles{shell::kSgfFilter, shell::kSgfExtension};
 
-bool HasExtension(const std::string& path, std::string_view extension) {
-  std::string actual = std::filesystem::path(path).extension().string();
-  std::ranges::transform(actual, actual.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return actual == extension;
-}
-
 // The document's title, or "Kavo" before it has one.
 std::string TitleOf(const CClientDoc& doc) {
   return doc.m_strTitle.empty() ? std::string(texts::kUntitled) : doc.m_strTitle;
@@ -27,15 +18,8 @@ std::string TitleOf(const CClientDoc& doc) {
 
 }  // namespace
 
-std::string WithTitle(std::string_view pattern, std::string_view title) {
-  const std::size_t at = pattern.find("%1");
-  std::string text(pattern.substr(0, at));
-  text.append(title).append(pattern.substr(at + 2));
-  return text;
-}
-
 std::string SaveQuestion(std::string_view title) {
-  return WithTitle(texts::kSaveChangesQuestion, title);
+  return texts::WithArgument(texts::kSaveChangesQuestion, title);
 }
 
 std::string WithDefaultExtension(const std::string& path, std::string_view extension) {
@@ -80,15 +64,7 @@ void CFileCommands::OnFileOpen() {
 }
 
 bool CFileCommands::OpenPath(const std::string& path) {
-  bool opened = true;
-  const auto show = m_play.m_showMessage;
-  m_play.m_showMessage = [&](const UserMessage& message) {
-    opened = false;
-    m_dialogs.ShowMessage(message);
-  };
-  m_play.OnFileOpen(path);
-  m_play.m_showMessage = show;
-  return opened;
+  return m_play.OnFileOpen(path);
 }
 
 bool CFileCommands::OnFileSave() {
@@ -103,7 +79,7 @@ bool CFileCommands::OnFileSaveAs() {
 }
 
 bool CFileCommands::SaveTo(const std::string& path) {
-  if (const auto message = m_play.Doc().OnSaveDocument(path)) {
+  if (const auto message = m_play.SaveDocument(path)) {
     m_dialogs.ShowMessage(*message);
     return false;
   }
@@ -123,18 +99,22 @@ void CFileCommands::OnExportSgf() {
 }
 
 void CFileCommands::OnDropFile(const std::string& path) {
-  if (!SaveModified()) {
-    return;
-  }
-  if (HasExtension(path, kSgfFiles.extension)) {
-    m_play.OnFileNew();
-    m_play.OnImportSgf(path);
-  } else {
+  if (SaveModified()) {
     OpenPath(path);
   }
 }
 
+void CFileCommands::OnBoardSize(BoardSize size) {
+  if (SaveModified()) {
+    m_play.OnBoardSize(size);
+  }
+}
+
 bool CFileCommands::OnCommand(int id) {
+  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
+    OnBoardSize(*size);
+    return true;
+  }
   switch (id) {
     case ID_FILE_NEW:
       OnFileNew();

@@ -29,8 +29,6 @@ class CFileDialogs {
                                                      const std::string& proposedName) = 0;
 };
 
-// The text with its "%1" replaced by the title.
-std::string WithTitle(std::string_view pattern, std::string_view title);
 // The question before a modified record is left, with the document's title.
 std::string SaveQuestion(std::string_view title);
 
@@ -55,12 +53,14 @@ class CFileCommands {
   void OnImportSgf();
   void OnExportSgf();
 
-  // Opens a record given by path (the command line, a dropped file). False when it could not
-  // be read; its message has been shown.
+  // Opens a file given by path (the command line, a dropped file) as Open does: a record, or an
+  // SGF game imported into a new document. False when it could not be read; its message has
+  // been shown.
   bool OpenPath(const std::string& path);
-  // A dropped file: ".sgf" is imported into a new document, anything else opened as a record,
-  // after the save question.
+  // A dropped file is opened after the save question.
   void OnDropFile(const std::string& path);
+  // A board-size command: the save question, then a new game on that board.
+  void OnBoardSize(BoardSize size);
 
   // Runs one of the file commands; false when the id is not one of them.
   bool OnCommand(int id);

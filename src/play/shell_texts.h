@@ -28,7 +28,8 @@ inline constexpr std::string_view kAboutCaption = "关于墨岚三色围棋Kavo"
 inline constexpr std::string_view kAboutText = "墨岚三色围棋Kavo1.2版";
 inline constexpr std::string_view kAboutOk = "确定";
 
-// The help page, beside the program.
+// The help page, below the program's folder in a build tree and below the data folder in an
+// installed one.
 inline constexpr std::string_view kHelpPage = "help/kavo.html";
 
 }  // namespace shell

@@ -52,9 +52,13 @@ SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
   return ImportSgfBytes(doc, *bytes);
 }
 
+std::string ExportSgfText(const CClientDoc& doc) {
+  return WriteSgf(doc.m_moves, doc.m_boardSize);
+}
+
 std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path,
                                          bool mayReplace) {
-  const std::string sgf = WriteSgf(doc.m_moves, doc.m_boardSize);
+  const std::string sgf = ExportSgfText(doc);
   const auto* data = reinterpret_cast<const uint8_t*>(sgf.data());
   FileError error;
   if (!WriteFileAtomically(path, std::span<const uint8_t>(data, sgf.size()),

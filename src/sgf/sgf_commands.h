@@ -31,13 +31,17 @@ inline constexpr std::size_t kMaxSgfFileBytes = std::size_t{64} << 20;
 // entries, which no record file may, is refused and the record left as it was.
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes);
 // The bytes of an SGF file: only a regular file of at most kMaxSgfFileBytes is read; otherwise
-// nothing, and the message says why.
+// nothing, and the message to show says why.
 std::optional<std::vector<uint8_t>> ReadSgfFile(const std::string& path,
                                                 std::optional<UserMessage>& message);
+// ReadSgfFile, then ImportSgfBytes.
 SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path);
 
-// Writes the whole record as SGF for the document's board size, replacing the file at once so
-// a failed write leaves the old file whole; without mayReplace an existing file is left alone
-// and the export fails. Nothing when it worked.
+// The whole record as SGF for the document's board size.
+std::string ExportSgfText(const CClientDoc& doc);
+
+// Writes ExportSgfText, replacing the file at once so a failed write leaves the old file whole;
+// without mayReplace an existing file is left alone and the export fails. Nothing when it
+// worked.
 std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path,
                                          bool mayReplace = true);

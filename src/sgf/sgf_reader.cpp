@@ -154,6 +154,7 @@ class MainLineReader {
         }
         case PropertyKind::Size:
           if (m_nNodes == 1) {
+            m_game.hasBoardSize = true;
             m_game.boardSize = BoardSizeOfValue(Unescape(begin, close));
           }
           break;

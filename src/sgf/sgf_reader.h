@@ -26,6 +26,8 @@ struct SgfGame {
   std::vector<SgfMove> moves;
   // The SZ value of the root node when it is one number (19 for SZ[19], 19 for SZ[19:19]), else 0.
   int32_t boardSize = 0;
+  // The root node has an SZ property, whatever its value.
+  bool hasBoardSize = false;
   // AB, AW or AE with a value anywhere on the main line: stones that a move list leaves out.
   bool hasSetupStones = false;
   // The file broke off inside the game; the moves before the break are kept.

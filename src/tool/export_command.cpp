@@ -23,9 +23,12 @@ int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream&
     return kFileFailure;
   }
   CClientDoc doc;
+  // A record cut short is written as far as it goes, after its notice.
   if (const auto message = OpenInNewDocument(doc, options.input, options.size)) {
     err << "kavo-tool export: " << options.input << ": " << ReadFailureText(*message) << '\n';
-    return kFileFailure;
+    if (message->kind == MessageKind::FileError) {
+      return kFileFailure;
+    }
   }
   if (toStandardOutput) {
     out << WriteSgf(doc.m_moves, doc.m_boardSize);

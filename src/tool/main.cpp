@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/engine_command.h"
+#include "messages/version_text.h"
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
@@ -54,12 +55,16 @@ std::string PlayFooter() {
   return R"(Actions, applied in order:
   X,Y          left click on column X, row Y (1-based; a point off the board is ignored)
   rclick:X,Y   right click on column X, row Y
-  open:PATH    Open the record file PATH
+  open:PATH    Open the record file PATH, on a board that holds it (an SGF file is imported
+               into a new game)
   save:PATH    Save As PATH
-  import:PATH  Import the SGF file PATH (its moves are added to the record)
+  import:PATH  Import the SGF file PATH: its moves are added to the record when its board
+               (SZ, 19 when it gives none) is the game's, else they start a new game on it
   export:PATH  Export the record as the SGF file PATH
+  paste:PATH   Paste the SGF text in the file PATH, as if it were on the clipboard
 )" + CommandHelp(2) +
-         R"(The save question is never asked: new and open: go on as if it were answered "no".
+         R"(The save question is never asked: new, open:, the board sizes and an import or paste of
+a game of another board go on as if it were answered "no".
 Example: kavo-tool play --open examples/opening.kvo end
 
 )" + EngineHelp() +
@@ -229,7 +234,8 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   CLI::App* play = app.add_subcommand("play", "Play a game by clicks and commands, then report it");
   play->footer(PlayFooter());
   AddSizeOption(play, arguments.lines, "Board lines at start (default 9)");
-  play->add_option("--open", arguments.options.openPath, "Open this record before the actions")
+  play->add_option("--open", arguments.options.openPath,
+                   "Open this record (or SGF file) before the actions")
       ->type_name("FILE.kvo");
   play->add_flag("--json", arguments.options.json, "Print one JSON object instead of text");
   play->add_option("--engine", arguments.options.engine,
@@ -376,6 +382,7 @@ int CheckedStandardOutput(int status) {
 
 int Run(int argc, char** argv) {
   CLI::App app{"kavo-tool: the command-line companion of Kavo (three-colour Go)", "kavo-tool"};
+  app.set_version_flag("--version", VersionText("kavo-tool"), "Print the version and the licence");
   app.require_subcommand(1);
   app.footer("Every command fails with status 1 when its standard output cannot be written.");
   PlayArguments play;

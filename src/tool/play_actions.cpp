@@ -15,7 +15,7 @@ struct CommandWord {
   std::string_view help;
 };
 
-constexpr std::array<CommandWord, 18> kCommandWords{{
+constexpr std::array<CommandWord, 20> kCommandWords{{
     {"pass", ID_PASS, "one pass"},
     {"pass8", ID_PASS_TO_EIGHT, "passes until the move number ends in 8"},
     {"convert", ID_FLOWER_CONVERSION, "the coming flower stone becomes black or white"},
@@ -34,6 +34,8 @@ constexpr std::array<CommandWord, 18> kCommandWords{{
     {"new", ID_FILE_NEW, "new game on the same board"},
     {"arrange", ID_ARRANGE_GO_RECORD, "arrange the record as a three-colour game"},
     {"mode", ID_TOGGLE_PLAY_MODE, "switch between play of two people and play against the engine"},
+    {"undo", ID_EDIT_UNDO, "take back the last change to the game (stepping is none)"},
+    {"redo", ID_EDIT_REDO, "make the last change that undo took back again"},
 }};
 
 constexpr std::string_view kRightClickPrefix = "rclick:";
@@ -41,6 +43,7 @@ constexpr std::string_view kOpenPrefix = "open:";
 constexpr std::string_view kSavePrefix = "save:";
 constexpr std::string_view kImportPrefix = "import:";
 constexpr std::string_view kExportPrefix = "export:";
+constexpr std::string_view kPastePrefix = "paste:";
 
 // A whole 32-bit number: an optional minus sign and decimal digits, nothing else.
 std::optional<int32_t> ParseCoordinate(std::string_view text) {
@@ -110,6 +113,9 @@ std::optional<PlayAction> ParsePlayAction(std::string_view word) {
   if (auto path = PathAfter(word, kExportPrefix)) {
     return ExportSgfAction{std::move(*path)};
   }
+  if (auto path = PathAfter(word, kPastePrefix)) {
+    return PasteAction{std::move(*path)};
+  }
   if (const auto point = ParsePoint(word)) {
     return LeftClickAction{*point};
   }
@@ -124,7 +130,8 @@ ParsedActions ParsePlayActions(const std::vector<std::string>& words) {
       parsed.actions.clear();
       parsed.error = "malformed action \"" + word +
                      "\": expected X,Y or rclick:X,Y (whole numbers), open:PATH, save:PATH, "
-                     "import:PATH or export:PATH (a path that is not empty), or one of: " +
+                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), or one "
+                     "of: " +
                      CommandWords();
       return parsed;
     }

@@ -38,11 +38,17 @@ struct ExportSgfAction {
   friend bool operator==(const ExportSgfAction&, const ExportSgfAction&) = default;
 };
 
-using PlayAction = std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction,
-                                SaveAsAction, ImportSgfAction, ExportSgfAction>;
+// Paste of the SGF text in a file, as the clipboard would hold it.
+struct PasteAction {
+  std::string path;
+  friend bool operator==(const PasteAction&, const PasteAction&) = default;
+};
 
-// One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH"
-// or a command word such as "pass" or "back10". Nothing when the word is malformed.
+using PlayAction = std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction,
+                                SaveAsAction, ImportSgfAction, ExportSgfAction, PasteAction>;
+
+// One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH",
+// "paste:PATH" or a command word such as "pass" or "back10". Nothing when the word is malformed.
 std::optional<PlayAction> ParsePlayAction(std::string_view word);
 
 // Every action word, in order, or the complaint about the first malformed one.

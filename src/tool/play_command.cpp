@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "sgf/sgf_commands.h"
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
 #include "tool/play_engine.h"
@@ -32,8 +33,9 @@ class WrittenFiles {
   std::set<std::pair<dev_t, ino_t>> m_ids;
 };
 
-// Applies the actions as the window would; kavo-tool never asks the save question: New and
-// Open go on as if the answer were "no".
+// Applies the actions as the window would. kavo-tool never asks the save question: New, Open,
+// the board sizes and an import or paste of a game of another board go on as if the answer
+// were "no".
 class ActionRunner {
  public:
   ActionRunner(CClientPlay& play, const PlayOptions& options, std::ostream& err)
@@ -65,6 +67,18 @@ class ActionRunner {
   }
   void Apply(const ImportSgfAction& a) {
     FileAction("import:", a.path, [&] { m_play.OnImportSgf(a.path); });
+  }
+  // The SGF text that a paste finds, from a file.
+  void Apply(const PasteAction& a) {
+    FileAction("paste:", a.path, [&] {
+      std::optional<UserMessage> message;
+      const std::optional<std::vector<uint8_t>> text = ReadSgfFile(a.path, message);
+      if (!text) {
+        m_play.m_showMessage(*message);
+        return;
+      }
+      m_play.OnEditPaste(*text);
+    });
   }
   void Apply(const SaveAsAction& a) {
     Write("save:", a.path, [&](bool mayReplace) { m_play.OnFileSaveAs(a.path, mayReplace); });
@@ -118,20 +132,13 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   CClientDoc doc;
   doc.m_boardSize = options.size;
   doc.OnNewDocument();
-  // The program ends the same way when the record named on its command line cannot be opened.
-  if (options.openPath) {
-    if (const auto message = doc.OnOpenDocument(*options.openPath)) {
-      err << "kavo-tool play: cannot open " << *options.openPath << ": "
-          << ReadFailureText(*message) << '\n';
-      return kUsageError;
-    }
-  }
-
   CClientPlay play(doc);
   ActionRunner runner(play, options, err);
   std::vector<std::string> messages;
-  play.m_showMessage = [&messages, &runner](const UserMessage& message) {
+  std::optional<UserMessage> lastMessage;
+  play.m_showMessage = [&](const UserMessage& message) {
     messages.push_back(message.text);
+    lastMessage = message;
     if (!message.reason.empty()) {
       runner.m_reason = message.reason;
     }
@@ -143,6 +150,16 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   };
   if (options.seed) {
     play.SeedFallback(*options.seed);
+  }
+  // The program ends the same way when the file named on its command line cannot be opened;
+  // the file opened is where undo stops.
+  if (options.openPath) {
+    if (!play.OnFileOpen(*options.openPath)) {
+      err << "kavo-tool play: cannot open " << *options.openPath << ": "
+          << (lastMessage ? ReadFailureText(*lastMessage) : std::string()) << '\n';
+      return kUsageError;
+    }
+    play.ForgetHistory();
   }
   for (const PlayAction& action : parsed.actions) {
     runner.Apply(action);

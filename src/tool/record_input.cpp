@@ -53,7 +53,13 @@ SgfImportResult ImportFileIntoNewDocument(CClientDoc& doc, const std::string& pa
 std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string& path,
                                              std::optional<BoardSize> size) {
   NewDocument(doc, size.value_or(kDefaultSize));
-  return doc.OnOpenDocument(path);
+  std::optional<UserMessage> message = doc.OnOpenDocument(path);
+  // Open picks a board that holds the record; the one asked for wins.
+  if (size) {
+    doc.m_boardSize = *size;
+    doc.ResetBoard();
+  }
+  return message;
 }
 
 bool IsSgfPath(const std::filesystem::path& path) {

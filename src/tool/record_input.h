@@ -22,7 +22,8 @@ SgfImportResult ImportIntoNewDocument(CClientDoc& doc, std::span<const uint8_t> 
 SgfImportResult ImportFileIntoNewDocument(CClientDoc& doc, const std::string& path,
                                           std::optional<BoardSize> size);
 
-// A record file on the board asked for, else on 19 lines.
+// A record file on the board asked for, else on 19 lines unless the record needs a larger one.
+// A record cut short gives a FileNotice and is read all the same.
 std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string& path,
                                              std::optional<BoardSize> size);
 

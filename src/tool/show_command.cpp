@@ -20,14 +20,18 @@ std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options) {
 
 int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   CClientDoc doc;
+  std::vector<std::string> messages;
+  // A record cut short is shown as far as it goes, its notice a message of the report.
   if (const auto message = Load(doc, options)) {
-    err << "kavo-tool show: " << options.input << ": " << ReadFailureText(*message) << '\n';
-    return kFileFailure;
+    if (message->kind == MessageKind::FileError) {
+      err << "kavo-tool show: " << options.input << ": " << ReadFailureText(*message) << '\n';
+      return kFileFailure;
+    }
+    messages.push_back(message->text);
   }
 
   // The same handlers as the actions of `kavo-tool play`, so both report the same game alike.
   CClientPlay play(doc);
-  std::vector<std::string> messages;
   play.m_showMessage = [&messages](const UserMessage& message) {
     messages.push_back(message.text);
   };

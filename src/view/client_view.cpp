@@ -1,5 +1,6 @@
 #include "view/client_view.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -55,6 +56,18 @@ void CClientView::Print(QPrinter& printer) {
                                static_cast<qreal>(page.height()) / kSceneHeight);
   painter.scale(scale, scale);
   PaintScene(painter, m_play, Pictures(), kPrintPictureRatio);
+}
+
+QImage CClientView::Picture() {
+  QImage image(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PaintScene(painter, m_play, Pictures(), 1);
+  return image;
+}
+
+void CClientView::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
 }
 
 void CClientView::mousePressEvent(QMouseEvent* event) {

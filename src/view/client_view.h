@@ -22,12 +22,17 @@ class CClientView : public QWidget {
   void RequestRedraw();
   // The board and its texts, scaled to fit the printer's page.
   void Print(QPrinter& printer);
+  // The board and its texts as a picture of the view's size, for the clipboard.
+  QImage Picture();
 
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Qt sends the second press of a double click as this event, whose default runs the press
+  // handler again: the click would count twice.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   // The wheel steps through the record: away from the user back, towards the user forward; as
   // the step commands, it waits while the engine thinks.
   void wheelEvent(QWheelEvent* event) override;

@@ -5,6 +5,8 @@
 
 int RunMainFrameTests(int argc, char** argv);
 int RunFileCommandsTests(int argc, char** argv);
+int RunGameSafetyTests(int argc, char** argv);
+int RunEditCommandsTests(int argc, char** argv);
 int RunRecoveryTests(int argc, char** argv);
 
 // One program for the window's tests, with Qt's Chinese texts loaded as the program loads them.
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   }
   int failures = RunMainFrameTests(argc, argv);
   failures += RunFileCommandsTests(argc, argv);
+  failures += RunGameSafetyTests(argc, argv);
+  failures += RunEditCommandsTests(argc, argv);
   failures += RunRecoveryTests(argc, argv);
   return failures;
 }

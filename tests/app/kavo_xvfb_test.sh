@@ -45,15 +45,27 @@ xdotool key ctrl+b ctrl+b
 wait_for '[ "$count" -lt $((empty + 200)) ]' "two steps back"
 xdotool key ctrl+f
 wait_for '[ "$count" -gt $((empty + 1000)) ]' "a step forward"
-# The unsaved game is kept within seconds, at its position after one move; then the program is
-# killed.
+one=$count
+
+# A double click is one click: one more stone (black, move 3), and no message box about an
+# occupied point.
+xdotool key End
+xdotool mousemove --window "$wid" 180 230 click --repeat 2 --delay 60 1
+wait_for '[ "$count" -gt $((one + 1000)) ]' "a double click"
+sleep 1
+if xdotool search --onlyvisible --name '^MorlanGo$' >/dev/null; then
+  echo "a double click showed a message box"
+  exit 1
+fi
+# The unsaved game is kept within seconds, at its position after three moves; then the
+# program is killed.
 recovery=$work/data/kavo/recovery-0.kvr
-kept() { grep -aqx 'move 1' "$recovery" 2>/dev/null; }
+kept() { grep -aqx 'move 3' "$recovery" 2>/dev/null; }
 for _ in $(seq 100); do
   kept && break
   sleep 0.1
 done
-kept || { echo "no recovery file for the unsaved game at move 1"; exit 1; }
+kept || { echo "no recovery file for the unsaved game at move 3"; exit 1; }
 kill -9 $pid
 wait $pid 2>/dev/null || true
 

@@ -81,12 +81,13 @@ class MainFrameTest : public QObject {
 
   void commandsWithoutHandlerAreDisabled() {
     emit m_frame->menuBar()->actions()[1]->menu()->aboutToShow();
-    for (const int id :
-         {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_FILE_MRU_FILE1}) {
+    // Cut has nothing to cut; at the start nothing can be undone or redone.
+    for (const int id : {ID_EDIT_CUT, ID_FILE_MRU_FILE1, ID_EDIT_UNDO, ID_EDIT_REDO}) {
       QVERIFY2(!Enabled(id), qPrintable(QString::number(id)));
     }
-    for (const int id : {ID_TOGGLE_PLAY_MODE, ID_FILE_OPEN, ID_PASS, ID_BOARD_SIZE_19,
-                         ID_NUMBERS_ALL, ID_APP_ABOUT, ID_HELP_CONTENTS, ID_EXPORT_SGF}) {
+    for (const int id :
+         {ID_TOGGLE_PLAY_MODE, ID_FILE_OPEN, ID_PASS, ID_BOARD_SIZE_19, ID_NUMBERS_ALL,
+          ID_APP_ABOUT, ID_HELP_CONTENTS, ID_EXPORT_SGF, ID_EDIT_COPY, ID_EDIT_PASTE}) {
       QVERIFY2(Enabled(id), qPrintable(QString::number(id)));
     }
   }
@@ -113,7 +114,7 @@ class MainFrameTest : public QObject {
       QVERIFY(!image.isNull());
       QCOMPARE(image.deviceIndependentSize().toSize(), QSize(16, 15));
     }
-    QCOMPARE(buttons, 20);
+    QCOMPARE(buttons, 22);
     QCOMPARE(actions[0]->data().toInt(), int{ID_FILE_NEW});
     QCOMPARE(actions.back()->data().toInt(), int{ID_TOGGLE_CAPTURE_MODE});
   }
@@ -173,15 +174,15 @@ class MainFrameTest : public QObject {
     QCOMPARE(Doc().m_moves.GetSize(), std::size_t{15});
   }
 
-  void editKeysDoNothing() {
+  void cutAndPaneKeysDoNothing() {
     ClickPoint({3, 3});
     const BoardGrid before = Doc().m_board;
-    for (const Qt::Key key : {Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z}) {
-      Key(key, Qt::ControlModifier);
-    }
+    Key(Qt::Key_X, Qt::ControlModifier);
+    Key(Qt::Key_Delete, Qt::ShiftModifier);
     Key(Qt::Key_F6);
     QCOMPARE(Doc().m_board, before);
     QCOMPARE(Doc().m_nMoveCount, 1);
+    QVERIFY(m_dialogs->messages.empty());
   }
 
   void saveAndNavigationAreEnabledByTheGame() {
@@ -252,14 +253,29 @@ class MainFrameTest : public QObject {
     QVERIFY(!m_frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
   }
 
-  void boardSizeCommandsSwitchTheBoardAndDiscardTheGame() {
+  void boardSizeCommandsAskBeforeDiscardingTheGame() {
     ClickPoint({5, 5});
+    m_dialogs->saveAnswers = {SaveAnswer::Cancel};
+    m_frame->Action(ID_BOARD_SIZE_19)->trigger();
+    QCOMPARE(m_dialogs->questions, std::vector<std::string>{"将改动保存到 Kavo？"});
+    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().m_board.At({5, 5}), kBlack);
+
+    m_dialogs->saveAnswers = {SaveAnswer::No};
     m_frame->Action(ID_BOARD_SIZE_19)->trigger();
     QCOMPARE(Doc().m_boardSize, BoardSize::Lines19);
     QCOMPARE(Doc().m_nMoveCount, 0);
-    QVERIFY(m_dialogs->questions.empty());
     QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, QPoint(30 * 19, 30 * 19));
     QCOMPARE(Doc().m_board.At({19, 19}), kBlack);
+
+    // An unmodified game is switched without a question.
+    m_dialogs->questions.clear();
+    m_dialogs->saveAnswers = {SaveAnswer::No};
+    m_frame->Action(ID_BOARD_SIZE_13)->trigger();
+    m_frame->Action(ID_BOARD_SIZE_9)->trigger();
+    QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
+    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
   }
 
   void printingWritesThePage() {
@@ -333,14 +349,15 @@ class MainFrameTest : public QObject {
     QCOMPARE(dialog->defaultSuffix(), QString("sgf"));
   }
 
-  // A damaged record of fourteen bytes announces a million entries: the run to the end takes
-  // them all and the window goes on.
+  // A record of a million entries, all on one cell after the first, as a damaged file can hold
+  // them: the run to the end takes them all and the window goes on.
   void aMillionEntryRecordRunsToItsEnd() {
     QTemporaryDir dir;
     const QString record = dir.filePath("million.kvo");
     QFile file(record);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromHex("ffff40420f000500000005000000"));
+    file.write(QByteArray(8 * 999'999, '\0'));
     file.close();
     QVERIFY(m_frame->OpenCommandLineFile(record));
     QCOMPARE(Doc().m_moves.GetSize(), std::size_t{1'000'000});

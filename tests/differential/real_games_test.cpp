@@ -12,6 +12,7 @@
 #include "reference/reference_doc.h"
 #include "sgf/arrangement.h"
 #include "sgf/sgf_reader.h"
+#include "support/sgf_corpus.h"
 
 namespace {
 
@@ -26,22 +27,6 @@ std::size_t Stride() {
 #else
   return 4;
 #endif
-}
-
-std::vector<std::filesystem::path> EveryNthFile(const std::string& folder, std::size_t stride) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(
-           std::string(KAVO_SHARED_SGF_DIR) + "/" + folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
-      files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  std::vector<std::filesystem::path> chosen;
-  for (std::size_t i = 0; i < files.size(); i += stride) {
-    chosen.push_back(files[i]);
-  }
-  return chosen;
 }
 
 BoardSize SizeOf(int32_t sz) {
@@ -91,8 +76,13 @@ void ExpectSameArrangement(const std::filesystem::path& file) {
 class RealGamesTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealGamesTest, ArrangementMatchesTheReference) {
-  const std::vector<std::filesystem::path> files = EveryNthFile(GetParam(), Stride());
-  ASSERT_FALSE(files.empty());
+  const std::vector<std::filesystem::path> all = sgf_corpus::FilesIn(GetParam());
+  if (all.empty()) {
+    GTEST_SKIP() << "the SGF corpus has no " << GetParam() << "/";
+  }
+  // At least 20 files of a folder, however small it is.
+  const std::size_t stride = std::min(Stride(), std::max<std::size_t>(1, all.size() / 20));
+  const std::vector<std::filesystem::path> files = sgf_corpus::EveryNth(all, stride);
   for (const auto& file : files) {
     ExpectSameArrangement(file);
     if (HasFailure()) {
@@ -102,6 +92,7 @@ TEST_P(RealGamesTest, ArrangementMatchesTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, RealGamesTest,
-                         ::testing::Values("pro", "pro-small-boards", "engine-games"));
+                         ::testing::Values("pro", "pro-small-boards", "engine-games", "ai-games",
+                                           "encodings-and-samples"));
 
 }  // namespace

@@ -104,14 +104,22 @@ TEST_F(OpenSaveTest, AZeroByteFileOpensAsAnEmptyRecord) {
   EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithZeroEntries) {
+TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithTheEntriesItHoldsAndSaysSo) {
   const std::string path = dir.File("short.kvo");
-  WriteBytes(path, {0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00});
-  EXPECT_EQ(doc.OnOpenDocument(path), std::nullopt);
-  ASSERT_EQ(doc.m_moves.GetSize(), 3u);
+  WriteBytes(path, {0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x07});
+  const auto message = doc.OnOpenDocument(path);
+  EXPECT_EQ(message, (UserMessage{MessageKind::FileNotice, "棋谱文件不完整，只读入了1手。"}));
+  ASSERT_EQ(doc.m_moves.GetSize(), 1u);
   EXPECT_EQ(doc.m_moves[0], (MoveEntry{2, 3}));
-  EXPECT_EQ(doc.m_moves[1], (MoveEntry{0, 0}));
-  EXPECT_EQ(doc.m_moves[2], (MoveEntry{0, 0}));
+  EXPECT_EQ(doc.m_nMoveCount, 0);
+  EXPECT_EQ(doc.m_strTitle, "short.kvo");
+  // The record and the file differ until it is saved: then the file is whole again.
+  EXPECT_TRUE(doc.IsModified());
+  ASSERT_EQ(doc.OnSaveDocument(path), std::nullopt);
+  EXPECT_EQ(ReadBytes(path), (Bytes{0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}));
+  CClientDoc again;
+  EXPECT_EQ(again.OnOpenDocument(path), std::nullopt);
+  EXPECT_FALSE(again.IsModified());
 }
 
 TEST_F(OpenSaveTest, AnEndlessFileIsReadOnlyAsFarAsARecordCanReach) {
@@ -242,7 +250,7 @@ TEST_F(OpenSaveTest, AWriteThatFailsHalfWayNeverDamagesTheOldFile) {
   EXPECT_EQ(ReadBytes(path).size(), 2u + 8u * 43u);
 }
 
-TEST_F(OpenSaveTest, ARecordOfTheNineteenLineBoardOpensUnchangedOnTheNineLineBoard) {
+TEST_F(OpenSaveTest, ARecordOfTheNineteenLineBoardOpensOnTheNineteenLineBoard) {
   CClientDoc big;
   big.m_boardSize = BoardSize::Lines19;
   big.ResetBoard();
@@ -251,14 +259,81 @@ TEST_F(OpenSaveTest, ARecordOfTheNineteenLineBoardOpensUnchangedOnTheNineLineBoa
   ASSERT_EQ(big.OnSaveDocument(path), std::nullopt);
   ASSERT_EQ(doc.OnOpenDocument(path), std::nullopt);
   EXPECT_TRUE(doc.m_moves == big.m_moves);
-  EXPECT_EQ(doc.m_boardSize, BoardSize::Lines9);
-  doc.StepForward();
-  EXPECT_EQ(doc.m_board.At({3, 3}), kBlack);
-  doc.StepForward();
-  doc.StepForward();
-  EXPECT_EQ(doc.m_board.At({9, 9}), kBlack);
-  EXPECT_EQ(doc.m_strColLabel, "4");
-  EXPECT_EQ(doc.m_chRowLabel, 'd');
+  EXPECT_EQ(doc.m_boardSize, BoardSize::Lines19);
+  EXPECT_EQ(doc.m_board, EmptyBoard(BoardSize::Lines19));
+  doc.RunToEnd();
+  EXPECT_EQ(doc.m_board, big.m_board);
+  EXPECT_EQ(doc.m_strColLabel, "f");
+  EXPECT_EQ(doc.m_chRowLabel, 'g');
 }
+
+struct BoardCase {
+  const char* name;
+  BoardSize selected;
+  std::vector<MoveEntry> entries;
+  BoardSize opened;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OpenBoardTest : public ::testing::TestWithParam<BoardCase> {};
+
+// Open keeps the selected board when it holds the record, else takes the smallest that does.
+TEST_P(OpenBoardTest, TheRecordPicksABoardThatHoldsIt) {
+  const BoardCase& c = GetParam();
+  TempDir dir;
+  const std::string path = dir.File("game.kvo");
+  CClientDoc writer;
+  for (const MoveEntry& e : c.entries) {
+    writer.m_moves.Append(e);
+  }
+  ASSERT_EQ(writer.OnSaveDocument(path), std::nullopt);
+  CClientDoc doc;
+  doc.m_boardSize = c.selected;
+  doc.ResetBoard();
+  ASSERT_EQ(doc.OnOpenDocument(path), std::nullopt);
+  EXPECT_EQ(doc.m_boardSize, c.opened);
+  EXPECT_EQ(doc.m_board, EmptyBoard(c.opened));
+  EXPECT_TRUE(doc.m_moves == writer.m_moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OpenBoardTest,
+    ::testing::Values(
+        BoardCase{"EmptyKeepsTheBoard", BoardSize::Lines13, {}, BoardSize::Lines13},
+        BoardCase{"NineLineGameOnNine", BoardSize::Lines9, {{1, 1}, {9, 9}}, BoardSize::Lines9},
+        BoardCase{"NineLineGameKeepsNineteen", BoardSize::Lines19, {{5, 5}}, BoardSize::Lines19},
+        BoardCase{"NineLinePassesStayOnNine",
+                  BoardSize::Lines9,
+                  {{5, 5}, {11, 10}, {11, 11}},
+                  BoardSize::Lines9},
+        BoardCase{
+            "ThirteenLineGameFromNine", BoardSize::Lines9, {{5, 5}, {13, 1}}, BoardSize::Lines13},
+        BoardCase{
+            "ThirteenLinePassFromNine", BoardSize::Lines9, {{5, 5}, {15, 14}}, BoardSize::Lines13},
+        BoardCase{
+            "ThirteenLineTailPassFromNine", BoardSize::Lines9, {{15, 15}}, BoardSize::Lines13},
+        BoardCase{
+            "NineteenLineGameFromNine", BoardSize::Lines9, {{4, 4}, {16, 16}}, BoardSize::Lines19},
+        BoardCase{"NineteenLineGameFromThirteen",
+                  BoardSize::Lines13,
+                  {{4, 4}, {14, 3}},
+                  BoardSize::Lines19},
+        BoardCase{
+            "NineteenLinePassFromNine", BoardSize::Lines9, {{3, 3}, {21, 20}}, BoardSize::Lines19},
+        BoardCase{
+            "NineLinePassIsAPointOnThirteen", BoardSize::Lines13, {{11, 10}}, BoardSize::Lines13},
+        // Entries of foreign files that fit no board have no say.
+        BoardCase{"EntriesOffEveryBoardIgnored",
+                  BoardSize::Lines9,
+                  {{0, 0}, {20, 20}, {-3, 5}, {5, 5}, {30, 1}},
+                  BoardSize::Lines9},
+        BoardCase{"EntriesOffEveryBoardBesideANineteenLineGame",
+                  BoardSize::Lines9,
+                  {{0, 0}, {17, 2}},
+                  BoardSize::Lines19}),
+    [](const ::testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

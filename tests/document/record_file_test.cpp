@@ -105,11 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
                  LoadStatus::Ok,
                  {{4, 4}, {6, 6}, {5, 3}}},
         LoadCase{"LongCountOfZero", {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00}, LoadStatus::Ok, {}},
+        // A file that ends early gives the whole entries it holds, and no invented ones.
         LoadCase{"ShortOfItsCount",
-                 {0x02, 0x00, 0x04, 0x00, 0x00, 0x00},
-                 LoadStatus::Ok,
-                 {{4, 0}, {0, 0}}},
-        LoadCase{"CutInsideANumber", {0x01, 0x00, 0x05, 0x01}, LoadStatus::Ok, {{0x0105, 0}}},
+                 Concat({0x05, 0x00}, Bytes(kThreeMoves.begin() + 2, kThreeMoves.end())),
+                 LoadStatus::CutShort,
+                 {{4, 4}, {6, 6}, {5, 3}}},
+        LoadCase{"CutInsideAnEntry",
+                 Bytes(kThreeMoves.begin(), kThreeMoves.end() - 4),
+                 LoadStatus::CutShort,
+                 {{4, 4}, {6, 6}}},
+        LoadCase{"CutInsideANumber", {0x01, 0x00, 0x05, 0x01}, LoadStatus::CutShort, {}},
+        LoadCase{"LongCountWithoutEntries",
+                 {0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00},
+                 LoadStatus::CutShort,
+                 {}},
         LoadCase{
             "CountAboveAMillion", {0xFF, 0xFF, 0x41, 0x42, 0x0F, 0x00}, LoadStatus::Malformed, {}},
         LoadCase{"LargestCount", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, LoadStatus::Malformed, {}},
@@ -121,12 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadRecordTest, AMillionEntriesStillLoad) {
   MoveRecord record;
-  const Bytes bytes = Concat({0xFF, 0xFF, 0x40, 0x42, 0x0F, 0x00}, {0x02, 0, 0, 0, 0x03, 0, 0, 0});
+  Bytes bytes = Concat({0xFF, 0xFF, 0x40, 0x42, 0x0F, 0x00}, {0x02, 0, 0, 0, 0x03, 0, 0, 0});
+  bytes.resize(6 + 8 * std::size_t{1'000'000});
+  bytes.back() = 0x07;
   ASSERT_EQ(LoadRecord(bytes, record), LoadStatus::Ok);
   EXPECT_EQ(record.GetSize(), 1'000'000u);
   EXPECT_EQ(record.GetCapacity(), 1'000'000u);
   EXPECT_EQ(record[0], (MoveEntry{2, 3}));
-  EXPECT_EQ(record[999'999], (MoveEntry{0, 0}));
+  EXPECT_EQ(record[999'999], (MoveEntry{0, 0x07000000}));
+}
+
+TEST(WholeRecordFileSizeTest, CountsTheHeaderAndTheEntriesAnnounced) {
+  EXPECT_EQ(WholeRecordFileSize(kThreeMoves), 26u);
+  EXPECT_EQ(WholeRecordFileSize(Bytes{0x28, 0x3B}), 2u + 8u * 15144u);
+  EXPECT_EQ(WholeRecordFileSize(Bytes{0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00}), 14u);
+  EXPECT_EQ(WholeRecordFileSize(Bytes{0x01}), std::nullopt);
+  EXPECT_EQ(WholeRecordFileSize(Bytes{0xFF, 0xFF, 0x01}), std::nullopt);
 }
 
 TEST(LoadRecordTest, StoredRecordsLoadBackUnchanged) {

@@ -1,13 +1,13 @@
 // Feeds arbitrary bytes to the ".kvo" loader, then replays what loads as the program would. A
-// record that loads must be stored and loaded back to the same entries; replayed, a step back
-// and a step forward must come back to the position of the run to the end; exported as SGF and
-// imported again it keeps its length; arranged twice it is arranged once.
+// record that loads, whole or cut short, must be stored and loaded back whole to the same
+// entries; replayed, a step back and a step forward must come back to the position of the run
+// to the end; exported as SGF and imported again it keeps its length; arranged twice it is
+// arranged once.
 //
-// The loader keeps its own limit (a million entries). The harness loads, replays and arranges
-// only records of at most 512 entries, as many as the 4 KB inputs of the fuzz runs hold: a file
-// of a few bytes that announces hundreds of thousands of (0, 0) entries costs a run most of a
-// second and finds nothing that a short record does not, and such inputs would otherwise draw
-// the fuzzer to them and slow it to a few runs a second.
+// The loader keeps its own limits. The harness replays and arranges only records of at most 512
+// entries, as many as the 4 KB inputs of the fuzz runs hold: longer runs of the fuzzer with
+// larger inputs would otherwise slow to a few runs a second on replays that find nothing a short
+// record does not.
 #include <cstdlib>
 #include <vector>
 
@@ -19,30 +19,13 @@
 
 namespace {
 
-// The longest record that the harness loads, replays and arranges; an input that announces more
-// (and no more than the loader takes) is passed over.
+// The longest record that the harness replays and arranges.
 constexpr uint32_t kMaxEntriesReplayed = 512;
 
 void Require(bool condition) {
   if (!condition) {
     std::abort();
   }
-}
-
-// The entry count the file announces, as the loader reads it; nothing for a file too short.
-std::optional<uint32_t> AnnouncedCount(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 2) {
-    return std::nullopt;
-  }
-  const uint32_t count = bytes[0] | (uint32_t{bytes[1]} << 8);
-  if (count != 0xFFFF) {
-    return count;
-  }
-  if (bytes.size() < 6) {
-    return std::nullopt;
-  }
-  return bytes[2] | (uint32_t{bytes[3]} << 8) | (uint32_t{bytes[4]} << 16) |
-         (uint32_t{bytes[5]} << 24);
 }
 
 void Replay(const MoveRecord& record, BoardSize size) {
@@ -79,12 +62,8 @@ void Replay(const MoveRecord& record, BoardSize size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
-  const std::optional<uint32_t> announced = AnnouncedCount(bytes);
-  if (announced && *announced > kMaxEntriesReplayed && *announced <= kMaxRecordEntries) {
-    return -1;  // not worth a run, and kept out of the corpus
-  }
   MoveRecord record;
-  if (LoadRecord(bytes, record) != LoadStatus::Ok) {
+  if (LoadRecord(bytes, record) == LoadStatus::Malformed) {
     return 0;
   }
   Require(record.GetSize() <= kMaxRecordEntries);
@@ -92,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MoveRecord again;
   Require(LoadRecord(stored, again) == LoadStatus::Ok);
   Require(again == record);
-  static constexpr BoardSize kSizes[] = {BoardSize::Lines19, BoardSize::Lines13, BoardSize::Lines9};
-  Replay(record, kSizes[size % 3]);
+  if (record.GetSize() <= kMaxEntriesReplayed) {
+    static constexpr BoardSize kSizes[] = {BoardSize::Lines19, BoardSize::Lines13,
+                                           BoardSize::Lines9};
+    Replay(record, kSizes[size % 3]);
+  }
   return 0;
 }

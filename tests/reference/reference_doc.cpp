@@ -46,19 +46,55 @@ void ReferenceDoc::ClearChainList() {
   m_chainList.Clear();
 }
 
+namespace {
+
+// Whether every entry that has a place on some board has one on this board: a point of 1..N or
+// one of its two pass points.
+bool HoldsRecord(const MoveRecord& record, BoardSize size) {
+  const int32_t n = LineCount(size);
+  const auto placed = [](MoveEntry e, int32_t lines) {
+    return (e.x >= 1 && e.x <= lines && e.y >= 1 && e.y <= lines) ||
+           (e.x == lines + 2 && (e.y == lines + 1 || e.y == lines + 2));
+  };
+  for (const MoveEntry& e : record.Entries()) {
+    const bool somewhere = placed(e, 9) || placed(e, 13) || placed(e, 19);
+    if (somewhere && !placed(e, n)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<UserMessage> ReferenceDoc::OnOpenDocument(const std::string& path) {
   const auto bytes = ReadWholeFile(path, kMaxRecordFileBytes);
   if (!bytes) {
     return UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)};
   }
-  DeleteContents();
-  if (LoadRecord(*bytes, m_moves) == LoadStatus::Malformed) {
+  MoveRecord loaded;
+  const LoadStatus status = LoadRecord(*bytes, loaded);
+  if (status == LoadStatus::Malformed) {
     OnNewDocument();
     return UserMessage{MessageKind::FileError, std::string(texts::kBadFileFormat)};
   }
+  if (!HoldsRecord(loaded, m_boardSize)) {
+    for (const BoardSize size : {BoardSize::Lines19, BoardSize::Lines13, BoardSize::Lines9}) {
+      if (HoldsRecord(loaded, size)) {
+        m_boardSize = size;
+      }
+    }
+  }
+  DeleteContents();
+  m_moves = loaded;
   m_strPathName = path;
   m_strTitle = FileTitle(path);
-  SetModifiedFlag(false);
+  SetModifiedFlag(status == LoadStatus::CutShort);
+  if (status == LoadStatus::CutShort) {
+    return UserMessage{
+        MessageKind::FileNotice,
+        texts::WithArgument(texts::kRecordCutShort, std::to_string(loaded.GetSize()))};
+  }
   return std::nullopt;
 }
 
@@ -176,6 +212,10 @@ void ReferenceDoc::ReplayFromStart(int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
     ReplayMove(static_cast<std::size_t>(i));
   }
+}
+
+void ReferenceDoc::ReplayToMoveCount() {
+  ReplayFromStart(m_nMoveCount);
 }
 
 bool ReferenceDoc::CanStepForward() const {

@@ -55,7 +55,8 @@ class ReferenceDoc : public Position {
   void ClearChainList();
 
   // Open: a file that cannot be read leaves the document as it was; a malformed one leaves it
-  // empty and unmodified. After a good load the board is empty at position 0, the moves ahead.
+  // empty and unmodified. After a load the board is empty at position 0, the moves ahead, on a
+  // board that holds the record; a record cut short is modified, with a notice.
   std::optional<UserMessage> OnOpenDocument(const std::string& path);
   // Save: writes beside the target and renames, so a failed save never damages the old file.
   std::optional<UserMessage> OnSaveDocument(const std::string& path);
@@ -79,6 +80,8 @@ class ReferenceDoc : public Position {
   void StepForward();
   void RewindToStart();
   void RunToEnd();
+  // The position and the texts of the record's first m_nMoveCount entries, replayed.
+  void ReplayToMoveCount();
   bool CanStepBack() const { return m_nMoveCount != 0; }
   bool CanStepForward() const;
 

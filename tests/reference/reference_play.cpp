@@ -186,6 +186,7 @@ void ReferencePlay::OnImportSgfBytes(std::span<const uint8_t> bytes) {
 
 void ReferencePlay::OnArrangeGoRecord() {
   ArrangeGoRecord(m_doc);
+  m_doc.ReplayToMoveCount();
 }
 
 }  // namespace reference

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/client_doc.h"
 #include "sgf/sgf_commands.h"
+#include "support/sgf_corpus.h"
 
 namespace {
 
@@ -202,23 +204,6 @@ TEST(Arrangement, LeavesCounterCaptureModeAndModifiedFlagAlone) {
 
 namespace {
 
-// Every n-th SGF file of a folder of the shared collection, in name order.
-std::vector<std::filesystem::path> SampleOf(const std::string& folder, std::size_t every) {
-  std::vector<std::filesystem::path> files;
-  const std::filesystem::path dir = std::filesystem::path(KAVO_SHARED_SGF_DIR) / folder;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
-      files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  std::vector<std::filesystem::path> sample;
-  for (std::size_t i = 0; i < files.size(); i += every) {
-    sample.push_back(files[i]);
-  }
-  return sample;
-}
-
 BoardSize SizeFor(int32_t sz) {
   return sz == 13 ? BoardSize::Lines13 : sz == 9 ? BoardSize::Lines9 : BoardSize::Lines19;
 }
@@ -226,16 +211,27 @@ BoardSize SizeFor(int32_t sz) {
 }  // namespace
 
 TEST(Arrangement, RealGamesReplayToThePositionsTheArrangementMade) {
-  std::vector<std::filesystem::path> files = SampleOf("pro", 400);
-  for (const auto& f : SampleOf("pro-small-boards", 40)) {
-    files.push_back(f);
+  // A few games of every folder of the corpus that the corpus has: professional games on all
+  // three boards, the programs' games, and the engine games on boards of every size.
+  std::vector<std::filesystem::path> files;
+  const std::vector<std::pair<const char*, std::size_t>> folders = {
+      {"pro", 20}, {"pro-small-boards", 16}, {"ai-games", 20}, {"engine-games", 20}};
+  for (const auto& [folder, count] : folders) {
+    for (const auto& file : sgf_corpus::Spread(sgf_corpus::FilesIn(folder), count)) {
+      files.push_back(file);
+    }
   }
-  ASSERT_GT(files.size(), 30u);
+  std::size_t replayed = 0;
   for (const auto& file : files) {
     CClientDoc probe;
     const SgfImportResult read = ImportSgfFile(probe, file.string());
+    // Engine positions without moves, and the one engine file that holds no game.
+    if (file.string().find("/engine-games/") != std::string::npos && read.moves == 0) {
+      continue;
+    }
     ASSERT_FALSE(read.message) << file;
     ASSERT_GT(read.moves, 0u) << file;
+    ++replayed;
 
     CClientDoc doc;
     doc.m_boardSize = SizeFor(read.boardSize);
@@ -265,4 +261,5 @@ TEST(Arrangement, RealGamesReplayToThePositionsTheArrangementMade) {
       }
     }
   }
+  EXPECT_GE(replayed, 30u);
 }

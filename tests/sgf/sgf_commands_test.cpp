@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "messages/message_texts.h"
+#include "support/sgf_corpus.h"
 
 namespace {
 
@@ -346,8 +347,7 @@ TEST_P(ImportRealGame, AppendsEveryMoveOfTheMainLine) {
   const RealGame& game = GetParam();
   CClientDoc doc = DocOfSize(game.docSize);
 
-  const SgfImportResult result =
-      ImportSgfFile(doc, std::string(KAVO_SHARED_SGF_DIR) + "/" + game.path);
+  const SgfImportResult result = ImportSgfFile(doc, (sgf_corpus::Sample() / game.path).string());
 
   EXPECT_EQ(result.message, std::nullopt);
   EXPECT_EQ(result.moves, game.moves);
@@ -360,21 +360,23 @@ TEST_P(ImportRealGame, AppendsEveryMoveOfTheMainLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SharedFiles, ImportRealGame,
+    SampleFiles, ImportRealGame,
     testing::Values(
-        // Handicap stones, a name in UTF-8, no SZ.
-        RealGame{
-            "pro/YsCup/04/4-vs-6.sgf", BoardSize::Lines19, 203, {{0, {4, 4}}, {202, {11, 11}}}},
-        // An empty value near the end: a pass.
-        RealGame{"pro/Ing/03/06.sgf",
+        // Handicap stones in a node of their own, names in UTF-8 (also the file's).
+        RealGame{"ai-games/BensonDarr/2018.01.23 苗江大神 VS BensonDarr (010001101).SGF",
                  BoardSize::Lines19,
-                 302,
-                 {{0, {16, 4}}, {300, {21, 20}}, {301, {17, 15}}}},
+                 193,
+                 {{0, {4, 4}}, {1, {16, 16}}, {192, {3, 1}}}},
+        // No SZ, and two empty values at the end: passes.
+        RealGame{"engine-games/olympiad2006/19x19/gnu-aya.sgf",
+                 BoardSize::Lines19,
+                 242,
+                 {{0, {16, 4}}, {239, {6, 12}}, {240, {21, 20}}, {241, {21, 20}}}},
         // The usual pass letters tt are the point (20, 20).
-        RealGame{"pro/Ing/10/P13.sgf",
+        RealGame{"ai-games/The 11th Computer Go UEC Cup/day1/3-Go_Genius-BSK.sgf",
                  BoardSize::Lines19,
-                 226,
-                 {{0, {16, 4}}, {224, {20, 20}}, {225, {15, 10}}}},
+                 399,
+                 {{0, {4, 4}}, {396, {20, 20}}, {397, {13, 10}}, {398, {20, 20}}}},
         // 58 moves, then two variations: the first one (81 moves) is the main line.
         RealGame{"engine-games/owl18.sgf",
                  BoardSize::Lines13,

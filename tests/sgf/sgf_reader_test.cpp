@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/sgf_corpus.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -298,28 +300,10 @@ void ExpectPlausibleGame(const fs::path& path, int32_t maxMoves, SampleCheck& ch
   check.moves += game->moves.size();
 }
 
-// Every n-th .sgf file under the folder, in a fixed order.
-std::vector<fs::path> SampleOf(const fs::path& dir, std::size_t every) {
-  std::vector<fs::path> all;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
-      all.push_back(entry.path());
-    }
-  }
-  std::sort(all.begin(), all.end());
-  std::vector<fs::path> sample;
-  for (std::size_t i = 0; i < all.size(); i += every) {
-    sample.push_back(all[i]);
-  }
-  return sample;
-}
-
-const fs::path kSharedSgf = KAVO_SHARED_SGF_DIR;
-
 TEST(SgfReaderRealFiles, ReadsEveryEncodingSample) {
-  const fs::path dir = kSharedSgf / "encodings-and-samples";
+  const fs::path dir = sgf_corpus::Sample() / "encodings-and-samples";
   SampleCheck check;
-  for (const fs::path& path : SampleOf(dir, 1)) {
+  for (const fs::path& path : sgf_corpus::FilesBelow(dir)) {
     ExpectPlausibleGame(path, 400, check);
   }
   EXPECT_EQ(check.files, 10u);
@@ -347,40 +331,78 @@ TEST(SgfReaderRealFiles, ReadsEveryEncodingSample) {
 }
 
 TEST(SgfReaderRealFiles, ReadsTheMainLineOfAGameWithVariations) {
-  // Lee Sedol - AlphaGo, game 5: 280 moves, with 30 commented variations after them.
-  const std::optional<SgfGame> game =
-      ReadSgf(FileBytes(kSharedSgf / "pro" / "AlphaGo" / "LeeSedol" / "5c.sgf"));
+  // A game reviewed on a server: 186 moves, with 55 commented variations branching off them.
+  const std::optional<SgfGame> game = ReadSgf(FileBytes(
+      sgf_corpus::Sample() / "encodings-and-samples" / "sabaki-sgf-tests" / "complex.sgf"));
   ASSERT_TRUE(game.has_value());
-  EXPECT_EQ(game->moves.size(), 280u);
+  EXPECT_EQ(game->moves.size(), 186u);
   for (std::size_t i = 0; i < game->moves.size(); ++i) {
     EXPECT_EQ(game->moves[i].colour, i % 2 == 0 ? 'B' : 'W') << "move " << i + 1;
   }
+  EXPECT_EQ(Describe({game->moves.front(), game->moves.back()}), "B[qd]=17,4 W[fh]=6,8");
 }
 
-TEST(SgfReaderRealFiles, ReadsASampleOfProfessionalGames) {
-  SampleCheck check;
-  for (const fs::path& path : SampleOf(kSharedSgf / "pro", 40)) {
-    ExpectPlausibleGame(path, 600, check);
+// A folder of the corpus, how many of its files to read (spread over the folder), and what
+// every game there must stay within.
+struct FolderSample {
+  const char* folder;
+  std::size_t files;
+  int32_t maxMoves;
+  // The bounds of the mean number of moves; none when both are 0.
+  double minMean;
+  double maxMean;
+};
+
+void PrintTo(const FolderSample& sample, std::ostream* out) {
+  *out << sample.folder;
+}
+
+class SgfReaderCorpus : public testing::TestWithParam<FolderSample> {};
+
+TEST_P(SgfReaderCorpus, ReadsASampleOfTheFolder) {
+  const FolderSample& sample = GetParam();
+  const std::vector<fs::path> all = sgf_corpus::FilesIn(sample.folder);
+  if (all.empty()) {
+    GTEST_SKIP() << "the SGF corpus has no " << sample.folder << "/";
   }
-  ASSERT_GE(check.files, 150u);
-  // Professional games run to about 210 moves on average.
-  const double mean = static_cast<double>(check.moves) / static_cast<double>(check.files);
-  EXPECT_GT(mean, 150.0);
-  EXPECT_LT(mean, 270.0);
-}
-
-TEST(SgfReaderRealFiles, ReadsASampleOfEngineGames) {
+  const std::vector<fs::path> picked = sgf_corpus::Spread(all, sample.files);
   SampleCheck check;
-  for (const fs::path& path : SampleOf(kSharedSgf / "engine-games", 8)) {
-    // The collection holds one empty file and one that breaks off; both are checked below.
-    if (fs::file_size(path) > 0 && path.filename() != "owl42.sgf") {
-      ExpectPlausibleGame(path, 1000, check);
+  std::size_t passedOver = 0;
+  for (const fs::path& path : picked) {
+    // The engine games hold one empty file and one that breaks off; both are checked below.
+    if (fs::file_size(path) == 0 || path.filename() == "owl42.sgf") {
+      ++passedOver;
+      continue;
     }
+    ExpectPlausibleGame(path, sample.maxMoves, check);
   }
-  EXPECT_GE(check.files, 150u);
+  EXPECT_EQ(check.files + passedOver, picked.size());
+  EXPECT_GE(check.files, std::min<std::size_t>(150, picked.size() - passedOver));
+  if (sample.maxMean > 0) {
+    const double mean = static_cast<double>(check.moves) / static_cast<double>(check.files);
+    EXPECT_GT(mean, sample.minMean);
+    EXPECT_LT(mean, sample.maxMean);
+  }
+}
 
-  EXPECT_FALSE(ReadSgf(FileBytes(kSharedSgf / "engine-games" / "pending" / "nightmare.sgf")));
-  const std::optional<SgfGame> cut = ReadSgf(FileBytes(kSharedSgf / "engine-games" / "owl42.sgf"));
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SgfReaderCorpus,
+    testing::Values(
+        // Professional games run to about 210 moves on average.
+        FolderSample{"pro", 200, 600, 150.0, 270.0},
+        // The programs' games, about 165 on average (some end early by resignation).
+        FolderSample{"ai-games", 200, 600, 120.0, 270.0},
+        FolderSample{"engine-games", 200, 1000, 0.0, 0.0}),
+    [](const testing::TestParamInfo<FolderSample>& info) {
+      std::string name = info.param.folder;
+      name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+      return name;
+    });
+
+TEST(SgfReaderRealFiles, TellsAnEmptyFileAndOneThatBreaksOff) {
+  const fs::path dir = sgf_corpus::Sample() / "engine-games";
+  EXPECT_FALSE(ReadSgf(FileBytes(dir / "pending" / "nightmare.sgf")));
+  const std::optional<SgfGame> cut = ReadSgf(FileBytes(dir / "owl42.sgf"));
   ASSERT_TRUE(cut.has_value());
   EXPECT_TRUE(cut->truncated);
   EXPECT_TRUE(cut->hasSetupStones);

@@ -1,10 +1,9 @@
-// kavo-tool arrange over the whole collection of real SGF files, with two jobs: every file that
-// holds a game is arranged on the board it chooses, exactly the others are named, and the
-// summary counts what was written.
+// kavo-tool arrange over a whole collection of real SGF files (the corpus of
+// tests/support/sgf_corpus.h), with two jobs: every file that holds a game is arranged on the
+// board it chooses, exactly the others are named, and the summary counts what was written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -14,19 +13,13 @@
 #include "document/file_io.h"
 #include "document/record_file.h"
 #include "sgf/sgf_reader.h"
+#include "support/sgf_corpus.h"
 #include "temp_dir.h"
 #include "tool_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HasSgfExtension(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".sgf";
-}
 
 // The number after "LABEL: " in the summary.
 std::size_t SummaryCount(const std::string& out, const std::string& label) {
@@ -59,7 +52,7 @@ bool FitsTheBoard(const MoveRecord& record, int32_t lines) {
 }
 
 TEST(ArrangeCollection, ArrangesEveryGameAndNamesEveryOtherFile) {
-  const fs::path collection = KAVO_SHARED_SGF_DIR;
+  const fs::path& collection = sgf_corpus::Root();
   TempDir out;
   const ToolRun run =
       RunTool({"arrange", "--out-dir", out.Path().string(), "-j2", collection.string()});
@@ -69,7 +62,7 @@ TEST(ArrangeCollection, ArrangesEveryGameAndNamesEveryOtherFile) {
   std::size_t moves = 0;
   std::size_t checked = 0;
   for (const auto& entry : fs::recursive_directory_iterator(collection)) {
-    if (!entry.is_regular_file() || !HasSgfExtension(entry.path())) {
+    if (!entry.is_regular_file() || !sgf_corpus::HasSgfExtension(entry.path())) {
       continue;
     }
     const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(entry.path().string());
@@ -100,9 +93,9 @@ TEST(ArrangeCollection, ArrangesEveryGameAndNamesEveryOtherFile) {
     ++checked;
   }
   // The collection holds at least one file without a game (an empty one); were it gone, this
-  // test would no longer see the failure path.
+  // test would no longer see the failure path. The sample holds a few hundred games.
   ASSERT_FALSE(withoutGame.empty());
-  EXPECT_GT(games, 10'000u);
+  EXPECT_GE(games, 300u);
   EXPECT_EQ(checked, games);
 
   EXPECT_EQ(run.status, 1);

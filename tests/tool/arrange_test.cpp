@@ -10,6 +10,7 @@
 
 #include "record_bytes.h"
 #include "sample_games.h"
+#include "support/sgf_corpus.h"
 #include "temp_dir.h"
 #include "tool_process.h"
 
@@ -163,12 +164,11 @@ TEST_F(Arrange, FailingFilesAreNamedInTheOrderOfTheInputs) {
 // Real games as well as the hand-made ones: the outputs, the report and the summary are the
 // same whatever the number of jobs.
 TEST_F(Arrange, OutputsDoNotDependOnTheNumberOfJobs) {
-  const fs::path real = fs::path(KAVO_SHARED_SGF_DIR) / "pro-small-boards";
   int copied = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(real)) {
-    if (entry.is_regular_file() && copied < 40) {
+  for (const fs::path& game : sgf_corpus::FilesBelow(sgf_corpus::Sample() / "ai-games")) {
+    if (copied < 40) {
       WriteText(Path("real/" + std::to_string(copied++) + ".sgf"),
-                BytesText(ReadBytes(entry.path().string())));
+                BytesText(ReadBytes(game.string())));
     }
   }
   ASSERT_EQ(copied, 40);

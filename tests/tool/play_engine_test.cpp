@@ -77,6 +77,18 @@ TEST_F(PlayEngine, EachClickIsOneEngineTurnAndTheEngineIsQuitAtTheEnd) {
                                      "quit\n");
 }
 
+// Undo takes back the whole turn: the human's stone and the engine's answer.
+TEST_F(PlayEngine, UndoTakesBackAWholeTurn) {
+  m_fake.engine.Script({Reply("genmove", "= G3\n\n")});
+  const Json undone = m_fake.Play({"mode", "3,3", "undo"});
+  EXPECT_EQ(undone["record"], Json::array());
+  EXPECT_EQ(undone["moveCount"], 0);
+  m_fake.engine.Script({Reply("genmove", "= G3\n\n")});
+  const Json redone = m_fake.Play({"mode", "3,3", "undo", "redo"});
+  EXPECT_EQ(redone["record"], Json::parse("[[3,3],[7,7]]"));
+  EXPECT_EQ(redone["moveCount"], 2);
+}
+
 TEST_F(PlayEngine, ModeOffQuitsTheEngineAndClicksArePlainMovesAgain) {
   const Json game = m_fake.Play({"mode", "3,3", "mode", "5,5", "7,7"});
   EXPECT_EQ(game["record"], Json::parse("[[3,3],[1,9],[5,5],[7,7]]"));

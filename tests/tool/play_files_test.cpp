@@ -162,16 +162,29 @@ TEST_F(PlayFiles, OpenOfAMissingFileKeepsTheGame) {
   EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
 }
 
-TEST_F(PlayFiles, ShortAndEmptyFilesOpenWithoutAMessage) {
+TEST_F(PlayFiles, AnEmptyFileOpensWithoutAMessage) {
   WriteBytes(m_record, {});
   const Json empty = PlayJson({"--open", m_record});
   EXPECT_EQ(empty["record"], Json::array());
+  EXPECT_EQ(empty["messages"], Json::array());
+}
 
-  // Two entries announced, one present: the missing one reads (0, 0).
-  WriteBytes(m_record, {0x02, 0x00, 0x05, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00});
-  const Json shorter = PlayJson({"open:" + m_record});
-  EXPECT_EQ(shorter["record"], Json::parse("[[5,5],[0,0]]"));
-  EXPECT_EQ(shorter["messages"], Json::array());
+TEST_F(PlayFiles, ARecordCutShortOpensWithWhatItHoldsAndSaysSo) {
+  // Three entries announced, one and a half present: no entry is made up for the rest.
+  WriteBytes(m_record, {0x03, 0x00, 0x05, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x06, 0x00});
+  const Json shorter = PlayJson({"9,9", "open:" + m_record});
+  EXPECT_EQ(shorter["record"], Json::parse("[[5,5]]"));
+  EXPECT_EQ(shorter["messages"], Json::parse(R"(["棋谱文件不完整，只读入了1手。"])"));
+  EXPECT_EQ(shorter["modified"], true);
+  EXPECT_EQ(shorter["moveCount"], 0);
+
+  // Named on the command line it opens too, and saving makes the file whole.
+  const std::string whole = m_dir.File("whole.kvo");
+  const Json saved = PlayJson({"--open", m_record, "end", "save:" + whole});
+  EXPECT_EQ(saved["messages"], shorter["messages"]);
+  EXPECT_EQ(saved["status"], "黑1.00");
+  EXPECT_EQ(ReadBytes(whole), (Bytes{0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00}));
+  EXPECT_EQ(PlayJson({"--open", whole})["messages"], Json::array());
 }
 
 // The report shows the window's message, standard error the system's reason.

@@ -22,12 +22,11 @@ class PlaySgf : public testing::Test {
 };
 
 TEST_F(PlaySgf, ImportAppendsTheMovesAndPlacesNothing) {
-  // A 19-line game on the 9-line board the program starts with: the pass takes the 9-line
-  // pass point, the points stay as they are.
-  WriteText(m_sgf, "(;SZ[19];B[pd];W[];B[dp])");
+  // A game of the board in use: the pass takes its pass point, the points stay as they are.
+  WriteText(m_sgf, "(;SZ[9];B[fd];W[];B[dg])");
   const Json game = PlayJson({"5,5", "import:" + m_sgf});
   EXPECT_EQ(game["messages"], Json::array());
-  EXPECT_EQ(game["record"], Json::parse("[[5,5],[16,4],[11,10],[4,16]]"));
+  EXPECT_EQ(game["record"], Json::parse("[[5,5],[6,4],[11,10],[4,7]]"));
   EXPECT_EQ(game["moveCount"], 1);
   EXPECT_EQ(game["board"], PlayJson({"5,5"})["board"]);
   EXPECT_EQ(game["modified"], true);

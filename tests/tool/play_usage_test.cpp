@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"SaveWithoutPath", {"play", "save:"}},
                     UsageCase{"ImportWithoutPath", {"play", "import:"}},
                     UsageCase{"ExportWithoutPath", {"play", "export:"}},
-                    UsageCase{"UnknownWord", {"play", "undo"}},
+                    UsageCase{"UnknownWord", {"play", "resign"}},
                     UsageCase{"WordInCapitals", {"play", "PASS"}},
                     UsageCase{"BadWordAfterGoodOnes", {"play", "--json", "5,5", "pass", "5,"}},
                     UsageCase{"SizeSeven", {"play", "--size", "7"}},

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# On a virtual display: starts kavo, chooses its help command from the menu by keys, and waits
+# until the program has asked for the help page to be opened (FILE then names it).
+set -euo pipefail
+kavo=$1 opened=$2
+"$kavo" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
+[ -n "$wid" ] || { echo "no kavo window"; exit 1; }
+sleep 1
+# 帮助(&H), then Kavo软件帮助文档(&H)...; again if the menu was not up in time for the second key.
+for _ in 1 2 3 4 5; do
+  xdotool windowfocus --sync "$wid"
+  xdotool key alt+h
+  sleep 1
+  xdotool key h
+  for _ in $(seq 40); do
+    [ -s "$opened" ] && exit 0
+    sleep 0.1
+  done
+  xdotool key Escape
+done
+echo "kavo opened no help page"
+exit 1
