@@ -184,10 +184,7 @@ void CMainFrame::OfferRecovery() {
   const std::string question = texts::WithArgument(texts::kRestoreQuestion, title);
   switch (m_dialogs->AskSave(question)) {
     case SaveAnswer::Yes:
-      RestoreGame(m_doc, *game);
-      m_view->RequestRedraw();
-      UpdateCommandUI();
-      NoteChange();
+      m_play.OnRestoreGame(*game);
       break;
     case SaveAnswer::No:
       m_recovery->Discard();

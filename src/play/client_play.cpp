@@ -80,6 +80,13 @@ void CClientPlay::ForgetHistory() {
   m_history.Clear();
 }
 
+void CClientPlay::OnRestoreGame(const RecoveredGame& game) {
+  RestoreGame(m_doc, game);
+  StartDocumentSerial();
+  ForgetHistory();
+  RequestRedraw();
+}
+
 void CClientPlay::Show(MessageKind kind, std::string_view text) {
   if (m_showMessage) {
     m_showMessage(UserMessage{kind, std::string(text)});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/client_doc.h"
+#include "document/recovery_file.h"
 #include "engine/engine_opponent.h"
 #include "engine/gtp_channel.h"
 #include "messages/user_message.h"
@@ -115,6 +116,9 @@ class CClientPlay {
   std::string CopyText() const;
   // Imports the SGF game in the text (from the clipboard) as the SGF import does.
   void OnEditPaste(std::span<const uint8_t> text);
+  // The game that the window left behind when it did not close, back as a document of its own
+  // where undo stops.
+  void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();
   // Command 32808: human-versus-human play or play against the engine, by turns.

@@ -82,6 +82,7 @@ class RecoveryTest : public QObject {
     QCOMPARE(Doc().m_board.At({5, 3}), kEmpty);
     QVERIFY(Doc().IsModified());
     QVERIFY(m_frame->Action(ID_FILE_SAVE)->isEnabled());
+    QVERIFY2(!m_frame->Action(ID_EDIT_UNDO)->isEnabled(), "undo stops at the restored game");
     QVERIFY2(Written(), "the restored game is still unsaved");
   }
 
