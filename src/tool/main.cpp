@@ -288,7 +288,9 @@ constexpr ConversionCommand kExportCommand{
     .description = "Export a record as an SGF file",
     .footer = kExportFooter,
     .inputType = "FILE.kvo",
-    .sizeHelp = "Board lines of the SGF: 19, 13 or 9 (default 19)",
+    .sizeHelp =
+        "Board lines of the SGF: 19, 13 or 9 (default: the smallest that holds the "
+        "record)",
     .outputHelp = "The SGF file to write, - for standard output",
     .outputType = "OUT.sgf",
 };
@@ -349,7 +351,7 @@ CLI::App* AddShowCommand(CLI::App& app, ShowArguments& arguments) {
                                      kShowFooter, arguments.options.input, "FILE.kvo|FILE.sgf");
   AddSizeOption(command, arguments.lines,
                 "Board lines: 19, 13 or 9 (default: an SGF file's SZ when it is one of them, "
-                "else 19)");
+                "else 19; for a record the smallest that holds it)");
   command->add_option("--move", arguments.options.move, "Moves to step forward from the start")
       ->check(WholeNumberFrom(0, std::numeric_limits<int64_t>::max()))
       ->type_name("K");

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr BoardSize kDefaultSize = BoardSize::Lines19;
+// A record holds no board: it opens as it opens in a window that has just started, on the
+// 9-line board unless its entries need a larger one.
+constexpr BoardSize kRecordStartSize = BoardSize::Lines9;
 
 void NewDocument(CClientDoc& doc, BoardSize size) {
   doc.m_boardSize = size;
@@ -52,7 +55,7 @@ SgfImportResult ImportFileIntoNewDocument(CClientDoc& doc, const std::string& pa
 
 std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string& path,
                                              std::optional<BoardSize> size) {
-  NewDocument(doc, size.value_or(kDefaultSize));
+  NewDocument(doc, size.value_or(kRecordStartSize));
   std::optional<UserMessage> message = doc.OnOpenDocument(path);
   // Open picks a board that holds the record; the one asked for wins.
   if (size) {

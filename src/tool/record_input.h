@@ -22,7 +22,7 @@ SgfImportResult ImportIntoNewDocument(CClientDoc& doc, std::span<const uint8_t> 
 SgfImportResult ImportFileIntoNewDocument(CClientDoc& doc, const std::string& path,
                                           std::optional<BoardSize> size);
 
-// A record file on the board asked for, else on 19 lines unless the record needs a larger one.
+// A record file on the board asked for, else on the smallest board that holds its entries.
 // A record cut short gives a FileNotice and is read all the same.
 std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string& path,
                                              std::optional<BoardSize> size);

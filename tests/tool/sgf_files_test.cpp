@@ -171,20 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"SizeWithoutSz", "(;B[ee];W[])", {"--size", "13"}, 13}),
     [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
 
-TEST_F(SgfFiles, RecordFilesOpenOnNineteenLinesUnlessTold) {
+// A record holds no board size: it opens as in a window that has just started, on the smallest
+// board that holds every entry, where (11, 10) is the 9-line board's pass and (12, 12) needs 13.
+TEST_F(SgfFiles, RecordFilesOpenOnTheSmallestBoardThatHoldsThemUnlessTold) {
   const std::string kvo = m_dir.File("game.kvo");
-  WriteBytes(kvo, KvoBytes({{5, 5}}));
+  WriteBytes(kvo, KvoBytes({{5, 5}, {11, 10}}));
   const ToolRun shown = RunTool({"show", kvo, "--json"});
   ASSERT_EQ(shown.status, 0) << shown.err;
-  EXPECT_EQ(Json::parse(shown.out)["size"], 19);
+  EXPECT_EQ(Json::parse(shown.out)["size"], 9);
   const ToolRun thirteen = RunTool({"show", kvo, "--json", "--size", "13"});
   ASSERT_EQ(thirteen.status, 0) << thirteen.err;
   EXPECT_EQ(Json::parse(thirteen.out)["size"], 13);
 
   EXPECT_EQ(RunTool({"export", kvo, "-o", "-"}).out,
-            "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n;B[ee])");
-  EXPECT_EQ(RunTool({"export", kvo, "-o", "-", "--size", "13"}).out,
-            "(;C[13*13 Morlan three color Go/Kavo]SZ[13]\r\n;B[ee])");
+            "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\n;B[ee];W[])");
+  EXPECT_EQ(RunTool({"export", kvo, "-o", "-", "--size", "19"}).out,
+            "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n;B[ee];W[kj])");
+
+  const std::string larger = m_dir.File("larger.kvo");
+  WriteBytes(larger, KvoBytes({{5, 5}, {12, 12}}));
+  const ToolRun opened = RunTool({"show", larger, "--json"});
+  ASSERT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(Json::parse(opened.out)["size"], 13);
 }
 
 struct FailureCase {
