@@ -95,4 +95,57 @@ TEST(ClientDocTest, TheBoardFollowsTheSelectedSize) {
   EXPECT_EQ(doc.GetBoard(), EmptyBoard(BoardSize::Lines19));
 }
 
+// The check must see each way the state can fall apart; a played, stepped and edited game holds.
+TEST(ClientDocTest, ConsistentSeesABrokenState) {
+  CClientDoc doc;
+  PlaceAll(doc, {{3, 3}, {4, 4}, {3, 4}, {5, 5}});
+  doc.StepBack();
+  doc.DeleteStoneAt({4, 4});
+  ASSERT_TRUE(doc.Consistent());
+
+  struct Case {
+    const char* name;
+    void (*breakIt)(DocumentState&);
+  };
+  const Case cases[] = {
+      {"counter past the record", [](DocumentState& s) { s.moveCount = 9; }},
+      {"negative counter", [](DocumentState& s) { s.moveCount = -1; }},
+      {"unknown cell state",
+       [](DocumentState& s) {
+         s.board.Set({1, 1}, 3);
+       }},
+      {"border on the playing area",
+       [](DocumentState& s) {
+         s.board.Set({1, 1}, kOffBoard);
+       }},
+      {"stone in no chain",
+       [](DocumentState& s) {
+         s.board.Set({7, 7}, kWhite);
+       }},
+      {"chain on an empty point",
+       [](DocumentState& s) {
+         s.board.Set({3, 3}, kEmpty);
+       }},
+      {"chain of two states",
+       [](DocumentState& s) {
+         s.board.Set({3, 4}, kWhite);
+       }},
+      {"point listed twice",
+       [](DocumentState& s) {
+         s.chainPoints.push_back({3, 3});
+         s.chainEnds.push_back(static_cast<uint32_t>(s.chainPoints.size()));
+       }},
+      {"point off the grid",
+       [](DocumentState& s) {
+         s.chainPoints.push_back({30, 3});
+         s.chainEnds.push_back(static_cast<uint32_t>(s.chainPoints.size()));
+       }},
+  };
+  for (const Case& c : cases) {
+    CClientDoc broken = doc;
+    EditState(broken, c.breakIt);
+    EXPECT_FALSE(broken.Consistent()) << c.name;
+  }
+}
+
 }  // namespace
