@@ -110,7 +110,8 @@ bool Holds(const CClientDoc& doc, const DocumentState& state) {
          doc.m_nMoveCount == state.moveCount && doc.m_strColour == state.colour &&
          doc.m_strCaptureMode == state.captureText && doc.m_strColLabel == state.colLabel &&
          doc.m_chRowLabel == state.rowLabel &&
-         std::ranges::equal(doc.m_moves.Entries(), state.moves) &&
+         std::equal(doc.m_moves.Entries().begin(), doc.m_moves.Entries().end(), state.moves.begin(),
+                    state.moves.end()) &&
          doc.m_boardSize == state.boardSize && doc.m_strPathName == state.pathName &&
          doc.m_strTitle == state.title && doc.IsModified() == state.modified;
 }

@@ -139,7 +139,8 @@ std::span<const CommandInfo> CommandTable() {
 }
 
 const CommandInfo* FindCommand(int id) {
-  const auto* it = std::ranges::find(kCommands, id, &CommandInfo::id);
+  const auto* it = std::find_if(kCommands.begin(), kCommands.end(),
+                                [id](const CommandInfo& command) { return command.id == id; });
   return it == kCommands.end() ? nullptr : it;
 }
 

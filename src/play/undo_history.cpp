@@ -63,7 +63,9 @@ void CUndoHistory::Saved(uint64_t documentSerial, const std::string& pathName,
       }
       snapshot.document.pathName = pathName;
       snapshot.document.title = title;
-      snapshot.document.modified = !std::ranges::equal(snapshot.document.moves, saved);
+      snapshot.document.modified =
+          !std::equal(snapshot.document.moves.begin(), snapshot.document.moves.end(), saved.begin(),
+                      saved.end());
     }
   }
 }
