@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "play/file_commands.h"
 #include "web/web_game.h"
 
 namespace {
@@ -52,6 +53,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
   emscripten::class_<CWebGame>("KavoGame")
       .constructor<int32_t>()
       .function("run", &Run)
+      .function("command", &CWebGame::Command)
       .function("gameJson", &CWebGame::GameJson)
       .function("viewJson", &CWebGame::ViewJson)
       .function("putFile", &PutFile)
@@ -61,4 +63,5 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .function("copyText", &CWebGame::CopyText);
   emscripten::function("shellJson", &ShellJson);
   emscripten::function("pointFromPixel", &PointFromPixel);
+  emscripten::function("withDefaultExtension", &WithDefaultExtension);
 }

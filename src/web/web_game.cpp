@@ -16,7 +16,6 @@
 #include "play/shell_texts.h"
 #include "sgf/sgf_commands.h"
 #include "tool/game_json.h"
-#include "tool/play_actions.h"
 
 namespace {
 
@@ -123,11 +122,19 @@ std::string CWebGame::Run(const std::vector<std::string>& words, bool mayPutAsid
   if (!parsed.error.empty()) {
     return Json{{"error", parsed.error}}.dump();
   }
+  return Apply(parsed.actions, mayPutAside);
+}
+
+std::string CWebGame::Command(int id) {
+  return Apply({CommandAction{id}}, true);
+}
+
+std::string CWebGame::Apply(const std::vector<PlayAction>& actions, bool mayPutAside) {
   m_messages.clear();
   m_bMayPutAside = mayPutAside;
   m_bPutAsideRefused = false;
   WebActionRunner runner(m_play);
-  for (const PlayAction& action : parsed.actions) {
+  for (const PlayAction& action : actions) {
     std::visit(runner, action);
   }
   std::string json = GameJsonText(m_play, m_messages);
@@ -146,7 +153,12 @@ std::string CWebGame::ViewJson() const {
   Json view;
   view["title"] = m_doc.m_strTitle.empty() ? std::string(texts::kUntitled) : m_doc.m_strTitle;
   view["path"] = m_doc.m_strPathName;
-  view["saveQuestion"] = SaveQuestion(view["title"].get<std::string>());
+  const std::string title = view["title"].get<std::string>();
+  view["saveQuestion"] = SaveQuestion(title);
+  // The names the save and export boxes propose.
+  view["saveName"] = WithDefaultExtension(title, shell::kRecordExtension);
+  view["exportName"] =
+      std::filesystem::path(title).stem().string() + std::string(shell::kSgfExtension);
   view["numbers"] = NumberMode(m_play);
   view["rightClick"] = RightClickMode(m_play);
   view["playMode"] = m_play.m_nPlayMode;

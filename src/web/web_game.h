@@ -8,6 +8,7 @@
 
 #include "document/client_doc.h"
 #include "play/client_play.h"
+#include "tool/play_actions.h"
 
 // The game of the web page: one document and its play controller, driven by the action words of
 // `kavo-tool play` and reported in its JSON. Files travel as bytes: the page puts a file's bytes
@@ -29,6 +30,9 @@ class CWebGame {
   // gives {"error": "..."}. Without mayPutAside an import of a game of another board does not
   // put a modified game aside: it ends, and PutAsideRefused says so, for the save question.
   std::string Run(const std::vector<std::string>& words, bool mayPutAside = true);
+  // Runs a command of the menus, toolbar or keys by its id, as the word of that command would:
+  // only while it is enabled. The view's own commands (the number modes) have no word.
+  std::string Command(int id);
   // The game as Run reports it, without messages.
   std::string GameJson() const;
   // What the page shows besides the game: see web_game.cpp.
@@ -52,6 +56,9 @@ class CWebGame {
   std::string CopyText() const { return m_play.CopyText(); }
 
  private:
+  // Applies the actions and reports the game with their messages.
+  std::string Apply(const std::vector<PlayAction>& actions, bool mayPutAside);
+
   CClientDoc m_doc;
   CClientPlay m_play;
   std::vector<std::string> m_messages;
