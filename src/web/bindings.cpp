@@ -47,6 +47,10 @@ val PointFromPixel(int32_t px, int32_t py, int32_t lines) {
   return point;
 }
 
+std::string PathWithDefaultExtension(const std::string& path, const std::string& extension) {
+  return WithDefaultExtension(path, extension);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kavo) {
@@ -63,5 +67,5 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .function("copyText", &CWebGame::CopyText);
   emscripten::function("shellJson", &ShellJson);
   emscripten::function("pointFromPixel", &PointFromPixel);
-  emscripten::function("withDefaultExtension", &WithDefaultExtension);
+  emscripten::function("withDefaultExtension", &PathWithDefaultExtension);
 }

@@ -28,7 +28,7 @@ export async function ServeSite() {
 }
 
 // A browser with a profile of its own, removed again when it closes.
-export async function LaunchBrowser() {
+export async function LaunchBrowser(options = {}) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'kavo-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: kChromium,
@@ -36,6 +36,7 @@ export async function LaunchBrowser() {
     args: kChromiumFlags,
     acceptDownloads: true,
     viewport: { width: 800, height: 800 },
+    ...options,
   });
   return {
     context,
