@@ -1,0 +1,100 @@
+// The core's speed compiled to WebAssembly, run in Node by bench/web_bench.mjs: the loops of
+// BM_ClickAtMove and BM_ArrangeGames over the same game and the same files, so that their
+// figures stand beside the native ones.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "document/record_file.h"
+#include "long_game.h"
+#include "play/client_play.h"
+#include "sgf/arrangement.h"
+#include "sgf_games.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MicrosSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The click_bench game: the same length and seed.
+const MoveRecord& Game() {
+  static const MoveRecord game = LongRandomGame(1100, 2026);
+  return game;
+}
+
+// The median time of a left click as move n + 1, each click taken back by a step back outside
+// the measured time, after a first click that replays the record for the ko test.
+double ClickAtMoveMicros(int32_t n, int32_t iterations) {
+  CClientDoc doc;
+  CClientPlay play(doc);
+  play.OnBoardSize(BoardSize::Lines19);
+  for (int32_t i = 0; i <= n; ++i) {
+    doc.m_moves.Append(Game()[static_cast<std::size_t>(i)]);
+  }
+  doc.RunToEnd();
+  doc.StepBack();
+  const Point p = Game()[static_cast<std::size_t>(n)];
+  play.OnLButtonDown(p);
+  play.OnStepBack();
+  std::vector<double> times;
+  for (int32_t i = 0; i < iterations; ++i) {
+    const Clock::time_point start = Clock::now();
+    play.OnLButtonDown(p);
+    times.push_back(MicrosSince(start));
+    if (doc.m_nMoveCount != n + 1) {
+      return -1;
+    }
+    play.OnStepBack();
+  }
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
+// The record file of the click_bench game's first `moves` moves, for the page's module.
+emscripten::val GameRecordFile(int32_t moves) {
+  MoveRecord record;
+  for (int32_t i = 0; i < moves; ++i) {
+    record.Append(Game()[static_cast<std::size_t>(i)]);
+  }
+  const std::vector<uint8_t> bytes = StoreRecord(record);
+  return emscripten::val::global("Uint8Array")
+      .new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+// Games arranged per second on one thread, over the already-read games of the folder, for at
+// least minSeconds.
+double ArrangedGamesPerSecond(const std::string& folder, double minSeconds) {
+  setenv("KAVO_BENCH_GAMES", folder.c_str(), 1);
+  const std::vector<MoveRecord>& games = GameRecords();
+  CClientDoc doc;
+  doc.m_boardSize = BoardSize::Lines19;
+  std::size_t arranged = 0;
+  int32_t passes = 0;
+  const Clock::time_point start = Clock::now();
+  double micros = 0;
+  while (micros < minSeconds * 1e6 && !games.empty()) {
+    for (const MoveRecord& game : games) {
+      doc.m_moves = game;
+      passes += ArrangeGoRecord(doc).passesMade;
+    }
+    arranged += games.size();
+    micros = MicrosSince(start);
+  }
+  return passes < 0 ? 0 : static_cast<double>(arranged) / (micros / 1e6);
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(kavo_bench) {
+  emscripten::function("clickAtMoveMicros", &ClickAtMoveMicros);
+  emscripten::function("gameRecordFile", &GameRecordFile);
+  emscripten::function("arrangedGamesPerSecond", &ArrangedGamesPerSecond);
+}
