@@ -4,7 +4,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -30,8 +29,9 @@ const MoveRecord& Game() {
   return game;
 }
 
-// The median time of a left click as move n + 1, each click taken back by a step back outside
-// the measured time, after a first click that replays the record for the ko test.
+// The mean time of a left click as move n + 1, as BM_ClickAtMove measures it: each click taken
+// back by a step back outside the measured time, after a first click that replays the record
+// for the ko test.
 double ClickAtMoveMicros(int32_t n, int32_t iterations) {
   CClientDoc doc;
   CClientPlay play(doc);
@@ -44,18 +44,17 @@ double ClickAtMoveMicros(int32_t n, int32_t iterations) {
   const Point p = Game()[static_cast<std::size_t>(n)];
   play.OnLButtonDown(p);
   play.OnStepBack();
-  std::vector<double> times;
+  double total = 0;
   for (int32_t i = 0; i < iterations; ++i) {
     const Clock::time_point start = Clock::now();
     play.OnLButtonDown(p);
-    times.push_back(MicrosSince(start));
+    total += MicrosSince(start);
     if (doc.m_nMoveCount != n + 1) {
       return -1;
     }
     play.OnStepBack();
   }
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
+  return total / iterations;
 }
 
 // The record file of the click_bench game's first `moves` moves, for the page's module.
@@ -69,26 +68,22 @@ emscripten::val GameRecordFile(int32_t moves) {
       .new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
 }
 
-// Games arranged per second on one thread, over the already-read games of the folder, for at
-// least minSeconds.
-double ArrangedGamesPerSecond(const std::string& folder, double minSeconds) {
+// Arranges every already-read game of the folder `rounds` times on one thread, as
+// BM_ArrangeGames does, and gives the number of games arranged; the caller times it by the
+// process's time on the processor, as Google Benchmark's rates are.
+double ArrangeGames(const std::string& folder, int32_t rounds) {
   setenv("KAVO_BENCH_GAMES", folder.c_str(), 1);
   const std::vector<MoveRecord>& games = GameRecords();
   CClientDoc doc;
   doc.m_boardSize = BoardSize::Lines19;
-  std::size_t arranged = 0;
-  int32_t passes = 0;
-  const Clock::time_point start = Clock::now();
-  double micros = 0;
-  while (micros < minSeconds * 1e6 && !games.empty()) {
+  double arranged = 0;
+  for (int32_t round = 0; round < rounds; ++round) {
     for (const MoveRecord& game : games) {
       doc.m_moves = game;
-      passes += ArrangeGoRecord(doc).passesMade;
+      arranged += ArrangeGoRecord(doc).passesMade >= 0 ? 1 : 0;
     }
-    arranged += games.size();
-    micros = MicrosSince(start);
   }
-  return passes < 0 ? 0 : static_cast<double>(arranged) / (micros / 1e6);
+  return arranged;
 }
 
 }  // namespace
@@ -96,5 +91,5 @@ double ArrangedGamesPerSecond(const std::string& folder, double minSeconds) {
 EMSCRIPTEN_BINDINGS(kavo_bench) {
   emscripten::function("clickAtMoveMicros", &ClickAtMoveMicros);
   emscripten::function("gameRecordFile", &GameRecordFile);
-  emscripten::function("arrangedGamesPerSecond", &ArrangedGamesPerSecond);
+  emscripten::function("arrangeGames", &ArrangeGames);
 }

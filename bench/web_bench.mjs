@@ -26,7 +26,14 @@ const bench = await require(path.join(benchDir, 'kavo_bench_module.js'))({
   wasmBinary: readFileSync(path.join(benchDir, 'kavo_bench_module.wasm')),
 });
 const coreClickUs = Median([1, 2, 3, 4, 5].map(() => bench.clickAtMoveMicros(1000, 200)));
-const arrangedGamesPerSecond = Median([1, 2, 3].map(() => bench.arrangedGamesPerSecond(games, 2)));
+// Games per second of the process's time on the processor, as the native benchmark counts them.
+bench.arrangeGames(games, 1);
+const arrangedGamesPerSecond = Median([1, 2, 3].map(() => {
+  const start = process.cpuUsage();
+  const arranged = bench.arrangeGames(games, 200);
+  const used = process.cpuUsage(start);
+  return arranged / ((used.user + used.system) / 1e6);
+}));
 
 // The page's click: the action through the binding and the two reports the page draws from.
 const core = await loadCore();
