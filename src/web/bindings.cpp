@@ -62,6 +62,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .function("viewJson", &CWebGame::ViewJson)
       .function("putFile", &PutFile)
       .function("fileBytes", &FileBytes)
+      .class_function("filePath", &CWebGame::FilePath)
       .function("keptGame", &KeptGame)
       .function("restoreKeptGame", &RestoreKeptGame)
       .function("copyText", &CWebGame::CopyText);

@@ -184,12 +184,16 @@ std::string CWebGame::ViewJson() const {
   return view.dump();
 }
 
-std::string CWebGame::PutFile(const std::string& name, std::span<const uint8_t> bytes) {
+std::string CWebGame::FilePath(const std::string& name) {
   std::string base = std::filesystem::path(name).filename().string();
   if (base.empty() || base == "." || base == "..") {
     base = std::string(texts::kUntitled);
   }
-  const std::string path = std::string(kFileFolder) + "/" + base;
+  return std::string(kFileFolder) + "/" + base;
+}
+
+std::string CWebGame::PutFile(const std::string& name, std::span<const uint8_t> bytes) {
+  const std::string path = FilePath(name);
   return WriteFileAtomically(path, bytes, {.replace = true, .syncToDisk = false}) ? path
                                                                                   : std::string();
 }
@@ -219,6 +223,7 @@ std::string ShellJson() {
   shell["frameTitle"] = shell::kFrameTitle;
   shell["appTitle"] = shell::kAppTitle;
   shell["ready"] = shell::kReady;
+  shell["locks"] = {shell::kCapsLock, shell::kNumLock, shell::kScrollLock};
   shell["about"] = {
       {"caption", shell::kAboutCaption}, {"text", shell::kAboutText}, {"ok", shell::kAboutOk}};
   shell["recordExtension"] = shell::kRecordExtension;

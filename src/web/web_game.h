@@ -40,8 +40,9 @@ class CWebGame {
   // The last Run ended before an import put the modified game aside.
   bool PutAsideRefused() const { return m_bPutAsideRefused; }
 
-  // Writes the bytes as the file of that name (its last part only) in the module's folder and
-  // gives its path; empty when it cannot be written.
+  // The path of the file of that name (its last part only) in the module's folder.
+  static std::string FilePath(const std::string& name);
+  // Writes the bytes as that file and gives its path; empty when it cannot be written.
   std::string PutFile(const std::string& name, std::span<const uint8_t> bytes);
   // The bytes of a file of the module's folder; nothing when it cannot be read.
   std::optional<std::vector<uint8_t>> FileBytes(const std::string& path) const;

@@ -61,6 +61,8 @@ export interface Shell {
   frameTitle: string;
   appTitle: string;
   ready: string;
+  // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
+  locks: [string, string, string];
   about: { caption: string; text: string; ok: string };
   recordExtension: string;
   sgfExtension: string;
@@ -87,7 +89,7 @@ interface KavoGameHandle {
 }
 
 interface KavoModule {
-  KavoGame: new (lines: number) => KavoGameHandle;
+  KavoGame: { new (lines: number): KavoGameHandle; filePath(name: string): string };
   shellJson(): string;
   pointFromPixel(px: number, py: number, lines: number): [number, number];
   withDefaultExtension(path: string, extension: string): string;
@@ -139,6 +141,11 @@ export class Core {
       throw new Error(`cannot keep ${name}`);
     }
     return path;
+  }
+
+  // The path a file of that name has in the module's folder.
+  FilePath(name: string): string {
+    return this.module.KavoGame.filePath(name);
   }
 
   FileBytes(path: string): Uint8Array | null {

@@ -48,6 +48,7 @@ export class Frame {
   ) {
     this.BuildMenus();
     this.BuildToolbar();
+    this.ShowPrompt('');
     document.addEventListener('pointerdown', (event) => {
       if (this.openMenu && !this.openMenu.contains(event.target as Node)) {
         this.CloseMenu();

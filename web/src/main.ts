@@ -24,6 +24,7 @@ const kClipboardFile = 'clipboard.sgf';
 // One notch of an ordinary mouse wheel, in pixels.
 const kWheelNotch = 100;
 
+const kLockKeys = ['CapsLock', 'NumLock', 'ScrollLock'];
 const kNumberModes = [Ids.NumbersNone, Ids.NumbersLast, Ids.NumbersLastTen, Ids.NumbersAll];
 const kNumberModeNames: ViewState['numbers'][] = ['none', 'last', 'lastTen', 'all'];
 
@@ -42,6 +43,7 @@ class Page {
 
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
+    this.BuildLocks();
     this.frame = new Frame(core.shell, this.menuBar, this.toolBar, document.getElementById('prompt')!,
       (id) => void this.OnCommand(id));
     this.keys = new KeyTable(core.shell.keys);
@@ -240,7 +242,7 @@ class Page {
 
   // The core writes the file in its folder as kavo-tool writes it; the page hands it over.
   private async WriteAndDownload(verb: 'save' | 'export', name: string, type: string): Promise<boolean> {
-    const path = this.core.PutFile(name, new Uint8Array());
+    const path = this.core.FilePath(name);
     const game = this.core.Run([`${verb}:${path}`]);
     const bytes = game.messages.length === 0 ? this.core.FileBytes(path) : null;
     await this.Show(game);
@@ -298,10 +300,20 @@ class Page {
     document.addEventListener('keyup', (event) => this.UpdateLocks(event));
   }
 
-  // The status bar's lock indicators.
+  // The status bar's lock indicators, lit while their lock is on.
+  private BuildLocks(): void {
+    kLockKeys.forEach((key, i) => {
+      const indicator = document.createElement('span');
+      indicator.className = 'lock';
+      indicator.dataset.key = key;
+      indicator.textContent = this.core.shell.locks[i];
+      this.statusBar.append(indicator);
+    });
+  }
+
   private UpdateLocks(event: KeyboardEvent): void {
-    for (const [id, key] of [['caps', 'CapsLock'], ['num', 'NumLock'], ['scroll', 'ScrollLock']]) {
-      document.getElementById(`lock-${id}`)!.classList.toggle('on', event.getModifierState(key));
+    for (const indicator of this.statusBar.querySelectorAll<HTMLElement>('.lock')) {
+      indicator.classList.toggle('on', event.getModifierState(indicator.dataset.key!));
     }
   }
 
