@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "arrangement/arrangement.h"
 #include "document/client_doc.h"
-#include "sgf/arrangement.h"
 #include "sgf/sgf_reader.h"
 #include "sgf_games.h"
 
@@ -11,11 +11,11 @@ namespace {
 void BM_ArrangeGames(benchmark::State& state) {
   const std::vector<MoveRecord>& games = GameRecords();
   CClientDoc doc;
-  doc.m_boardSize = BoardSize::Lines19;
+  doc.SetBoardSize(BoardSize::Lines19);
   int64_t moves = 0;
   for (auto _ : state) {
     for (const MoveRecord& game : games) {
-      doc.m_moves = game;
+      doc.ReplaceRecord(game);
       benchmark::DoNotOptimize(ArrangeGoRecord(doc).passesMade);
       moves += static_cast<int64_t>(game.GetSize());
     }

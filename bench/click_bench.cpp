@@ -20,11 +20,9 @@ const MoveRecord& Game() {
 void LoadGame(CClientPlay& play, int32_t length, int32_t at) {
   CClientDoc& doc = play.Doc();
   play.OnBoardSize(BoardSize::Lines19);
-  for (int32_t i = 0; i < length; ++i) {
-    doc.m_moves.Append(Game()[static_cast<std::size_t>(i)]);
-  }
+  doc.ImportMoves(Game().Entries().first(static_cast<std::size_t>(length)));
   doc.RunToEnd();
-  while (doc.m_nMoveCount > at) {
+  while (doc.GetMoveCount() > at) {
     doc.StepBack();
   }
 }
@@ -50,7 +48,7 @@ void BM_ClickAtMove(benchmark::State& state) {
   play.OnStepBack();
   for (auto _ : state) {
     state.SetIterationTime(Seconds([&] { play.OnLButtonDown(p); }));
-    if (doc.m_nMoveCount != n + 1) {
+    if (doc.GetMoveCount() != n + 1) {
       state.SkipWithError("the click was refused");
       break;
     }

@@ -49,7 +49,7 @@ class TimedChannel : public GtpChannel {
 
 // The first point in a random order that the rules allow the human.
 std::optional<Point> HumanMove(CClientPlay& play, std::mt19937& random) {
-  const int32_t lines = LineCount(play.Doc().m_boardSize);
+  const int32_t lines = LineCount(play.Doc().GetBoardSize());
   std::vector<Point> points;
   for (int32_t x = 1; x <= lines; ++x) {
     for (int32_t y = 1; y <= lines; ++y) {
@@ -68,7 +68,7 @@ std::optional<Point> HumanMove(CClientPlay& play, std::mt19937& random) {
 // Turns of games of up to half the board's points each, a new game and engine after each.
 void BM_EngineTurnOverhead(benchmark::State& state) {
   CClientDoc doc;
-  doc.m_boardSize = static_cast<BoardSize>(state.range(0));
+  doc.SetBoardSize(static_cast<BoardSize>(state.range(0)));
   doc.OnNewDocument();
   CClientPlay play(doc);
   TimedChannel* channel = nullptr;
@@ -83,12 +83,12 @@ void BM_EngineTurnOverhead(benchmark::State& state) {
   play.m_showMessage = [&message](const UserMessage& shown) { message = shown.text; };
   play.SeedFallback(1);
   std::mt19937 humanRandom(3);
-  const int32_t gameLength = LineCount(doc.m_boardSize) * LineCount(doc.m_boardSize) / 2;
+  const int32_t gameLength = LineCount(doc.GetBoardSize()) * LineCount(doc.GetBoardSize()) / 2;
   play.OnTogglePlayMode();
   double engineMs = 0;
   for (auto _ : state) {
     std::optional<Point> human = HumanMove(play, humanRandom);
-    if (!human || doc.m_nMoveCount >= gameLength) {
+    if (!human || doc.GetMoveCount() >= gameLength) {
       play.OnTogglePlayMode();
       play.OnFileNew();
       play.OnTogglePlayMode();

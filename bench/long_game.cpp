@@ -10,9 +10,9 @@ MoveRecord LongRandomGame(int32_t moves, uint32_t seed) {
   play.OnBoardSize(BoardSize::Lines19);
   std::mt19937 random(seed);
   int32_t refusedInARow = 0;
-  while (doc.m_nMoveCount < moves) {
+  while (doc.GetMoveCount() < moves) {
     const Point p{1 + static_cast<int32_t>(random() % 19), 1 + static_cast<int32_t>(random() % 19)};
-    if (doc.m_board.At(p) != kEmpty || !play.RefusalFor(p).empty()) {
+    if (doc.GetBoard().At(p) != kEmpty || !play.RefusalFor(p).empty()) {
       if (++refusedInARow == 200) {
         play.OnPass();
         refusedInARow = 0;
@@ -22,5 +22,5 @@ MoveRecord LongRandomGame(int32_t moves, uint32_t seed) {
     refusedInARow = 0;
     play.OnLButtonDown(p);
   }
-  return doc.m_moves;
+  return doc.GetMoves();
 }

@@ -64,9 +64,11 @@ void TimeOnTheRecord(benchmark::State& state, Fn run) {
     CClientDoc doc;
     CClientPlay play(doc);
     play.OnBoardSize(BoardSize::Lines19);
-    LoadRecord(bytes, doc.m_moves);
+    MoveRecord record;
+    LoadRecord(bytes, record);
+    doc.ReplaceRecord(std::move(record));
     state.SetIterationTime(Seconds([&] { run(play); }));
-    if (doc.m_nMoveCount < 990'000) {
+    if (doc.GetMoveCount() < 990'000) {
       state.SkipWithError("the record was not run through");
     }
   }
@@ -118,7 +120,7 @@ void BM_WindowRunToEndOfAMillionEntries(benchmark::State& state) {
     frame.OnCommand(ID_BOARD_SIZE_19);
     frame.OpenCommandLineFile(path);
     state.SetIterationTime(Seconds([&] { frame.Action(ID_RUN_TO_END)->trigger(); }));
-    if (static_cast<uint32_t>(frame.Doc().m_nMoveCount) != kMillion) {
+    if (static_cast<uint32_t>(frame.Doc().GetMoveCount()) != kMillion) {
       state.SkipWithError("the run stopped early");
     }
   }

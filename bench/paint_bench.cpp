@@ -16,7 +16,7 @@ void BM_PaintFullBoardAllNumbers(benchmark::State& state) {
   CClientDoc doc;
   CClientPlay play(doc);
   play.OnBoardSize(BoardSize::Lines19);
-  doc.m_moves = LongRandomGame(300, 2026);
+  doc.ReplaceRecord(LongRandomGame(300, 2026));
   doc.RunToEnd();
   play.OnNumbersAll();
   CBoardPictures pictures;

@@ -12,7 +12,7 @@
 #include "document/record_file.h"
 #include "long_game.h"
 #include "play/client_play.h"
-#include "sgf/arrangement.h"
+#include "arrangement/arrangement.h"
 #include "sgf_games.h"
 
 namespace {
@@ -36,9 +36,7 @@ double ClickAtMoveMicros(int32_t n, int32_t iterations) {
   CClientDoc doc;
   CClientPlay play(doc);
   play.OnBoardSize(BoardSize::Lines19);
-  for (int32_t i = 0; i <= n; ++i) {
-    doc.m_moves.Append(Game()[static_cast<std::size_t>(i)]);
-  }
+  doc.ImportMoves(Game().Entries().first(static_cast<std::size_t>(n) + 1));
   doc.RunToEnd();
   doc.StepBack();
   const Point p = Game()[static_cast<std::size_t>(n)];
@@ -49,7 +47,7 @@ double ClickAtMoveMicros(int32_t n, int32_t iterations) {
     const Clock::time_point start = Clock::now();
     play.OnLButtonDown(p);
     total += MicrosSince(start);
-    if (doc.m_nMoveCount != n + 1) {
+    if (doc.GetMoveCount() != n + 1) {
       return -1;
     }
     play.OnStepBack();
@@ -75,11 +73,11 @@ double ArrangeGames(const std::string& folder, int32_t rounds) {
   setenv("KAVO_BENCH_GAMES", folder.c_str(), 1);
   const std::vector<MoveRecord>& games = GameRecords();
   CClientDoc doc;
-  doc.m_boardSize = BoardSize::Lines19;
+  doc.SetBoardSize(BoardSize::Lines19);
   double arranged = 0;
   for (int32_t round = 0; round < rounds; ++round) {
     for (const MoveRecord& game : games) {
-      doc.m_moves = game;
+      doc.ReplaceRecord(game);
       arranged += ArrangeGoRecord(doc).passesMade >= 0 ? 1 : 0;
     }
   }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "app/icons.h"
-#include "play/shell_texts.h"
+#include "messages/window_texts.h"
 #include "view/qt_text.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "play/shell_texts.h"
+#include "messages/window_texts.h"
 #include "view/qt_text.h"
 
 QString FindHelpPage(const QString& programDir) {

@@ -1,7 +1,7 @@
 #include "app/lock_indicators.h"
 
 #include "app/lock_states.h"
-#include "play/shell_texts.h"
+#include "messages/window_texts.h"
 #include "view/qt_text.h"
 
 namespace {

@@ -17,9 +17,10 @@
 #include "document/file_io.h"
 #include "engine/gtp_process.h"
 #include "messages/message_texts.h"
+#include "messages/window_texts.h"
 #include "play/command_ids.h"
 #include "play/command_table.h"
-#include "play/shell_texts.h"
+#include "support/file_names.h"
 #include "view/qt_text.h"
 
 namespace {
@@ -48,8 +49,9 @@ QList<QKeySequence> KeysOf(int id) {
 QStringList DroppedFiles(const QMimeData* data) {
   QStringList files;
   for (const QUrl& url : data->urls()) {
-    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toLower();
-    if (url.isLocalFile() && (suffix == "kvo" || suffix == "sgf")) {
+    const std::string path = url.toLocalFile().toStdString();
+    if (url.isLocalFile() &&
+        (HasExtension(path, shell::kRecordExtension) || HasExtension(path, shell::kSgfExtension))) {
       files.append(url.toLocalFile());
     }
   }
@@ -71,7 +73,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   m_view = new CClientView(m_play, this);
   setCentralWidget(m_view);
   m_play.m_showMessage = [this](const UserMessage& message) { m_dialogs->ShowMessage(message); };
-  m_play.m_requestRedraw = [this] {
+  m_play.m_changed = [this] {
     m_view->RequestRedraw();
     UpdateCommandUI();
     NoteChange();
@@ -83,7 +85,6 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   m_play.m_startEngine = [this] { return StartGtpProcess(m_engineCommand); };
   m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
   m_play.m_askSaveModified = [this] { return m_fileCommands.SaveModified(); };
-  m_play.m_historyChanged = [this] { UpdateCommandUI(); };
   CreateActions();
   CreateMenus();
   CreateToolBar();
@@ -332,8 +333,8 @@ void CMainFrame::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
+  // The controller has shown what the file brought; a save on the way changed the commands.
   m_fileCommands.OnDropFile(files.front().toStdString());
-  m_view->RequestRedraw();
   UpdateCommandUI();
   NoteChange();
 }

@@ -44,7 +44,7 @@ class CMainFrame : public QMainWindow {
   // Undo does not go back before it.
   bool OpenCommandLineFile(const QString& path);
   void SetHelpPage(const QString& path) { m_strHelpPage = path; }
-  // The GTP engine that command 32808 starts: a program and its arguments in one text, split
+  // The GTP engine that ID_TOGGLE_PLAY_MODE starts: a program and its arguments in one text, split
   // without a shell. GNU Go until set.
   void SetEngineCommand(const QString& text);
   // Keeps the game, while it is not saved, in a recovery file of the folder (the program gives

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "app/about_dlg.h"
-#include "play/shell_texts.h"
+#include "messages/window_texts.h"
 #include "view/qt_text.h"
 
 namespace {

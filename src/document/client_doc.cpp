@@ -12,6 +12,7 @@
 #include "rules/capture.h"
 #include "rules/forbidden_moves.h"
 #include "rules/liberties.h"
+#include "rules/move_judge.h"
 
 CClientDoc::CClientDoc() {
   DeleteContents();
@@ -19,9 +20,8 @@ CClientDoc::CClientDoc() {
 
 bool CClientDoc::OnNewDocument() {
   DeleteContents();
-  m_strPathName.clear();
+  SetPathName({});
   SetModifiedFlag(false);
-  m_strTitle = texts::kUntitled;
   return true;
 }
 
@@ -47,6 +47,53 @@ void CClientDoc::ClearChainList() {
   m_chainList.Clear();
 }
 
+void CClientDoc::SetPathName(const std::string& path) {
+  m_strPathName = path;
+  m_strTitle = path.empty() ? std::string(texts::kUntitled) : FileTitle(path);
+}
+
+void CClientDoc::SetBoardSize(BoardSize size) {
+  m_boardSize = size;
+  ResetBoard();
+  ClearChainList();
+}
+
+void CClientDoc::ReplaceRecord(MoveRecord moves) {
+  m_moves = std::move(moves);
+}
+
+void CClientDoc::ImportMoves(std::span<const MoveEntry> entries) {
+  for (const MoveEntry& entry : entries) {
+    m_moves.Append(entry);
+  }
+  SetModifiedFlag();
+}
+
+void CClientDoc::ToggleCaptureMode() {
+  m_nCaptureMode += 1;
+}
+
+void CClientDoc::NoteConversionChance(Point p) {
+  const int32_t digit = LastDigit(m_nMoveCount);
+  if (digit == 8 || digit == 9) {
+    m_nFlowerConvertible = PutsOpponentInAtari(digit, p);
+  }
+}
+
+void CClientDoc::ApplyArrangement(const ArrangedRecord& arranged) {
+  const Point pass = PassPoint(m_boardSize);
+  for (const std::size_t index : arranged.passes) {
+    m_moves.SetAtGrow(index, pass);
+  }
+  m_nArrangeConvert = arranged.arrangeConvert;
+  m_nArrangeAtari8 = arranged.arrangeAtari8;
+  m_nArrangeAtari9 = arranged.arrangeAtari9;
+  m_nLibertyX = arranged.liberty.x;
+  m_nLibertyY = arranged.liberty.y;
+  ResetBoard();
+  ClearChainList();
+}
+
 std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   FileError error;
   const auto bytes = ReadWholeFile(path, kMaxRecordFileBytes, &error);
@@ -63,8 +110,7 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   m_boardSize = BoardToHold(loaded.Entries(), m_boardSize);
   DeleteContents();
   m_moves = std::move(loaded);
-  m_strPathName = path;
-  m_strTitle = FileTitle(path);
+  SetPathName(path);
   if (status == LoadStatus::CutShort) {
     // The file and the record differ: saving makes them one again.
     SetModifiedFlag(true);
@@ -82,10 +128,44 @@ std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path, b
                            &error)) {
     return SaveFailureMessage(error);
   }
-  m_strPathName = path;
-  m_strTitle = FileTitle(path);
+  SetPathName(path);
   SetModifiedFlag(false);
   return std::nullopt;
+}
+
+namespace {
+
+// The forbidden-move tests at one point of the document, as the judge asks them.
+class DocumentTests {
+ public:
+  DocumentTests(CClientDoc& doc, Point p, bool flowerConvert)
+      : m_doc(doc), m_p(p), m_bFlowerConvert(flowerConvert) {}
+
+  bool IsOccupied() const { return m_doc.GetBoard().At(m_p) != kEmpty; }
+  bool IsEnclosed() const { return ::IsEnclosed(m_doc.GetBoard(), m_p); }
+  bool IsSuicide(PointState state) { return m_doc.IsSuicide(state, m_p) == 1; }
+  bool IsKoRepetition() const { return m_doc.IsKoRepetition(m_p) == 1; }
+  OpponentShape OpponentShapeAt(int32_t digit) const {
+    return ::OpponentShapeAt(m_doc.GetBoard(), digit, m_p);
+  }
+  bool FillsLastLiberty() { return m_doc.FillsLastLiberty(m_p) == 1; }
+  bool ConvertsFill() const { return m_bFlowerConvert; }
+
+ private:
+  CClientDoc& m_doc;
+  Point m_p;
+  bool m_bFlowerConvert;
+};
+
+}  // namespace
+
+MoveVerdict CClientDoc::Judge(Point p, bool flowerConvert) {
+  if (!IsPlayable(p, m_boardSize)) {
+    return MoveVerdict::OffBoard;
+  }
+  DocumentTests tests(*this, p, flowerConvert);
+  return JudgeMove(tests, LastDigit(static_cast<int64_t>(m_nMoveCount) + 1),
+                   JudgeMode::FirstRefusal);
 }
 
 int32_t CClientDoc::IsSuicide(PointState state, Point p) {
@@ -170,8 +250,7 @@ void CClientDoc::RecordPass(Point passPoint) {
 }
 
 StoneColour CClientDoc::ReplayColour(int64_t moveNumber, Point p) {
-  const int32_t digit = LastDigit(moveNumber);
-  if (digit == 9 || digit == 0) {
+  if (IsFlowerDigit(LastDigit(moveNumber))) {
     return ColourOfMove(moveNumber, FillsLastLiberty(p) == 1);
   }
   return ColourOfMove(moveNumber, false);

@@ -2,57 +2,92 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "document/move_label.h"
 #include "document/move_record.h"
 #include "document/replay_checkpoints.h"
+#include "messages/move_verdict.h"
 #include "messages/user_message.h"
 #include "rules/board_grid.h"
 #include "rules/ko_replay.h"
 #include "rules/move_colour.h"
 #include "rules/position.h"
 
+struct DocumentState;
+
+// What the mechanical arrangement leaves in the document: the entries it turned into passes,
+// the conversion flags of its last moves and the remembered single liberty.
+struct ArrangedRecord {
+  // Indices of the entries that become the board's pass point.
+  std::span<const std::size_t> passes;
+  int32_t arrangeConvert = 0;
+  int32_t arrangeAtari8 = 0;
+  int32_t arrangeAtari9 = 0;
+  Point liberty;
+};
+
 // The one document: the board, the move counter, the record, the chain list, the flags the
 // three-colour rules leave for later moves, and the status texts of the last move. The board,
-// the chain list and the remembered single liberty come from Position.
-class CClientDoc : public Position {
+// the chain list and the remembered single liberty come from Position. Its state is its own:
+// other code reads it and changes it only through the operations below, which keep it
+// Consistent().
+class CClientDoc : private Position {
  public:
   CClientDoc();
 
-  // Mechanical arrangement: the coming 9th or 10th stone becomes black or white.
-  int32_t m_nArrangeConvert = 0;
-  // 1 when the last 8th or 9th move placed by a click put an opponent chain in atari.
-  int32_t m_nFlowerConvertible = 0;
-  // Mechanical arrangement: the conversion checks after an 8th and a 9th move.
-  int32_t m_nArrangeAtari8 = 0;
-  int32_t m_nArrangeAtari9 = 0;
-  // Even: automatic capture; odd: manual capture.
-  int32_t m_nCaptureMode = 0;
+  // The board, its chains and the liberty that the last liberty count of exactly 1 left.
+  const BoardGrid& GetBoard() const { return m_board; }
+  const ChainList& GetChainList() const { return m_chainList; }
+  Point GetLiberty() const { return {m_nLibertyX, m_nLibertyY}; }
   // Moves on the board, which is also the position in the record.
-  int32_t m_nMoveCount = 0;
-  std::string m_strColour;
-  std::string m_strCaptureMode;
-  std::string m_strColLabel;
-  char m_chRowLabel = 0;
-  MoveRecord m_moves;
-
+  int32_t GetMoveCount() const { return m_nMoveCount; }
+  const MoveRecord& GetMoves() const { return m_moves; }
   // The board-size selection. It survives New, Open and every reset; only the board-size
   // commands change it.
-  BoardSize m_boardSize = BoardSize::Lines9;
-
+  BoardSize GetBoardSize() const { return m_boardSize; }
+  // Even: automatic capture; odd: manual capture.
+  int32_t GetCaptureMode() const { return m_nCaptureMode; }
+  // 1 when the last 8th or 9th move placed by a click put an opponent chain in atari.
+  int32_t GetFlowerConvertible() const { return m_nFlowerConvertible; }
+  // Mechanical arrangement: whether the last 9th or 10th stone became black or white, and the
+  // conversion checks after its last 8th and 9th moves.
+  int32_t GetArrangeConvert() const { return m_nArrangeConvert; }
+  int32_t GetArrangeAtari8() const { return m_nArrangeAtari8; }
+  int32_t GetArrangeAtari9() const { return m_nArrangeAtari9; }
+  // The status texts of the last move placed or replayed.
+  const std::string& GetColourText() const { return m_strColour; }
+  const std::string& GetCaptureText() const { return m_strCaptureMode; }
+  const std::string& GetColLabel() const { return m_strColLabel; }
+  char GetRowLabel() const { return m_chRowLabel; }
   // What the framework keeps for a document: path, title, unsaved changes.
-  std::string m_strPathName;
-  std::string m_strTitle;
-
+  const std::string& GetPathName() const { return m_strPathName; }
+  const std::string& GetTitle() const { return m_strTitle; }
   bool IsModified() const { return m_bModified; }
   void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+  // The file the record belongs to; the title is its name, or "Kavo" without one.
+  void SetPathName(const std::string& path);
 
   // New: resets the game, forgets the path and the modified flag, names the document "Kavo".
   bool OnNewDocument();
   void DeleteContents();
-  void ResetBoard();
-  void ClearChainList();
+  // Selects the board and lays it out empty, without chains; the record and the counter stay.
+  void SetBoardSize(BoardSize size);
+  // Puts the record in place of the present one, as a load does, without placing anything; the
+  // counter, the board, the path and the modified flag stay.
+  void ReplaceRecord(MoveRecord moves);
+  // Appends entries to the record without placing them (an import): the game is modified.
+  void ImportMoves(std::span<const MoveEntry> entries);
+  // Manual capture and automatic capture, by turns.
+  void ToggleCaptureMode();
+  // After a stone of a click's own at p: whether a move ending in 8 or 9 put an opponent chain
+  // in atari, which opens the conversion of the next flower move.
+  void NoteConversionChance(Point p);
+  // The outcome of the mechanical arrangement: the entries rewritten as passes, its flags and
+  // liberty, and an empty board without chains. The counter, the capture mode and the modified
+  // flag stay as they are.
+  void ApplyArrangement(const ArrangedRecord& arranged);
 
   // Open: a file that cannot be read leaves the document as it was; a malformed one leaves it
   // empty and unmodified; both give a FileError. After a load the board is empty at position 0,
@@ -64,7 +99,14 @@ class CClientDoc : public Position {
   // old one. Without mayReplace an existing file is left alone and the save fails.
   std::optional<UserMessage> OnSaveDocument(const std::string& path, bool mayReplace = true);
 
-  // The forbidden-move tests on the document's board, chains and record.
+  // What the next move of the colour sequence would be at p: allowed, or the first of the
+  // forbidden-move tests that refuses it, in their fixed order. flowerConvert says that a 9th or
+  // 10th move is converted, which lifts the last-liberty prohibition. Changes nothing but the
+  // remembered single liberty.
+  MoveVerdict Judge(Point p, bool flowerConvert);
+
+  // The forbidden-move tests on the document's board, chains and record, each answering 1
+  // (forbidden or true) or 0 and changing nothing but the remembered single liberty.
   int32_t IsSuicide(PointState state, Point p);
   int32_t IsKoRepetition(Point p) const;
   int32_t IsOpponentEye(int32_t digit, Point p) const;
@@ -93,7 +135,19 @@ class CClientDoc : public Position {
   void DeleteChainAt(Point p);
   void DeleteStoneAt(Point p);
 
+  // Whether the state holds together: the counter within the record, every cell a known state,
+  // and the chain list true to the board on the playing area (every chain's points hold its
+  // stone, no point listed twice, every stone listed). The differential test asks it after
+  // every action.
+  bool Consistent() const;
+
+  friend DocumentState StateOf(const CClientDoc& doc);
+  friend void Restore(CClientDoc& doc, DocumentState state);
+  friend bool Holds(const CClientDoc& doc, const DocumentState& state);
+
  private:
+  void ResetBoard();
+  void ClearChainList();
   void SetMoveLabel(Point p);
   // Keeps the record in step with the new move number n.
   void RecordMove(int32_t n, MoveEntry entry);
@@ -111,6 +165,20 @@ class CClientDoc : public Position {
   // The position is still the one the last replay left, at the move counter.
   bool ContinuesLastReplay() const;
 
+  int32_t m_nArrangeConvert = 0;
+  int32_t m_nFlowerConvertible = 0;
+  int32_t m_nArrangeAtari8 = 0;
+  int32_t m_nArrangeAtari9 = 0;
+  int32_t m_nCaptureMode = 0;
+  int32_t m_nMoveCount = 0;
+  std::string m_strColour;
+  std::string m_strCaptureMode;
+  std::string m_strColLabel;
+  char m_chRowLabel = 0;
+  MoveRecord m_moves;
+  BoardSize m_boardSize = BoardSize::Lines9;
+  std::string m_strPathName;
+  std::string m_strTitle;
   bool m_bModified = false;
   // Kept replays that spare the ko test and the steps a replay from the first move; both check
   // the record before every use.

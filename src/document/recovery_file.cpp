@@ -41,12 +41,12 @@ std::optional<int64_t> ReadLine(std::span<const uint8_t> bytes, std::size_t& off
 
 std::vector<uint8_t> StoreRecovery(const CClientDoc& doc) {
   std::vector<uint8_t> out(kFirstLine.begin(), kFirstLine.end());
-  AppendLine(out, "size", LineCount(doc.m_boardSize));
-  AppendLine(out, "move", doc.m_nMoveCount);
-  AppendLine(out, "path", static_cast<int64_t>(doc.m_strPathName.size()));
-  out.insert(out.end(), doc.m_strPathName.begin(), doc.m_strPathName.end());
+  AppendLine(out, "size", LineCount(doc.GetBoardSize()));
+  AppendLine(out, "move", doc.GetMoveCount());
+  AppendLine(out, "path", static_cast<int64_t>(doc.GetPathName().size()));
+  out.insert(out.end(), doc.GetPathName().begin(), doc.GetPathName().end());
   out.push_back('\n');
-  const std::vector<uint8_t> record = StoreRecord(doc.m_moves);
+  const std::vector<uint8_t> record = StoreRecord(doc.GetMoves());
   out.insert(out.end(), record.begin(), record.end());
   return out;
 }
@@ -79,12 +79,11 @@ std::optional<RecoveredGame> LoadRecovery(std::span<const uint8_t> bytes) {
 }
 
 void RestoreGame(CClientDoc& doc, const RecoveredGame& game) {
-  doc.m_boardSize = game.size;
+  doc.SetBoardSize(game.size);
   doc.OnNewDocument();
-  doc.m_moves = game.moves;
-  doc.m_strPathName = game.path;
-  doc.m_strTitle = game.path.empty() ? std::string(texts::kUntitled) : FileTitle(game.path);
-  while (doc.m_nMoveCount < game.moveCount && doc.CanStepForward()) {
+  doc.ReplaceRecord(game.moves);
+  doc.SetPathName(game.path);
+  while (doc.GetMoveCount() < game.moveCount && doc.CanStepForward()) {
     doc.StepForward();
   }
   doc.SetModifiedFlag();

@@ -3,46 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "rules/move_colour.h"
-
-namespace {
-
-bool AllNeighboursOccupied(const BoardGrid& board, Point p) {
-  for (const Point& neighbour : Neighbours(p)) {
-    if (board.At(neighbour) == kEmpty) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 bool IsIllegalEngineMove(CClientDoc& doc, Point p) {
-  if (!IsPlayable(p, doc.m_boardSize) || doc.m_board.At(p) != kEmpty) {
-    return true;
-  }
-  const int64_t n = static_cast<int64_t>(doc.m_nMoveCount) + 1;
-  const int32_t digit = LastDigit(n);
-  const PointState state = StateByNumber(n);
-  if (state == kBlack || state == kWhite) {
-    if (AllNeighboursOccupied(doc.m_board, p) && doc.IsSuicide(state, p) == 1) {
-      return true;
-    }
-    if (doc.IsKoRepetition(p) == 1) {
-      return true;
-    }
-  }
-  if (digit == 9 || digit == 0) {
-    if (doc.IsOpponentEye(digit, p) == 1 || doc.IsOpponentTigersMouth(digit, p) == 1) {
-      return true;
-    }
-  }
-  return state == kFlower && doc.FillsLastLiberty(p) == 1;
+  return doc.Judge(p, false) != MoveVerdict::Allowed;
 }
 
 std::optional<Point> ChooseFallbackMove(CClientDoc& doc, std::mt19937& random) {
-  const int32_t lines = LineCount(doc.m_boardSize);
+  const int32_t lines = LineCount(doc.GetBoardSize());
   std::vector<Point> candidates;
   for (int32_t x = 1; x <= lines; ++x) {
     for (int32_t y = 1; y <= lines; ++y) {

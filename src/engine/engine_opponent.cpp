@@ -8,7 +8,7 @@
 
 CEngineOpponent::CEngineOpponent(CClientDoc& doc, std::unique_ptr<GtpChannel> channel,
                                  std::mt19937& random, Hooks hooks)
-    : m_nEngineBoardSize(LineCount(doc.m_boardSize)),
+    : m_nEngineBoardSize(LineCount(doc.GetBoardSize())),
       m_doc(doc),
       m_channel(std::move(channel)),
       m_random(random),

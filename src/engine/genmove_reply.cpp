@@ -1,19 +1,11 @@
 #include "engine/genmove_reply.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/gtp_vertex.h"
+#include "support/text.h"
 
 namespace {
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n';

@@ -7,10 +7,10 @@
 namespace {
 
 bool AnyStoneOnBoard(const CClientDoc& doc) {
-  const int32_t n = LineCount(doc.m_boardSize);
+  const int32_t n = LineCount(doc.GetBoardSize());
   for (int32_t x = 1; x <= n; ++x) {
     for (int32_t y = 1; y <= n; ++y) {
-      if (doc.m_board.At({x, y}) != kEmpty) {
+      if (doc.GetBoard().At({x, y}) != kEmpty) {
         return true;
       }
     }
@@ -37,11 +37,11 @@ std::string Letter(int32_t k) {
 }  // namespace
 
 std::optional<Point> LastMoveMarker(const CClientDoc& doc) {
-  const int32_t n = doc.m_nMoveCount;
-  if (!AnyStoneOnBoard(doc) || n <= 0 || static_cast<std::size_t>(n) > doc.m_moves.GetSize()) {
+  const int32_t n = doc.GetMoveCount();
+  if (!AnyStoneOnBoard(doc) || n <= 0 || static_cast<std::size_t>(n) > doc.GetMoves().GetSize()) {
     return std::nullopt;
   }
-  const Point p = doc.m_moves[static_cast<std::size_t>(n) - 1];
+  const Point p = doc.GetMoves()[static_cast<std::size_t>(n) - 1];
   if (p.x >= 20 || p.y >= 20) {
     return std::nullopt;
   }
@@ -49,7 +49,7 @@ std::optional<Point> LastMoveMarker(const CClientDoc& doc) {
 }
 
 std::vector<MoveNumberMark> MoveNumbersToShow(const CClientDoc& doc, const CClientPlay& play) {
-  const int32_t n = std::min<int64_t>(doc.m_nMoveCount, doc.m_moves.GetSize());
+  const int32_t n = std::min<int64_t>(doc.GetMoveCount(), doc.GetMoves().GetSize());
   int32_t count = 0;
   if (play.m_nShowLastNumber == 1) {
     count = std::min(n, 1);
@@ -62,8 +62,8 @@ std::vector<MoveNumberMark> MoveNumbersToShow(const CClientDoc& doc, const CClie
   std::array<bool, kGridSide * kGridSide> numbered{};
   for (int32_t i = 0; i < count; ++i) {
     const int32_t m = n - i;
-    const Point p = doc.m_moves[static_cast<std::size_t>(m) - 1];
-    if (!AcceptedForNumber(p, doc.m_boardSize) || doc.m_board.At(p) == kEmpty) {
+    const Point p = doc.GetMoves()[static_cast<std::size_t>(m) - 1];
+    if (!AcceptedForNumber(p, doc.GetBoardSize()) || doc.GetBoard().At(p) == kEmpty) {
       continue;
     }
     bool& done = numbered[static_cast<std::size_t>(p.x * kGridSide + p.y)];

@@ -1,9 +1,9 @@
 #include "play/client_play.h"
 
+#include "arrangement/arrangement.h"
 #include "messages/message_texts.h"
 #include "play/file_kind.h"
 #include "rules/move_colour.h"
-#include "sgf/arrangement.h"
 #include "sgf/sgf_board.h"
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_reader.h"
@@ -60,9 +60,6 @@ void CClientPlay::KeepChange(GameSnapshot before) {
     return;
   }
   m_history.Record(std::move(before));
-  if (m_historyChanged) {
-    m_historyChanged();
-  }
 }
 
 template <typename Change>
@@ -84,7 +81,7 @@ void CClientPlay::OnRestoreGame(const RecoveredGame& game) {
   RestoreGame(m_doc, game);
   StartDocumentSerial();
   ForgetHistory();
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::Show(MessageKind kind, std::string_view text) {
@@ -99,80 +96,47 @@ void CClientPlay::Show(const UserMessage& message) {
   }
 }
 
-void CClientPlay::RequestRedraw() {
-  if (m_requestRedraw) {
-    m_requestRedraw();
+void CClientPlay::NotifyChanged() {
+  if (m_changed) {
+    m_changed();
   }
 }
 
 void CClientPlay::PlaceStone(Point p) {
   m_doc.PlaceStone(p, m_bFlowerConvert);
   m_bFlowerConvert = false;
-  RequestRedraw();
 }
 
 std::string_view CClientPlay::RefusalFor(Point p) {
-  if (m_doc.m_board.At(p) != kEmpty) {
-    return texts::kOccupied;
-  }
-  const int64_t n = static_cast<int64_t>(m_doc.m_nMoveCount) + 1;
-  const int32_t digit = LastDigit(n);
-  const PointState state = StateByNumber(n);
-  if (state == kBlack || state == kWhite) {
-    bool enclosed = true;
-    for (const Point& neighbour : Neighbours(p)) {
-      enclosed = enclosed && m_doc.m_board.At(neighbour) != kEmpty;
-    }
-    if (enclosed && m_doc.IsSuicide(state, p) == 1) {
-      return texts::kSuicide;
-    }
-    if (m_doc.IsKoRepetition(p) == 1) {
-      return texts::kKo;
-    }
-  }
-  if (digit == 9 || digit == 0) {
-    if (m_doc.IsOpponentEye(digit, p) == 1) {
-      return texts::kOpponentEye;
-    }
-    if (m_doc.IsOpponentTigersMouth(digit, p) == 1) {
-      return texts::kOpponentTigersMouth;
-    }
-  }
-  if (state == kFlower && m_doc.FillsLastLiberty(p) == 1 && !m_bFlowerConvert) {
-    return texts::kFillsLastLiberty;
-  }
-  return {};
+  return RefusalText(m_doc.Judge(p, m_bFlowerConvert));
 }
 
 void CClientPlay::OnLButtonDown(Point p) {
   if (!m_bClickEnabled || !m_bEngineLinkOk) {
     return;
   }
-  if (!IsPlayable(p, m_doc.m_boardSize)) {
+  // A click off the board does nothing, not even keep a state.
+  if (!IsPlayable(p, m_doc.GetBoardSize())) {
     return;
   }
   // Taken before the tests, which leave the remembered single liberty behind them.
   GameSnapshot before = TakeSnapshot();
-  const std::string_view refusal = RefusalFor(p);
-  if (!refusal.empty()) {
-    Show(MessageKind::RuleNotice, refusal);
+  const MoveVerdict verdict = m_doc.Judge(p, m_bFlowerConvert);
+  if (verdict != MoveVerdict::Allowed) {
+    Show(MessageKind::RuleNotice, RefusalText(verdict));
     return;
   }
-  if (m_nPlayMode == 2) {
-    m_bClickEnabled = false;
-    PlayEngineTurn(p);
-  } else {
-    m_bClickEnabled = true;
-    PlaceStone(p);
-    NoteConversionChance(p);
+  const bool engineTurn = m_nPlayMode == 2;
+  m_bClickEnabled = !engineTurn;
+  PlaceStone(p);
+  if (!engineTurn) {
+    m_doc.NoteConversionChance(p);
   }
   KeepChange(std::move(before));
-}
-
-void CClientPlay::NoteConversionChance(Point p) {
-  const int32_t digit = LastDigit(m_doc.m_nMoveCount);
-  if (digit == 8 || digit == 9) {
-    m_doc.m_nFlowerConvertible = m_doc.PutsOpponentInAtari(digit, p);
+  NotifyChanged();
+  // The human's stone stands and can be undone before the engine is asked.
+  if (engineTurn) {
+    PlayEngineTurn(p);
   }
 }
 
@@ -180,7 +144,7 @@ void CClientPlay::OnRButtonDown(Point p) {
   if (IsEngineThinking()) {
     return;
   }
-  if (IsPlayable(p, m_doc.m_boardSize) && m_doc.m_board.At(p) != kEmpty) {
+  if (IsPlayable(p, m_doc.GetBoardSize()) && m_doc.GetBoard().At(p) != kEmpty) {
     RunAsChange([&] {
       if (m_nDeleteChainOnRightClick == 1) {
         m_doc.DeleteChainAt(p);
@@ -189,32 +153,32 @@ void CClientPlay::OnRButtonDown(Point p) {
       }
     });
   }
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::OnPass() {
-  RunAsChange([&] { m_doc.RecordPass(PassPoint(m_doc.m_boardSize)); });
-  RequestRedraw();
+  RunAsChange([&] { m_doc.RecordPass(PassPoint(m_doc.GetBoardSize())); });
+  NotifyChanged();
 }
 
 void CClientPlay::OnPassToEight() {
-  const int32_t r = LastDigit(m_doc.m_nMoveCount);
+  const int32_t r = LastDigit(m_doc.GetMoveCount());
   if (r != 8 && r != 9) {
     RunAsChange([&] {
       for (int32_t i = 0; i < 8 - r; ++i) {
-        m_doc.RecordPass(TailPassPoint(m_doc.m_boardSize));
+        m_doc.RecordPass(TailPassPoint(m_doc.GetBoardSize()));
       }
     });
   }
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::OnFlowerConversion() {
-  const int32_t digit = LastDigit(m_doc.m_nMoveCount);
+  const int32_t digit = LastDigit(m_doc.GetMoveCount());
   if (digit != 8 && digit != 9) {
     return;
   }
-  if (m_doc.m_nFlowerConvertible == 0) {
+  if (m_doc.GetFlowerConvertible() == 0) {
     Show(MessageKind::RuleNotice, texts::kConversionRefused);
     return;
   }
@@ -223,8 +187,8 @@ void CClientPlay::OnFlowerConversion() {
 }
 
 void CClientPlay::OnToggleCaptureMode() {
-  RunAsChange([&] { m_doc.m_nCaptureMode += 1; });
-  RequestRedraw();
+  RunAsChange([&] { m_doc.ToggleCaptureMode(); });
+  NotifyChanged();
 }
 
 void CClientPlay::OnDeleteChainMode() {
@@ -239,7 +203,7 @@ void CClientPlay::OnDeleteStoneMode() {
 
 void CClientPlay::OnStepBack() {
   m_doc.StepBack();
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::OnStepBackTen() {
@@ -250,7 +214,7 @@ void CClientPlay::OnStepBackTen() {
 
 void CClientPlay::OnStepForward() {
   m_doc.StepForward();
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::OnStepForwardTen() {
@@ -261,19 +225,19 @@ void CClientPlay::OnStepForwardTen() {
 
 void CClientPlay::OnRewindToStart() {
   m_doc.RewindToStart();
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::OnRunToEnd() {
   m_doc.RunToEnd();
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::SetNumberMode(int32_t last, int32_t lastTen, int32_t all) {
   m_nShowLastNumber = last;
   m_nShowLastTenNumbers = lastTen;
   m_nShowAllNumbers = all;
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::OnNumbersNone() {
@@ -289,26 +253,33 @@ void CClientPlay::OnNumbersAll() {
   SetNumberMode(0, 0, 1);
 }
 
-void CClientPlay::OnBoardSize(BoardSize size) {
-  RunAsChange([&] {
-    m_doc.m_boardSize = size;
-    m_doc.OnNewDocument();
-    m_doc.DeleteContents();
-    StartDocumentSerial();
-  });
-  RequestRedraw();
+bool CClientPlay::MayPutGameAside() {
+  return !m_askSaveModified || m_askSaveModified();
 }
 
-void CClientPlay::OnFileNew() {
+bool CClientPlay::OnBoardSize(BoardSize size) {
+  if (!MayPutGameAside()) {
+    return false;
+  }
+  RunAsChange([&] { NewDocumentOn(size); });
+  NotifyChanged();
+  return true;
+}
+
+bool CClientPlay::OnFileNew() {
+  if (!MayPutGameAside()) {
+    return false;
+  }
   RunAsChange([&] {
     m_doc.OnNewDocument();
     StartDocumentSerial();
   });
-  RequestRedraw();
+  NotifyChanged();
+  return true;
 }
 
 void CClientPlay::NewDocumentOn(BoardSize size) {
-  m_doc.m_boardSize = size;
+  m_doc.SetBoardSize(size);
   m_doc.OnNewDocument();
   StartDocumentSerial();
 }
@@ -327,27 +298,29 @@ bool CClientPlay::OnFileOpen(const std::string& path) {
   if (message) {
     Show(*message);
   }
-  RequestRedraw();
+  NotifyChanged();
   return !message || message->kind != MessageKind::FileError;
 }
 
-void CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
+bool CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
   if (const auto message = SaveDocument(path, mayReplace)) {
     Show(*message);
+    return false;
   }
+  return true;
 }
 
 std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path, bool mayReplace) {
   std::optional<UserMessage> message = m_doc.OnSaveDocument(path, mayReplace);
   if (!message) {
-    m_history.Saved(m_nDocumentSerial, m_doc.m_strPathName, m_doc.m_strTitle,
-                    m_doc.m_moves.Entries());
+    m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(),
+                    m_doc.GetMoves().Entries());
   }
   return message;
 }
 
-void CClientPlay::OnImportSgf(const std::string& path) {
-  ImportSgfFromFile(path, false);
+bool CClientPlay::OnImportSgf(const std::string& path) {
+  return ImportSgfFromFile(path, false);
 }
 
 bool CClientPlay::ImportSgfFromFile(const std::string& path, bool newDocument) {
@@ -377,8 +350,8 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
     return false;
   }
   // Open has asked its question already; an import asks only when it puts the game aside.
-  const bool otherBoard = *size != m_doc.m_boardSize;
-  if (!newDocument && otherBoard && m_askSaveModified && !m_askSaveModified()) {
+  const bool otherBoard = *size != m_doc.GetBoardSize();
+  if (!newDocument && otherBoard && !MayPutGameAside()) {
     return false;
   }
   GameSnapshot before = TakeSnapshot();
@@ -392,14 +365,16 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
     return false;
   }
   KeepChange(std::move(before));
-  RequestRedraw();
+  NotifyChanged();
   return true;
 }
 
-void CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
+bool CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
   if (const auto message = ExportSgfFile(m_doc, path, mayReplace)) {
     Show(*message);
+    return false;
   }
+  return true;
 }
 
 // The board shows the rewritten record at the counter, as a step would.
@@ -408,20 +383,20 @@ void CClientPlay::OnArrangeGoRecord() {
     ArrangeGoRecord(m_doc);
     m_doc.ReplayToMoveCount();
   });
-  RequestRedraw();
+  NotifyChanged();
 }
 
 void CClientPlay::OnEditUndo() {
   if (m_history.CanUndo()) {
     GoBackTo(m_history.Undo(TakeSnapshot()));
-    RequestRedraw();
+    NotifyChanged();
   }
 }
 
 void CClientPlay::OnEditRedo() {
   if (m_history.CanRedo()) {
     GoBackTo(m_history.Redo(TakeSnapshot()));
-    RequestRedraw();
+    NotifyChanged();
   }
 }
 
@@ -464,7 +439,11 @@ void CClientPlay::StartEngine() {
   m_engine = std::make_unique<CEngineOpponent>(
       m_doc, std::move(channel), m_fallbackRandom,
       CEngineOpponent::Hooks{
-          .placeStone = [this](Point p) { PlaceStone(p); },
+          .placeStone =
+              [this](Point p) {
+                PlaceStone(p);
+                NotifyChanged();
+              },
           .showMessage = [this](const UserMessage& message) { Show(message.kind, message.text); },
           .turnEnded = [this](EngineTurnEnd end) { OnEngineTurnEnded(end); },
           .unaskedReply =
@@ -486,9 +465,8 @@ void CClientPlay::StopEngine() {
 }
 
 void CClientPlay::PlayEngineTurn(Point human) {
-  PlaceStone(human);
   m_humanMove = human;
-  m_nHumanMoveNumber = m_doc.m_nMoveCount;
+  m_nHumanMoveNumber = m_doc.GetMoveCount();
   m_engine->PlayTurn(human);
   // The turn has ended already when the engine could not even be told of the stone.
   if (IsEngineThinking()) {
@@ -500,8 +478,8 @@ void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {
   if (end == EngineTurnEnd::Lost) {
     // As when the engine's move cannot be read: the human's stone, if still the last, gets
     // the follow-up of a placement, and clicks stay blocked until the mode is switched.
-    if (m_doc.m_nMoveCount == m_nHumanMoveNumber) {
-      NoteConversionChance(m_humanMove);
+    if (m_doc.GetMoveCount() == m_nHumanMoveNumber) {
+      m_doc.NoteConversionChance(m_humanMove);
     }
   } else {
     m_bClickEnabled = true;
@@ -634,12 +612,13 @@ bool CClientPlay::IsCommandEnabled(int id) const {
 }
 
 std::string StatusText(const CClientDoc& doc) {
-  if (doc.m_nMoveCount <= 0) {
+  if (doc.GetMoveCount() <= 0) {
     return {};
   }
-  std::string text = doc.m_strColour + std::to_string(doc.m_nMoveCount) + "." + doc.m_strColLabel;
-  if (doc.m_chRowLabel != 0) {
-    text += doc.m_chRowLabel;
+  std::string text =
+      doc.GetColourText() + std::to_string(doc.GetMoveCount()) + "." + doc.GetColLabel();
+  if (doc.GetRowLabel() != 0) {
+    text += doc.GetRowLabel();
   }
   return text;
 }

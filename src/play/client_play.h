@@ -27,8 +27,10 @@ class CClientPlay {
 
   // Shows a message; the window puts up a box, kavo-tool and tests collect the texts.
   std::function<void(const UserMessage&)> m_showMessage;
-  // Asks the view to repaint the whole board now.
-  std::function<void()> m_requestRedraw;
+  // The game or the way it is shown has changed: the window repaints the whole board now,
+  // updates its commands and notes the change for recovery. Every handler that changes either
+  // ends with it, after the change has entered the undo history.
+  std::function<void()> m_changed;
   // Starts the engine for play against it; nothing when it cannot be started. The window and
   // kavo-tool start a GTP program; without this the engine never starts.
   std::function<std::unique_ptr<GtpChannel>()> m_startEngine;
@@ -36,12 +38,10 @@ class CClientPlay {
   std::function<void(bool thinking)> m_engineThinking;
   // Hears of a reply of the engine that answered no command and was dropped. May be empty.
   std::function<void(const std::string& reply)> m_engineUnaskedReply;
-  // Asked before an import or a paste puts a modified game aside for a new one on another
-  // board; false keeps the game and ends the command. The window asks its save question;
-  // without it the command goes on, as kavo-tool answers "no".
+  // Asked before New, a board size, or an import or a paste of a game of another board puts a
+  // modified game aside; false keeps the game and ends the command. The window asks its save
+  // question; without it the command goes on, as kavo-tool answers "no".
   std::function<bool()> m_askSaveModified;
-  // Tells the window that a change can now be undone.
-  std::function<void()> m_historyChanged;
 
   int32_t m_nDeleteChainOnRightClick = 0;
   int32_t m_nDeleteStoneOnRightClick = 0;
@@ -91,23 +91,25 @@ class CClientPlay {
   void OnNumbersLast();
   void OnNumbersLastTen();
   void OnNumbersAll();
-  void OnBoardSize(BoardSize size);
-  void OnFileNew();
+  // New on the board, or on the same board. False when the game was kept.
+  bool OnBoardSize(BoardSize size);
+  bool OnFileNew();
   // Open with a chosen path: a record file, or an SGF file imported into a new document on the
   // game's own board. False when nothing was opened; every message has been shown.
   bool OnFileOpen(const std::string& path);
   // Save As with a chosen path; a failure is shown as a message. A file that exists is replaced
   // only with mayReplace (the window's file dialog has asked); otherwise the save fails and the
-  // file stays as it was.
-  void OnFileSaveAs(const std::string& path, bool mayReplace = true);
+  // file stays as it was. False when nothing was saved.
+  bool OnFileSaveAs(const std::string& path, bool mayReplace = true);
   // Saves the record to the path; the failure's message, not shown.
   std::optional<UserMessage> SaveDocument(const std::string& path, bool mayReplace = true);
   // The SGF commands of the document, with a chosen path. An import on the board of the game
   // adds its moves to the record; a game of another board (its SZ; 19 when it gives none) goes
   // into a new document of that board; a board the program does not have is refused. Export
-  // replaces a file that exists only with mayReplace.
-  void OnImportSgf(const std::string& path);
-  void OnExportSgf(const std::string& path, bool mayReplace = true);
+  // replaces a file that exists only with mayReplace. False when nothing was imported or
+  // written.
+  bool OnImportSgf(const std::string& path);
+  bool OnExportSgf(const std::string& path, bool mayReplace = true);
   void OnArrangeGoRecord();
   // Undo and redo of the changes to the game; stepping through the record is none.
   void OnEditUndo();
@@ -121,7 +123,7 @@ class CClientPlay {
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();
-  // Command 32808: human-versus-human play or play against the engine, by turns.
+  // Human-versus-human play or play against the engine, by turns.
   void OnTogglePlayMode();
   // The window goes: a running engine is quit.
   void OnDestroy();
@@ -135,19 +137,22 @@ class CClientPlay {
   // (kavo-tool). Returns at once when no turn runs.
   void FinishEngineTurn();
 
-  // The tests of a click in their fixed order; the refusal text, or empty when allowed.
+  // What a click at p would be told: the refusal text of the document's verdict on the next
+  // move there, or empty when it is allowed.
   std::string_view RefusalFor(Point p);
 
  private:
   void Show(MessageKind kind, std::string_view text);
   void Show(const UserMessage& message);
-  void RequestRedraw();
+  void NotifyChanged();
+  // The next stone of the colour sequence, converted when the conversion is armed.
   void PlaceStone(Point p);
-  // After a stone of the click's own: whether a move ending in 8 or 9 opened the conversion.
-  void NoteConversionChance(Point p);
+  // Whether a modified game may be put aside for a new one.
+  bool MayPutGameAside();
   void SetNumberMode(int32_t last, int32_t lastTen, int32_t all);
   void StartEngine();
   void StopEngine();
+  // The human's stone at human is on the board: the engine's turn begins.
   void PlayEngineTurn(Point human);
   void OnEngineTurnEnded(EngineTurnEnd end);
   void ShowEngineThinking(bool thinking);

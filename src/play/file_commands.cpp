@@ -1,10 +1,9 @@
 #include "play/file_commands.h"
 
-#include <filesystem>
-
 #include "messages/message_texts.h"
+#include "messages/window_texts.h"
 #include "play/command_ids.h"
-#include "play/shell_texts.h"
+#include "support/file_names.h"
 
 namespace {
 
@@ -13,21 +12,13 @@ constexpr FileFilter kSgfFiles{shell::kSgfFilter, shell::kSgfExtension};
 
 // The document's title, or "Kavo" before it has one.
 std::string TitleOf(const CClientDoc& doc) {
-  return doc.m_strTitle.empty() ? std::string(texts::kUntitled) : doc.m_strTitle;
+  return doc.GetTitle().empty() ? std::string(texts::kUntitled) : doc.GetTitle();
 }
 
 }  // namespace
 
 std::string SaveQuestion(std::string_view title) {
   return texts::WithArgument(texts::kSaveChangesQuestion, title);
-}
-
-std::string WithDefaultExtension(const std::string& path, std::string_view extension) {
-  std::string result = path;
-  if (!std::filesystem::path(path).has_extension()) {
-    result.append(extension);
-  }
-  return result;
 }
 
 CFileCommands::CFileCommands(CClientPlay& play, CFileDialogs& dialogs)
@@ -48,19 +39,12 @@ bool CFileCommands::SaveModified() {
   return false;
 }
 
-void CFileCommands::OnFileNew() {
-  if (SaveModified()) {
-    m_play.OnFileNew();
-  }
-}
-
-void CFileCommands::OnFileOpen() {
+bool CFileCommands::OnFileOpen() {
   if (!SaveModified()) {
-    return;
+    return false;
   }
-  if (const auto path = m_dialogs.GetOpenFileName(kRecordFiles)) {
-    OpenPath(*path);
-  }
+  const auto path = m_dialogs.GetOpenFileName(kRecordFiles);
+  return path && OpenPath(*path);
 }
 
 bool CFileCommands::OpenPath(const std::string& path) {
@@ -68,7 +52,7 @@ bool CFileCommands::OpenPath(const std::string& path) {
 }
 
 bool CFileCommands::OnFileSave() {
-  const std::string& path = m_play.Doc().m_strPathName;
+  const std::string& path = m_play.Doc().GetPathName();
   return path.empty() ? OnFileSaveAs() : SaveTo(path);
 }
 
@@ -86,39 +70,22 @@ bool CFileCommands::SaveTo(const std::string& path) {
   return true;
 }
 
-void CFileCommands::OnImportSgf() {
-  if (const auto path = m_dialogs.GetOpenFileName(kSgfFiles)) {
-    m_play.OnImportSgf(*path);
-  }
+bool CFileCommands::OnImportSgf() {
+  const auto path = m_dialogs.GetOpenFileName(kSgfFiles);
+  return path && m_play.OnImportSgf(*path);
 }
 
-void CFileCommands::OnExportSgf() {
-  if (const auto path = m_dialogs.GetSaveFileName(kSgfFiles, "")) {
-    m_play.OnExportSgf(WithDefaultExtension(*path, kSgfFiles.extension));
-  }
+bool CFileCommands::OnExportSgf() {
+  const auto path = m_dialogs.GetSaveFileName(kSgfFiles, "");
+  return path && m_play.OnExportSgf(WithDefaultExtension(*path, kSgfFiles.extension));
 }
 
-void CFileCommands::OnDropFile(const std::string& path) {
-  if (SaveModified()) {
-    OpenPath(path);
-  }
-}
-
-void CFileCommands::OnBoardSize(BoardSize size) {
-  if (SaveModified()) {
-    m_play.OnBoardSize(size);
-  }
+bool CFileCommands::OnDropFile(const std::string& path) {
+  return SaveModified() && OpenPath(path);
 }
 
 bool CFileCommands::OnCommand(int id) {
-  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
-    OnBoardSize(*size);
-    return true;
-  }
   switch (id) {
-    case ID_FILE_NEW:
-      OnFileNew();
-      return true;
     case ID_FILE_OPEN:
       OnFileOpen();
       return true;

@@ -32,11 +32,9 @@ class CFileDialogs {
 // The question before a modified record is left, with the document's title.
 std::string SaveQuestion(std::string_view title);
 
-// The path with the extension added when its file name has none.
-std::string WithDefaultExtension(const std::string& path, std::string_view extension);
-
-// New, Open, Save, Save As and the SGF file commands, each with its dialogs and the save
-// question, on top of the play controller.
+// Open, Save, Save As and the SGF file commands, each with its dialogs and the save question,
+// on top of the play controller. New and the board sizes ask the save question through the
+// controller's m_askSaveModified, which the window answers with SaveModified.
 class CFileCommands {
  public:
   CFileCommands(CClientPlay& play, CFileDialogs& dialogs);
@@ -45,22 +43,20 @@ class CFileCommands {
   // the save fails: the caller then goes no further.
   bool SaveModified();
 
-  void OnFileNew();
-  void OnFileOpen();
+  // False when nothing was opened.
+  bool OnFileOpen();
   // False when nothing was saved.
   bool OnFileSave();
   bool OnFileSaveAs();
-  void OnImportSgf();
-  void OnExportSgf();
+  bool OnImportSgf();
+  bool OnExportSgf();
 
   // Opens a file given by path (the command line, a dropped file) as Open does: a record, or an
   // SGF game imported into a new document. False when it could not be read; its message has
   // been shown.
   bool OpenPath(const std::string& path);
-  // A dropped file is opened after the save question.
-  void OnDropFile(const std::string& path);
-  // A board-size command: the save question, then a new game on that board.
-  void OnBoardSize(BoardSize size);
+  // A dropped file is opened after the save question; false when nothing was opened.
+  bool OnDropFile(const std::string& path);
 
   // Runs one of the file commands; false when the id is not one of them.
   bool OnCommand(int id);

@@ -1,30 +1,23 @@
 #include "play/file_kind.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "document/file_io.h"
 #include "document/record_file.h"
+#include "messages/window_texts.h"
 #include "sgf/sgf_signature.h"
+#include "support/file_names.h"
 
 namespace {
 
 // Enough for a byte-order mark, some blanks and "(;", and for the count of a record file.
 constexpr std::size_t kHeadBytes = 64;
 
-bool HasSgfExtension(const std::string& path) {
-  std::string extension = std::filesystem::path(path).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".sgf";
-}
-
 }  // namespace
 
 bool OpensAsSgf(const std::string& path) {
-  if (HasSgfExtension(path)) {
+  if (HasExtension(path, shell::kSgfExtension)) {
     return true;
   }
   const std::optional<std::vector<uint8_t>> head = ReadWholeFile(path, kHeadBytes);

@@ -4,6 +4,7 @@
 
 #include "rules/liberties.h"
 #include "rules/small_sort.h"
+#include "rules/stone_sides.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void RemoveDead(ChainList& chains, BoardGrid& grid, CountFn count) {
   while (i < chains.size()) {
     const Chain& chain = chains[i];
     const PointState state = grid.At(chain.front());
-    if ((state != kBlack && state != kWhite) || count(chain) != 0) {
+    if (!IsBlackOrWhite(state) || count(chain) != 0) {
       ++i;
       continue;
     }
@@ -35,25 +36,6 @@ void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid) {
   RemoveDead(chains, grid,
              [&grid](const Chain& chain) { return CountLibertiesQuiet(grid, chain); });
 }
-
-namespace {
-
-bool Capturable(PointState state) {
-  return state == kBlack || state == kWhite;
-}
-
-bool HasLiberty(const BoardGrid& grid, const Chain& chain) {
-  for (const Point& point : chain) {
-    for (const Point& n : Neighbours(point)) {
-      if (grid.At(n) == kEmpty) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 void RemoveDeadChainsNearQuiet(ChainList& chains, BoardGrid& grid, Point p) {
   struct Candidate {
@@ -86,7 +68,7 @@ void RemoveDeadChainsNearQuiet(ChainList& chains, BoardGrid& grid, Point p) {
   SortSmall(candidates.data(), found, [](const Candidate& c) { return c.order; });
   for (std::size_t i = 0; i < found; ++i) {
     const Chain& chain = *candidates[i].chain;
-    if (!Capturable(grid.At(chain.front())) || HasLiberty(grid, chain)) {
+    if (!IsBlackOrWhite(grid.At(chain.front())) || HasLiberty(grid, chain)) {
       continue;
     }
     for (const Point& point : chain) {

@@ -7,48 +7,9 @@
 #include "rules/liberties.h"
 #include "rules/move_colour.h"
 #include "rules/small_sort.h"
+#include "rules/stone_sides.h"
 
 namespace {
-
-std::array<PointState, 4> NeighbourStates(const BoardGrid& grid, Point p) {
-  const auto n = Neighbours(p);
-  return {grid.At(n[0]), grid.At(n[1]), grid.At(n[2]), grid.At(n[3])};
-}
-
-// The side of the mover and of its opponent for a flower move by its last digit.
-struct Sides {
-  PointState own;
-  PointState opponent;
-};
-
-bool FlowerSides(int32_t digit, Sides& sides) {
-  if (digit == 9) {
-    sides = {kBlack, kWhite};
-    return true;
-  }
-  if (digit == 0) {
-    sides = {kWhite, kBlack};
-    return true;
-  }
-  return false;
-}
-
-// Counts of empty, own and opponent neighbours.
-struct NeighbourCounts {
-  int empty = 0;
-  int own = 0;
-  int opponent = 0;
-};
-
-NeighbourCounts CountNeighbours(const BoardGrid& grid, Point p, Sides sides) {
-  NeighbourCounts counts;
-  for (PointState s : NeighbourStates(grid, p)) {
-    counts.empty += s == kEmpty;
-    counts.own += s == sides.own;
-    counts.opponent += s == sides.opponent;
-  }
-  return counts;
-}
 
 // The same test by walking every chain; for a point that many chains list.
 int32_t FillsLastLibertyByWalk(Position& position, Point p) {
@@ -84,22 +45,19 @@ int32_t IsSuicide(Position& position, PointState state, Point p) {
   return 1;
 }
 
-int32_t IsOpponentEye(const BoardGrid& grid, int32_t digit, Point p) {
-  Sides sides{};
-  if (!FlowerSides(digit, sides)) {
-    return 0;
+OpponentShape OpponentShapeAt(const BoardGrid& grid, int32_t digit, Point p) {
+  if (!IsFlowerDigit(digit)) {
+    return OpponentShape::None;
   }
-  const NeighbourCounts c = CountNeighbours(grid, p, sides);
-  return c.empty == 0 && c.own == 0 && c.opponent >= 1 ? 1 : 0;
+  return OpponentShapeOf(NeighbourStates(grid, p), FlowerSidesOf(digit));
+}
+
+int32_t IsOpponentEye(const BoardGrid& grid, int32_t digit, Point p) {
+  return OpponentShapeAt(grid, digit, p) == OpponentShape::Eye ? 1 : 0;
 }
 
 int32_t IsOpponentTigersMouth(const BoardGrid& grid, int32_t digit, Point p) {
-  Sides sides{};
-  if (!FlowerSides(digit, sides)) {
-    return 0;
-  }
-  const NeighbourCounts c = CountNeighbours(grid, p, sides);
-  return c.empty == 1 && c.own == 0 && c.opponent >= 1 ? 1 : 0;
+  return OpponentShapeAt(grid, digit, p) == OpponentShape::TigersMouth ? 1 : 0;
 }
 
 int32_t FillsLastLiberty(Position& position, Point p) {

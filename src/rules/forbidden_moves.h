@@ -4,6 +4,7 @@
 
 #include "rules/board_grid.h"
 #include "rules/position.h"
+#include "rules/stone_sides.h"
 
 // Each test answers 1 (forbidden) or 0 and changes nothing but the remembered single liberty.
 
@@ -19,7 +20,9 @@ constexpr bool SparesFromSuicide(bool ownSide, int32_t liberties) {
 
 // The ko test is KoReplay's (rules/ko_replay.h).
 
-// For moves ending in 9 (opponent white) or 0 (opponent black); any other digit gives 0.
+// For moves ending in 9 (opponent white) or 0 (opponent black); any other digit gives 0, and
+// OpponentShapeAt gives None.
+OpponentShape OpponentShapeAt(const BoardGrid& grid, int32_t digit, Point p);
 int32_t IsOpponentEye(const BoardGrid& grid, int32_t digit, Point p);
 int32_t IsOpponentTigersMouth(const BoardGrid& grid, int32_t digit, Point p);
 

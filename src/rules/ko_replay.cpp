@@ -7,12 +7,9 @@
 #include "rules/liberties.h"
 #include "rules/move_colour.h"
 #include "rules/small_sort.h"
+#include "rules/stone_sides.h"
 
 namespace {
-
-bool Capturable(PointState state) {
-  return state == kBlack || state == kWhite;
-}
 
 // A chain as the capture pass sees it: its points may come in several runs, as when the chain
 // the stone joins is the host, the stone and the chains it absorbs.
@@ -44,13 +41,7 @@ struct ChainView {
 
   bool HasLiberty(const BoardGrid& grid) const {
     bool found = false;
-    ForEachPoint([&](Point point) {
-      for (const Point& n : Neighbours(point)) {
-        if (grid.At(n) == kEmpty) {
-          found = true;
-        }
-      }
-    });
+    ForEachPoint([&](Point point) { found = found || !IsEnclosed(grid, point); });
     return found;
   }
 };
@@ -168,7 +159,7 @@ BoardGrid KoReplay::BoardAfter(Point p, PointState state) const {
   SortSmall(others.data(), otherCount, [](const ChainView& view) { return view.order; });
 
   const auto judge = [&after](const ChainView& chain) {
-    if (Capturable(after.At(chain.Front())) && !chain.HasLiberty(after)) {
+    if (IsBlackOrWhite(after.At(chain.Front())) && !chain.HasLiberty(after)) {
       chain.ForEachPoint([&after](Point point) { after.Set(point, kEmpty); });
     }
   };

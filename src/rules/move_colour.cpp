@@ -15,7 +15,3 @@ StoneColour ColourOfMove(int64_t moveNumber, bool flowerConvert) {
                                  : StoneColour{kWhite, texts::kWhiteWord};
   }
 }
-
-PointState StateByNumber(int64_t moveNumber) {
-  return ColourOfMove(moveNumber, false).state;
-}

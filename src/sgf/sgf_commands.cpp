@@ -14,7 +14,7 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
     return result;
   }
   // A record that the program would refuse to open again is not made.
-  if (game->moves.size() > kMaxRecordEntries - doc.m_moves.GetSize()) {
+  if (game->moves.size() > kMaxRecordEntries - doc.GetMoves().GetSize()) {
     result.message = UserMessage(
         MessageKind::FileError, std::string(texts::kRecordTooLong),
         "more than " + std::to_string(kMaxRecordEntries) + " moves, the most a record file holds");
@@ -22,11 +22,13 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   }
   // Every B or W property is one move, so a value that names no point still takes its move
   // number: it becomes a pass.
-  const Point pass = PassPoint(doc.m_boardSize);
+  const Point pass = PassPoint(doc.GetBoardSize());
+  std::vector<MoveEntry> entries;
+  entries.reserve(game->moves.size());
   for (const SgfMove& move : game->moves) {
-    doc.m_moves.Append(move.point.value_or(pass));
+    entries.push_back(move.point.value_or(pass));
   }
-  doc.SetModifiedFlag();
+  doc.ImportMoves(entries);
   result.moves = game->moves.size();
   result.boardSize = game->boardSize;
   result.hasSetupStones = game->hasSetupStones;
@@ -53,7 +55,7 @@ SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
 }
 
 std::string ExportSgfText(const CClientDoc& doc) {
-  return WriteSgf(doc.m_moves, doc.m_boardSize);
+  return WriteSgf(doc.GetMoves(), doc.GetBoardSize());
 }
 
 std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path,

@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#include "arrangement/arrangement.h"
 #include "document/file_io.h"
 #include "document/record_file.h"
 #include "messages/message_texts.h"
-#include "sgf/arrangement.h"
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_writer.h"
 #include "tool/record_input.h"
@@ -18,9 +18,9 @@ namespace {
 
 std::vector<uint8_t> OutputBytes(const CClientDoc& doc, bool sgf) {
   if (!sgf) {
-    return StoreRecord(doc.m_moves);
+    return StoreRecord(doc.GetMoves());
   }
-  const std::string text = WriteSgf(doc.m_moves, doc.m_boardSize);
+  const std::string text = WriteSgf(doc.GetMoves(), doc.GetBoardSize());
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
@@ -70,7 +70,7 @@ ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<B
     return result;
   }
   result.setupStones = imported.hasSetupStones;
-  result.moves = doc.m_moves.GetSize();
+  result.moves = doc.GetMoves().GetSize();
   result.passes = ArrangeGoRecord(doc).passesMade;
   if (!WriteOutput(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
     const bool exists = error.kind == FileError::Kind::System && error.code == EEXIST;

@@ -20,12 +20,12 @@ char PointChar(PointState state) {
 }  // namespace
 
 std::vector<std::string> BoardRows(const CClientDoc& doc) {
-  const int32_t n = LineCount(doc.m_boardSize);
+  const int32_t n = LineCount(doc.GetBoardSize());
   std::vector<std::string> rows;
   for (int32_t y = 1; y <= n; ++y) {
     std::string row;
     for (int32_t x = 1; x <= n; ++x) {
-      row += PointChar(doc.m_board.At(Point{x, y}));
+      row += PointChar(doc.GetBoard().At(Point{x, y}));
     }
     rows.push_back(std::move(row));
   }
@@ -41,8 +41,8 @@ std::string GameText(const CClientPlay& play, const std::vector<std::string>& me
   for (const std::string& row : BoardRows(doc)) {
     text += row + '\n';
   }
-  text += "status: " + StatusText(doc) + ' ' + doc.m_strCaptureMode + '\n';
-  text += "moves: " + std::to_string(doc.m_nMoveCount) + '/' +
-          std::to_string(doc.m_moves.GetSize()) + '\n';
+  text += "status: " + StatusText(doc) + ' ' + doc.GetCaptureText() + '\n';
+  text += "moves: " + std::to_string(doc.GetMoveCount()) + '/' +
+          std::to_string(doc.GetMoves().GetSize()) + '\n';
   return text;
 }

@@ -31,7 +31,7 @@ int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream&
     }
   }
   if (toStandardOutput) {
-    out << WriteSgf(doc.m_moves, doc.m_boardSize);
+    out << WriteSgf(doc.GetMoves(), doc.GetBoardSize());
     return 0;
   }
   if (const auto message = ExportSgfFile(doc, output, mayReplace)) {

@@ -1,5 +1,6 @@
 #include "tool/game_json.h"
 
+#include <cassert>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -8,26 +9,35 @@
 namespace {
 
 // The object is written key by key, so that a record of a million entries goes out as text
-// without first becoming a million JSON values.
+// without first becoming a million JSON values. Each value takes the next key of kGameJsonKeys.
 class JsonObjectText {
  public:
   template <typename Value>
-  void Field(std::string_view key, const Value& value) {
-    Key(key);
+  void Field(const Value& value) {
+    Key();
     // Texts from outside (an engine's error) may hold bytes that are not UTF-8.
     m_text += nlohmann::ordered_json(value).dump(-1, ' ', false,
                                                  nlohmann::json::error_handler_t::replace);
   }
-  void Key(std::string_view key) {
-    m_text += m_text.empty() ? '{' : ',';
-    m_text += nlohmann::json(key).dump();
-    m_text += ':';
+  // A value already written as JSON text.
+  void RawField(const std::string& json) {
+    Key();
+    m_text += json;
   }
-  std::string& Text() { return m_text; }
-  std::string Close() { return m_text + '}'; }
+  std::string Close() {
+    assert(m_nKeys == kGameJsonKeys.size());
+    return m_text + '}';
+  }
 
  private:
+  void Key() {
+    m_text += m_text.empty() ? '{' : ',';
+    m_text += nlohmann::json(kGameJsonKeys[m_nKeys++]).dump();
+    m_text += ':';
+  }
+
   std::string m_text;
+  std::size_t m_nKeys = 0;
 };
 
 std::string RecordText(const MoveRecord& record) {
@@ -51,22 +61,32 @@ std::string RecordText(const MoveRecord& record) {
 std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>& messages) {
   const CClientDoc& doc = play.Doc();
   JsonObjectText game;
-  game.Field("size", LineCount(doc.m_boardSize));
-  game.Field("moveCount", doc.m_nMoveCount);
-  game.Key("record");
-  game.Text() += RecordText(doc.m_moves);
-  game.Field("board", BoardRows(doc));
-  game.Field("colour", doc.m_strColour);
-  game.Field("colLabel", doc.m_strColLabel);
-  game.Field("rowLabel", doc.m_chRowLabel == 0 ? std::string() : std::string(1, doc.m_chRowLabel));
-  game.Field("status", StatusText(doc));
-  game.Field("captureText", doc.m_strCaptureMode);
-  game.Field("captureMode", doc.m_nCaptureMode);
-  game.Field("modified", doc.IsModified());
-  game.Field("flowerConvertible", doc.m_nFlowerConvertible);
-  game.Field("flowerConvert", play.m_bFlowerConvert ? 1 : 0);
-  game.Field("messages", messages);
+  game.Field(LineCount(doc.GetBoardSize()));
+  game.Field(doc.GetMoveCount());
+  game.RawField(RecordText(doc.GetMoves()));
+  game.Field(BoardRows(doc));
+  game.Field(doc.GetColourText());
+  game.Field(doc.GetColLabel());
+  game.Field(doc.GetRowLabel() == 0 ? std::string() : std::string(1, doc.GetRowLabel()));
+  game.Field(StatusText(doc));
+  game.Field(doc.GetCaptureText());
+  game.Field(doc.GetCaptureMode());
+  game.Field(doc.IsModified());
+  game.Field(doc.GetFlowerConvertible());
+  game.Field(play.m_bFlowerConvert ? 1 : 0);
+  game.Field(messages);
   return game.Close();
+}
+
+std::string GameJsonKeyList() {
+  std::string list;
+  for (std::size_t i = 0; i < kGameJsonKeys.size(); ++i) {
+    if (i > 0) {
+      list += i + 1 == kGameJsonKeys.size() ? " and " : ", ";
+    }
+    list += kGameJsonKeys[i];
+  }
+  return list;
 }
 
 std::string GameReport(const CClientPlay& play, const std::vector<std::string>& messages,

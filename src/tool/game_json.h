@@ -1,14 +1,24 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/client_play.h"
 
-// The whole game as one JSON object on one line, keys in this order: size, moveCount, record
-// (every entry, also those ahead of moveCount), board (as BoardRows), colour, colLabel,
-// rowLabel, status, captureText, captureMode, modified, flowerConvertible, flowerConvert (0 or
-// 1), messages. Bytes of the texts that are not UTF-8 become U+FFFD.
+// The keys of the game object, in their order: record holds every entry, also those ahead of
+// moveCount; board is BoardRows; flowerConvert is 0 or 1.
+inline constexpr std::array<std::string_view, 14> kGameJsonKeys{
+    "size",     "moveCount",         "record",        "board",       "colour",
+    "colLabel", "rowLabel",          "status",        "captureText", "captureMode",
+    "modified", "flowerConvertible", "flowerConvert", "messages"};
+
+// "size, moveCount, ..., flowerConvert and messages", for the help.
+std::string GameJsonKeyList();
+
+// The whole game as one JSON object on one line, with the keys of kGameJsonKeys. Bytes of the
+// texts that are not UTF-8 become U+FFFD.
 std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>& messages);
 
 // The report of `kavo-tool play` and `kavo-tool show`: GameJsonText and a line feed, or

@@ -16,139 +16,13 @@
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
+#include "tool/help_texts.h"
 #include "tool/import_command.h"
 #include "tool/play_actions.h"
 #include "tool/play_command.h"
 #include "tool/show_command.h"
 
 namespace {
-
-constexpr const char* kSgfBoardHelp =
-    "Board lines: 19, 13 or 9 (default: the file's SZ when it is one of them, else 19)";
-
-// The paragraph of play's help on play against the engine.
-std::string EngineHelp() {
-  const std::string variable = kEngineVariable;
-  const std::string command(kDefaultEngineCommand);
-  const std::string games(kGamesFolder);
-  return "Play against a GTP engine: mode starts the engine and a second mode quits it. In\n"
-         "between every click is one engine turn, run to its end: the click's stone goes to the\n"
-         "engine as black, the engine is asked for white, and its move is placed when the\n"
-         "three-colour rules allow it, else taken back and replaced by a stone of the program's\n"
-         "own random choice (--seed N makes that choice repeatable). The engine is the command\n"
-         "of --engine, else of the environment variable " +
-         variable + ", else\n\"" + command + "\" (found on PATH or in " + games +
-         ");\n"
-         "the text is split into a program and its arguments as a shell splits words and quotes,\n"
-         "and started without a shell. The engine's messages are messages of the report; its\n"
-         "standard error goes to kavo-tool's. A reply that begins with \"?\" is the engine's\n"
-         "error, shown with its text; a reply that answers no command is dropped and named on\n"
-         "standard error. An engine that keeps a command waiting longer than --engine-timeout\n"
-         "seconds (default 120), or writes more than 64 KB without a whole reply, counts as "
-         "failed\n"
-         "and is ended. An engine still in play is quit at the end; SIGINT and SIGTERM end it\n"
-         "with the tool.\n"
-         "Example: kavo-tool play --seed 1 mode 5,5 3,7\n";
-}
-
-std::string PlayFooter() {
-  return R"(Actions, applied in order:
-  X,Y          left click on column X, row Y (1-based; a point off the board is ignored)
-  rclick:X,Y   right click on column X, row Y
-  open:PATH    Open the record file PATH, on a board that holds it (an SGF file is imported
-               into a new game)
-  save:PATH    Save As PATH
-  import:PATH  Import the SGF file PATH: its moves are added to the record when its board
-               (SZ, 19 when it gives none) is the game's, else they start a new game on it
-  export:PATH  Export the record as the SGF file PATH
-  paste:PATH   Paste the SGF text in the file PATH, as if it were on the clipboard
-)" + CommandHelp(2) +
-         R"(The save question is never asked: new, open:, the board sizes and an import or paste of
-a game of another board go on as if it were answered "no".
-Example: kavo-tool play --open examples/opening.kvo end
-
-)" + EngineHelp() +
-         R"(
-Text output: every message the actions showed, each on its own line (the file-not-found
-message takes two); then the board, row 1 (top) first, one character per point from
-column 1 on ('.' empty, 'X' black, 'O' white, '*' flower); then "status: " followed by
-the status text (colour word, move number, '.', column and row label; empty at move 0), a
-blank and the capture-mode text; last "moves: " followed by the move counter, '/' and the
-number of record entries.
-
-JSON output (--json): one object with the keys size, moveCount, record, board, colour,
-colLabel, rowLabel, status, captureText, captureMode, modified, flowerConvertible,
-flowerConvert and messages, and nothing else on standard output.
-
-save: and export: never replace a file that this run did not write, unless --force is given:
-such an action is left out and named on standard error. The reason of a failed file action goes
-to standard error too.
-
-Exit status: 0 when every action was well formed (refused moves, failed file actions and the
-engine's failures are messages, not errors); 1 when a save: or export: was left out because its
-file exists, or standard output cannot be written; 2 for a malformed action or option, or a
---open record that cannot be opened.)";
-}
-
-constexpr const char* kImportFooter =
-    R"(The moves of the SGF file's main line, imported into a new document as the program's
-Import does, saved as a record file (".kvo"). The board decides the entries of the passes.
-Without -o the record goes beside the input as NAME.kvo, but an existing NAME.kvo is kept
-unless --force is given; a file named by -o is replaced. The input is never overwritten.
-Only a regular file of at most 64 MB is read, and a game of more than 1,000,000 moves, more
-than a record file holds, is refused. A file with setup stones (AB/AW) gets a warning: a record
-of moves leaves them out.
-
-Exit status: 0 when the record was written; 1 when the input cannot be read or holds no SGF
-game, the record would be too long or cannot be written, or the output exists; 2 for a usage
-error.)";
-
-constexpr const char* kExportFooter =
-    R"(The record file opened in a new document and written as the program's SGF export writes
-it: the header of the board, then every entry of the record, a pass or any entry off the
-board as the empty pass "[]". Without -o the file goes beside the input as NAME.sgf, but an
-existing NAME.sgf (often the game the record was imported from) is kept unless --force is
-given; a file named by -o is replaced; "-o -" writes to standard output. The input is never
-overwritten.
-
-Exit status: 0 when the SGF was written; 1 when the record cannot be opened, the SGF cannot be
-written or the output exists; 2 for a usage error.)";
-
-constexpr const char* kArrangeFooter =
-    R"(Each input, an SGF file or a folder searched recursively for *.sgf files (in any case), is
-imported into a new document and arranged mechanically as a three-colour game: every move that
-the three-colour rules forbid becomes a pass.
-
-Outputs: with --out-dir each keeps its input's path relative to the folder given (a file given
-by itself: its name), with the extension .kvo (.sgf with --sgf); with -o (one input file only)
-that path; otherwise beside its input as NAME.kvo (NAME.arranged.sgf with --sgf). Folders are
-made as needed. No input file is ever overwritten: a file whose output would be one fails. An
-output that exists already is kept, and its file fails, unless --force is given (the output
-named by -o is replaced). Only regular files of at most 64 MB are read. A folder below the ones
-given that cannot be listed is named and passed over; the rest are arranged. Each output gets
-its name only once it is whole: a stopped run leaves no half-written file and no temporary one
-(with --force, but for the instant in which a new output takes the place of an old one).
-
-On a terminal a progress bar shows on standard error while the files are worked on. Afterwards
-standard error names, in the order of the inputs, every file that failed (it cannot be read,
-holds no SGF game, its record would be too long, or its output exists or cannot be written)
-and every file whose setup stones (AB/AW) are left out; standard output gets the summary:
-games arranged, moves, moves turned into passes, files with setup stones left out, files
-failed, time. The outputs do not depend on -j. SIGINT or SIGTERM stop the run: the files in
-hand are finished, no other is taken, and the summary so far names the files not arranged.
-
-Exit status: 0 when every file was arranged; 1 when a file failed; 2 for a usage error; 130 or
-143 when SIGINT or SIGTERM stopped the run.)";
-
-constexpr const char* kShowFooter =
-    R"(A record file (.kvo) is opened in a new document; an SGF file (.sgf, a regular file of at
-most 64 MB) is imported into a new document. Then --arrange arranges the record,
---manual-capture switches the capture mode once, and the position steps forward --move K times
-from the start (default: to the end). The report is the one of kavo-tool play: text, or one
-JSON object with --json.
-
-Exit status: 0 when the file was read; 1 when it cannot be read or holds no SGF game (or no
-record); 2 for a usage error.)";
 
 // Checks of option values whose complaints read as sentences: "--jobs: must be a whole
 // number from 1 to 1024, not "0"".
@@ -232,7 +106,7 @@ struct PlayArguments {
 
 CLI::App* AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   CLI::App* play = app.add_subcommand("play", "Play a game by clicks and commands, then report it");
-  play->footer(PlayFooter());
+  play->footer(PlayHelpFooter());
   AddSizeOption(play, arguments.lines, "Board lines at start (default 9)");
   play->add_option("--open", arguments.options.openPath,
                    "Open this record (or SGF file) before the actions")
@@ -274,19 +148,19 @@ struct ConversionCommand {
   const char* outputType;
 };
 
-constexpr ConversionCommand kImportCommand{
+const ConversionCommand kImportCommand{
     .name = "import",
     .description = "Import an SGF file and save it as a record",
-    .footer = kImportFooter,
+    .footer = kImportHelpFooter,
     .inputType = "FILE.sgf",
     .sizeHelp = kSgfBoardHelp,
     .outputHelp = "The record file to write",
     .outputType = "OUT.kvo",
 };
-constexpr ConversionCommand kExportCommand{
+const ConversionCommand kExportCommand{
     .name = "export",
     .description = "Export a record as an SGF file",
-    .footer = kExportFooter,
+    .footer = kExportHelpFooter,
     .inputType = "FILE.kvo",
     .sizeHelp =
         "Board lines of the SGF: 19, 13 or 9 (default: the smallest that holds the "
@@ -317,7 +191,7 @@ struct ArrangeArguments {
 CLI::App* AddArrangeCommand(CLI::App& app, ArrangeArguments& arguments) {
   CLI::App* command =
       app.add_subcommand("arrange", "Arrange Go games from SGF files as three-colour records");
-  command->footer(kArrangeFooter);
+  command->footer(kArrangeHelpFooter);
   command->add_option("inputs", arguments.options.inputs, "SGF files and folders")
       ->required()
       ->type_name("INPUT");
@@ -348,7 +222,7 @@ struct ShowArguments {
 
 CLI::App* AddShowCommand(CLI::App& app, ShowArguments& arguments) {
   CLI::App* command = AddFileCommand(app, "show", "Show the position of a record or an SGF file",
-                                     kShowFooter, arguments.options.input, "FILE.kvo|FILE.sgf");
+                                     kShowHelpFooter, arguments.options.input, "FILE.kvo|FILE.sgf");
   AddSizeOption(command, arguments.lines,
                 "Board lines: 19, 13 or 9 (default: an SGF file's SZ when it is one of them, "
                 "else 19; for a record the smallest that holds it)");

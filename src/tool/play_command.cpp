@@ -130,7 +130,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   CClientDoc doc;
-  doc.m_boardSize = options.size;
+  doc.SetBoardSize(options.size);
   doc.OnNewDocument();
   CClientPlay play(doc);
   ActionRunner runner(play, options, err);

@@ -1,7 +1,7 @@
 #include "tool/record_input.h"
 
-#include <algorithm>
-#include <cctype>
+#include "messages/window_texts.h"
+#include "support/file_names.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr BoardSize kDefaultSize = BoardSize::Lines19;
 constexpr BoardSize kRecordStartSize = BoardSize::Lines9;
 
 void NewDocument(CClientDoc& doc, BoardSize size) {
-  doc.m_boardSize = size;
+  doc.SetBoardSize(size);
   doc.OnNewDocument();
 }
 
@@ -34,7 +34,7 @@ SgfImportResult ImportIntoNewDocument(CClientDoc& doc, std::span<const uint8_t> 
   SgfImportResult result = ImportSgfBytes(doc, bytes);
   if (!size && !result.message) {
     const std::optional<BoardSize> fileSize = BoardOfSz(result.boardSize);
-    if (fileSize && *fileSize != doc.m_boardSize) {
+    if (fileSize && *fileSize != doc.GetBoardSize()) {
       NewDocument(doc, *fileSize);
       result = ImportSgfBytes(doc, bytes);
     }
@@ -59,17 +59,13 @@ std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string&
   std::optional<UserMessage> message = doc.OnOpenDocument(path);
   // Open picks a board that holds the record; the one asked for wins.
   if (size) {
-    doc.m_boardSize = *size;
-    doc.ResetBoard();
+    doc.SetBoardSize(*size);
   }
   return message;
 }
 
 bool IsSgfPath(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".sgf";
+  return HasExtension(path, shell::kSgfExtension);
 }
 
 std::string SetupStonesWarning(const std::string& path) {
@@ -77,6 +73,6 @@ std::string SetupStonesWarning(const std::string& path) {
 }
 
 std::string DescribeRecord(const CClientDoc& doc) {
-  return std::to_string(doc.m_moves.GetSize()) + " moves on the " +
-         std::to_string(LineCount(doc.m_boardSize)) + "-line board";
+  return std::to_string(doc.GetMoves().GetSize()) + " moves on the " +
+         std::to_string(LineCount(doc.GetBoardSize())) + "-line board";
 }

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "play/board_geometry.h"
 #include "play/board_marks.h"
+#include "view/board_geometry.h"
 
 namespace {
 

@@ -24,11 +24,11 @@ CClientView::CClientView(CClientPlay& play, QWidget* parent) : QWidget(parent), 
 }
 
 Point CClientView::PointFromPixel(QPoint pixel) const {
-  return ::PointFromPixel(pixel.x(), pixel.y(), m_play.Doc().m_boardSize);
+  return ::PointFromPixel(pixel.x(), pixel.y(), m_play.Doc().GetBoardSize());
 }
 
 PixelRect CClientView::CellRect(Point p) const {
-  return ::CellRect(p, m_play.Doc().m_boardSize);
+  return ::CellRect(p, m_play.Doc().GetBoardSize());
 }
 
 CBoardPictures& CClientView::Pictures() {

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "play/board_geometry.h"
 #include "play/client_play.h"
+#include "view/board_geometry.h"
 #include "view/board_pictures.h"
 
 class QPrinter;

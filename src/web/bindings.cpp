@@ -3,7 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "play/file_commands.h"
+#include "support/file_names.h"
 #include "web/web_game.h"
 
 namespace {

@@ -9,13 +9,14 @@
 #include "document/file_io.h"
 #include "document/recovery_file.h"
 #include "messages/message_texts.h"
-#include "play/board_geometry.h"
+#include "messages/window_texts.h"
 #include "play/board_marks.h"
 #include "play/command_table.h"
 #include "play/file_commands.h"
-#include "play/shell_texts.h"
 #include "sgf/sgf_commands.h"
+#include "support/file_names.h"
 #include "tool/game_json.h"
+#include "view/board_geometry.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ class WebActionRunner {
 }  // namespace
 
 CWebGame::CWebGame(int32_t lines) : m_play(m_doc) {
-  m_doc.m_boardSize = BoardOfLines(lines);
+  m_doc.SetBoardSize(BoardOfLines(lines));
   m_doc.OnNewDocument();
   m_play.m_showMessage = [this](const UserMessage& message) { m_messages.push_back(message.text); };
   m_play.m_askSaveModified = [this] {
@@ -149,10 +150,10 @@ std::string CWebGame::GameJson() const {
 // The view's modes, the last-move marker and the move numbers with their places, the enabled
 // commands, and the document's title and save question.
 std::string CWebGame::ViewJson() const {
-  const BoardSize size = m_doc.m_boardSize;
+  const BoardSize size = m_doc.GetBoardSize();
   Json view;
-  view["title"] = m_doc.m_strTitle.empty() ? std::string(texts::kUntitled) : m_doc.m_strTitle;
-  view["path"] = m_doc.m_strPathName;
+  view["title"] = m_doc.GetTitle().empty() ? std::string(texts::kUntitled) : m_doc.GetTitle();
+  view["path"] = m_doc.GetPathName();
   const std::string title = view["title"].get<std::string>();
   view["saveQuestion"] = SaveQuestion(title);
   // The names the save and export boxes propose.

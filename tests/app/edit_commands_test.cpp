@@ -19,7 +19,7 @@ class EditCommandsTest : public FrameTestBase {
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
-  std::size_t RecordLength() { return Doc().m_moves.GetSize(); }
+  std::size_t RecordLength() { return Doc().GetMoves().GetSize(); }
 
  private slots:
   void init() { OpenFrame(); }
@@ -42,33 +42,33 @@ class EditCommandsTest : public FrameTestBase {
     QVERIFY(!Enabled(ID_EDIT_REDO));
 
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
     QCOMPARE(RecordLength(), std::size_t{1});
-    QCOMPARE(Doc().m_board.At({4, 4}), kEmpty);
+    QCOMPARE(Doc().GetBoard().At({4, 4}), kEmpty);
     QVERIFY(Enabled(ID_EDIT_REDO));
     Key(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Doc().m_board.At({4, 4}), kWhite);
+    QCOMPARE(Doc().GetBoard().At({4, 4}), kWhite);
     Key(Qt::Key_Backspace, Qt::AltModifier);
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(Doc().m_nMoveCount, 2);
+    QCOMPARE(Doc().GetMoveCount(), 2);
 
     ClickButton(ID_EDIT_UNDO);
     ClickButton(ID_EDIT_UNDO);
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoveCount(), 0);
     QVERIFY(!Doc().IsModified());
     QVERIFY(!Enabled(ID_EDIT_UNDO));
     QVERIFY(!Enabled(ID_FILE_SAVE));
     ClickButton(ID_EDIT_REDO);
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
     QVERIFY(Doc().IsModified());
 
     // A new change drops what could be redone.
     ClickPoint({6, 6});
     QVERIFY(!Enabled(ID_EDIT_REDO));
     Key(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Doc().m_board.At({4, 4}), kEmpty);
-    QCOMPARE(Doc().m_board.At({6, 6}), kWhite);
+    QCOMPARE(Doc().GetBoard().At({4, 4}), kEmpty);
+    QCOMPARE(Doc().GetBoard().At({6, 6}), kWhite);
   }
 
   void steppingIsNoChange() {
@@ -78,11 +78,11 @@ class EditCommandsTest : public FrameTestBase {
     Key(Qt::Key_Right);
     // Undo takes back the last click, with the position it was made in.
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
     QCOMPARE(RecordLength(), std::size_t{1});
-    QCOMPARE(Doc().m_board.At({3, 3}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({3, 3}), kBlack);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoveCount(), 0);
     QVERIFY(!Enabled(ID_EDIT_UNDO));
   }
 
@@ -93,7 +93,7 @@ class EditCommandsTest : public FrameTestBase {
     QCOMPARE(RecordLength(), std::size_t{0});
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(RecordLength(), std::size_t{1});
-    QCOMPARE(Doc().m_board.At({3, 3}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({3, 3}), kBlack);
     QVERIFY(Doc().IsModified());
     QVERIFY(Enabled(ID_FILE_SAVE));
   }
@@ -109,8 +109,8 @@ class EditCommandsTest : public FrameTestBase {
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(RecordLength(), std::size_t{0});
     QVERIFY(Doc().IsModified());
-    QCOMPARE(Doc().m_strPathName, PathText("game.kvo"));
-    QCOMPARE(Doc().m_strTitle, std::string("game.kvo"));
+    QCOMPARE(Doc().GetPathName(), PathText("game.kvo"));
+    QCOMPARE(Doc().GetTitle(), std::string("game.kvo"));
     // Save writes the empty record to the file; the question names it.
     m_dialogs->saveAnswers = {SaveAnswer::Cancel};
     Run(ID_FILE_NEW);
@@ -137,9 +137,9 @@ class EditCommandsTest : public FrameTestBase {
     QCOMPARE(picture.size(), QSize(600, 632));
     QCOMPARE(picture, m_frame->View().Picture());
     // Copying is no change.
-    QCOMPARE(Doc().m_nMoveCount, 3);
+    QCOMPARE(Doc().GetMoveCount(), 3);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Doc().m_nMoveCount, 2);
+    QCOMPARE(Doc().GetMoveCount(), 2);
   }
 
   void pasteImportsTheGameOnTheClipboard() {
@@ -148,9 +148,9 @@ class EditCommandsTest : public FrameTestBase {
     m_dialogs->saveAnswers = {SaveAnswer::No};
     Key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_dialogs->questions, std::vector<std::string>{"将改动保存到 Kavo？"});
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines13);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines13);
     QCOMPARE(RecordLength(), std::size_t{2});
-    QCOMPARE(Doc().m_moves[0], (Point{13, 13}));
+    QCOMPARE(Doc().GetMoves()[0], (Point{13, 13}));
 
     // A game of the same board is added to the record.
     Key(Qt::Key_Insert, Qt::ShiftModifier);
@@ -168,7 +168,7 @@ class EditCommandsTest : public FrameTestBase {
     ClickPoint({5, 5});
     Key(Qt::Key_C, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Doc().m_moves[1], (Point{5, 5}));
+    QCOMPARE(Doc().GetMoves()[1], (Point{5, 5}));
   }
 };
 

@@ -67,7 +67,7 @@ class EngineModeTest : public QObject {
     ScriptHeldMove();
     m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
     ClickPoint({3, 3});
-    QCOMPARE(Doc().m_board.At({3, 3}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({3, 3}), kBlack);
     QCOMPARE(m_frame->ReadyPane().text(), QString("引擎思考中……"));
     // The window goes on taking events: the engine hears of the human's stone and is asked.
     QTRY_VERIFY(LogEndsWith("play black C7\ngenmove white\n"));
@@ -87,14 +87,14 @@ class EngineModeTest : public QObject {
     ClickPoint({5, 5});
     QVERIFY(m_dialogs->questions.empty());
     QVERIFY(m_dialogs->paths.empty());
-    QCOMPARE(Doc().m_nMoveCount, 1);
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().GetMoveCount(), 1);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
     m_frame->Action(ID_NUMBERS_ALL)->trigger();
     QCOMPARE(m_frame->Play().m_nShowAllNumbers, 1);
 
     OpenGate();
-    QTRY_COMPARE(Doc().m_nMoveCount, 2);
-    QCOMPARE(Doc().m_board.At({7, 7}), kWhite);
+    QTRY_COMPARE(Doc().GetMoveCount(), 2);
+    QCOMPARE(Doc().GetBoard().At({7, 7}), kWhite);
     QCOMPARE(m_frame->ReadyPane().text(), QString("就绪"));
     QVERIFY(m_frame->Action(ID_PASS)->isEnabled());
     QVERIFY(m_dialogs->messages.empty());
@@ -109,8 +109,8 @@ class EngineModeTest : public QObject {
     QCOMPARE(m_frame->ReadyPane().text(), QString("就绪"));
     QVERIFY(m_frame->Action(ID_PASS)->isEnabled());
     ClickPoint({5, 5});
-    QCOMPARE(Doc().m_nMoveCount, 2);
-    QCOMPARE(Doc().m_board.At({5, 5}), kWhite);
+    QCOMPARE(Doc().GetMoveCount(), 2);
+    QCOMPARE(Doc().GetBoard().At({5, 5}), kWhite);
   }
 
   void engineMessagesGoToTheEngineBox() {
@@ -133,7 +133,7 @@ class EngineModeTest : public QObject {
     QCOMPARE(m_dialogs->messages[0].text, std::string(texts::kEngineReadFailed));
     QCOMPARE(m_frame->ReadyPane().text(), QString("就绪"));
     ClickPoint({5, 5});
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
   }
 
   // An engine that writes without end is stopped once a reply's worth has come; the window
@@ -150,7 +150,7 @@ class EngineModeTest : public QObject {
     QVERIFY(m_frame->Action(ID_PASS)->isEnabled());
     m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
     ClickPoint({5, 5});
-    QCOMPARE(Doc().m_nMoveCount, 2);
+    QCOMPARE(Doc().GetMoveCount(), 2);
   }
 
   // Replies to no command that never end, after an answer: the window reads them as they come
@@ -165,8 +165,8 @@ class EngineModeTest : public QObject {
     ClickPoint({3, 3});
     QTRY_COMPARE(m_dialogs->messages.size(), std::size_t{1});
     QCOMPARE(m_dialogs->messages[0].text, std::string(texts::kEngineReadFailed));
-    QCOMPARE(Doc().m_nMoveCount, 2);
-    QCOMPARE(Doc().m_board.At({7, 7}), kWhite);
+    QCOMPARE(Doc().GetMoveCount(), 2);
+    QCOMPARE(Doc().GetBoard().At({7, 7}), kWhite);
   }
 
   void aMissingEngineIsReportedAtTheSwitch() {
@@ -176,13 +176,13 @@ class EngineModeTest : public QObject {
              (std::vector<UserMessage>{
                  {MessageKind::RuleNotice, std::string(texts::kEngineStartFailed)}}));
     ClickPoint({3, 3});
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoveCount(), 0);
   }
 
   void closingTheWindowQuitsTheEngine() {
     m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
     ClickPoint({3, 3});
-    QTRY_COMPARE(Doc().m_nMoveCount, 2);
+    QTRY_COMPARE(Doc().GetMoveCount(), 2);
     m_dialogs->saveAnswers = {SaveAnswer::No};
     QVERIFY(m_frame->close());
     QVERIFY(LogEndsWith("genmove white\nquit\n"));

@@ -83,20 +83,20 @@ class FileCommandsTest : public QObject {
     m_dialogs->saveAnswers = {SaveAnswer::Cancel};
     Run(ID_FILE_NEW);
     QCOMPARE(m_dialogs->questions, std::vector<std::string>{"将改动保存到 Kavo？"});
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
 
     m_dialogs->saveAnswers = {SaveAnswer::Yes};
     m_dialogs->paths = {Path("kept.kvo").toStdString()};
     Run(ID_FILE_NEW);
     QCOMPARE(Contents(Path("kept.kvo")).size(), 10);
-    QCOMPARE(Doc().m_nMoveCount, 0);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{0});
+    QCOMPARE(Doc().GetMoveCount(), 0);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{0});
 
     // Saying Yes and then cancelling the file dialog keeps the game.
     ClickPoint({4, 4});
     m_dialogs->saveAnswers = {SaveAnswer::Yes};
     Run(ID_FILE_NEW);
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
 
     // An opened record is named by its file.
     m_dialogs->saveAnswers = {SaveAnswer::No};
@@ -105,7 +105,7 @@ class FileCommandsTest : public QObject {
     ClickPoint({5, 5});
     Run(ID_FILE_NEW);
     QCOMPARE(m_dialogs->questions.back(), std::string("将改动保存到 kept.kvo？"));
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetMoveCount(), 1);
   }
 
   void openLoadsTheRecordAheadOfAnEmptyBoard() {
@@ -113,12 +113,12 @@ class FileCommandsTest : public QObject {
                                                  "03000000"));
     m_dialogs->paths = {Path("three.kvo").toStdString()};
     Run(ID_FILE_OPEN);
-    QCOMPARE(Doc().m_nMoveCount, 0);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{3});
+    QCOMPARE(Doc().GetMoveCount(), 0);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{3});
     QVERIFY(m_frame->Action(ID_RUN_TO_END)->isEnabled());
     QVERIFY(!m_frame->Action(ID_FILE_SAVE)->isEnabled());
     Run(ID_RUN_TO_END);
-    QCOMPARE(Doc().m_board.At({5, 3}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({5, 3}), kBlack);
     QVERIFY(m_dialogs->questions.empty());
   }
 
@@ -133,7 +133,7 @@ class FileCommandsTest : public QObject {
     Run(ID_FILE_OPEN);
     QCOMPARE(m_dialogs->messages.back(),
              (UserMessage{MessageKind::FileError, std::string(texts::kBadFileFormat)}));
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{0});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{0});
 
     ClickPoint({4, 4});
     m_dialogs->paths = {Path("no/such/folder/game.kvo").toStdString()};
@@ -158,13 +158,13 @@ class FileCommandsTest : public QObject {
     m_dialogs->paths = {Path("out.sgf").toStdString()};
     Run(ID_IMPORT_SGF);
     QCOMPARE(m_dialogs->filters.back(), std::string("Kavo File (*.sgf)"));
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{2});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{2});
     QVERIFY(Doc().IsModified());
     QVERIFY(m_frame->Action(ID_STEP_FORWARD)->isEnabled());
 
     Run(ID_ARRANGE_GO_RECORD);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{2});
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{2});
+    QCOMPARE(Doc().GetMoveCount(), 0);
   }
 
   void cancelledDialogsChangeNothing() {
@@ -174,7 +174,7 @@ class FileCommandsTest : public QObject {
     Run(ID_FILE_SAVE_AS);
     m_dialogs->saveAnswers = {SaveAnswer::No};
     Run(ID_FILE_OPEN);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{1});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{1});
     QVERIFY(m_dialogs->messages.empty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 0);
   }

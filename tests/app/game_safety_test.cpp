@@ -43,7 +43,7 @@ class GameSafetyTest : public FrameTestBase {
 
  private:
   std::vector<MoveEntry> Record() {
-    const auto entries = Doc().m_moves.Entries();
+    const auto entries = Doc().GetMoves().Entries();
     return {entries.begin(), entries.end()};
   }
 
@@ -58,33 +58,33 @@ class GameSafetyTest : public FrameTestBase {
     m_dialogs->paths = {PathText("big.sgf")};
     Run(ID_IMPORT_SGF);
     QCOMPARE(m_dialogs->questions, std::vector<std::string>{"将改动保存到 Kavo？"});
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{5, 5}}));
 
     m_dialogs->saveAnswers = {SaveAnswer::No};
     m_dialogs->paths = {PathText("big.sgf")};
     Run(ID_IMPORT_SGF);
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines19);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines19);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{16, 4}, {21, 20}, {4, 16}}));
-    QCOMPARE(Doc().m_nMoveCount, 0);
-    QCOMPARE(Doc().m_strTitle, std::string("Kavo"));
+    QCOMPARE(Doc().GetMoveCount(), 0);
+    QCOMPARE(Doc().GetTitle(), std::string("Kavo"));
     QVERIFY(Doc().IsModified());
     Run(ID_RUN_TO_END);
-    QCOMPARE(Doc().m_board.At({16, 4}), kBlack);
-    QCOMPARE(Doc().m_board.At({4, 16}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({16, 4}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({4, 16}), kBlack);
 
     // The same board adds the moves without a question.
     m_dialogs->paths = {PathText("big.sgf")};
     Run(ID_IMPORT_SGF);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{6});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{6});
     QCOMPARE(m_dialogs->questions.size(), std::size_t{2});
 
     // Undo goes back through both imports to the game that was put aside.
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{5, 5}}));
-    QCOMPARE(Doc().m_board.At({5, 5}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({5, 5}), kBlack);
   }
 
   void importOfABoardWithoutAPlaceIsRefused() {
@@ -96,7 +96,7 @@ class GameSafetyTest : public FrameTestBase {
         m_dialogs->messages,
         (std::vector<UserMessage>{{MessageKind::FileError, std::string(texts::kSgfBoardRefused)}}));
     QVERIFY(m_dialogs->questions.empty());
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{5, 5}}));
     QVERIFY(!Enabled(ID_EDIT_REDO));
   }
@@ -105,25 +105,25 @@ class GameSafetyTest : public FrameTestBase {
     Write("big.kvo", RecordBytes({{4, 4}, {16, 16}, {21, 20}}));
     m_dialogs->paths = {PathText("big.kvo")};
     Run(ID_FILE_OPEN);
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines19);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines19);
     QVERIFY(!Doc().IsModified());
     Key(Qt::Key_End);
-    QCOMPARE(Doc().m_nMoveCount, 3);
-    QCOMPARE(Doc().m_board.At({16, 16}), kWhite);
+    QCOMPARE(Doc().GetMoveCount(), 3);
+    QCOMPARE(Doc().GetBoard().At({16, 16}), kWhite);
 
     // A 9-line record opened on the 19-line board keeps that board.
     Write("small.kvo", RecordBytes({{3, 3}, {11, 10}}));
     m_dialogs->paths = {PathText("small.kvo")};
     Run(ID_FILE_OPEN);
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines19);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines19);
   }
 
   void sgfFilesOpenAsImportedGames() {
     Write("game.sgf", "\xEF\xBB\xBF\n (;FF[4]SZ[13];B[cc];W[kk])");
     QVERIFY(m_frame->OpenCommandLineFile(Path("game.sgf")));
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines13);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines13);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{3, 3}, {11, 11}}));
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoveCount(), 0);
     QVERIFY(m_dialogs->messages.empty());
     // The start-up file is where undo stops.
     QVERIFY(!Enabled(ID_EDIT_UNDO));
@@ -133,7 +133,7 @@ class GameSafetyTest : public FrameTestBase {
     m_dialogs->saveAnswers = {SaveAnswer::No};
     m_dialogs->paths = {PathText("named.kvo")};
     Run(ID_FILE_OPEN);
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{5, 5}}));
     QVERIFY(m_dialogs->messages.empty());
 
@@ -144,7 +144,7 @@ class GameSafetyTest : public FrameTestBase {
     m_dialogs->saveAnswers = {SaveAnswer::No};
     m_dialogs->paths = {PathText("whole.kvo")};
     Run(ID_FILE_OPEN);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{15144});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{15144});
     QVERIFY(m_dialogs->messages.empty());
   }
 
@@ -156,7 +156,7 @@ class GameSafetyTest : public FrameTestBase {
     QApplication::sendEvent(m_frame.get(), &enter);
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(m_frame.get(), &drop);
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines19);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines19);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{1, 1}}));
   }
 
@@ -170,7 +170,7 @@ class GameSafetyTest : public FrameTestBase {
         m_dialogs->messages,
         (std::vector<UserMessage>{{MessageKind::FileNotice, "棋谱文件不完整，只读入了1手。"}}));
     QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
-    QCOMPARE(Doc().m_strTitle, std::string("cut.kvo"));
+    QCOMPARE(Doc().GetTitle(), std::string("cut.kvo"));
     QVERIFY(Doc().IsModified());
     QVERIFY(Enabled(ID_FILE_SAVE));
     Run(ID_FILE_SAVE);
@@ -191,31 +191,31 @@ class GameSafetyTest : public FrameTestBase {
     m_dialogs->paths = {PathText("go.sgf")};
     Run(ID_IMPORT_SGF);
     Run(ID_RUN_TO_END);
-    QCOMPARE(Doc().m_nMoveCount, 11);
+    QCOMPARE(Doc().GetMoveCount(), 11);
     PaintCounter counter;
     m_frame->View().installEventFilter(&counter);
     Run(ID_ARRANGE_GO_RECORD);
     m_frame->View().removeEventFilter(&counter);
     QVERIFY(counter.paints > 0);
-    QCOMPARE(Doc().m_moves[8], PassPoint(BoardSize::Lines9));
-    QCOMPARE(Doc().m_nMoveCount, 11);
+    QCOMPARE(Doc().GetMoves()[8], PassPoint(BoardSize::Lines9));
+    QCOMPARE(Doc().GetMoveCount(), 11);
     QVERIFY(!Enabled(ID_STEP_FORWARD));
     // What a step back and forth shows of the arranged record is on the board already.
-    const BoardGrid shown = Doc().m_board;
+    const BoardGrid shown = Doc().GetBoard();
     const std::string status = StatusText(Doc());
-    QCOMPARE(Doc().m_board.At({3, 7}), kWhite);
-    QCOMPARE(Doc().m_board.At({9, 1}), kWhite);
+    QCOMPARE(Doc().GetBoard().At({3, 7}), kWhite);
+    QCOMPARE(Doc().GetBoard().At({9, 1}), kWhite);
     Key(Qt::Key_Left);
     Key(Qt::Key_Right);
-    QCOMPARE(Doc().m_board, shown);
+    QCOMPARE(Doc().GetBoard(), shown);
     QCOMPARE(StatusText(Doc()), status);
   }
 
   void aDoubleClickPlacesOneStone() {
     const QPoint pixel = m_frame->View().mapTo(m_frame.get(), QPoint(300, 300));
     QTest::mouseDClick(m_frame->windowHandle(), Qt::LeftButton, {}, pixel);
-    QCOMPARE(Doc().m_nMoveCount, 1);
-    QCOMPARE(Doc().m_board.At({5, 5}), kBlack);
+    QCOMPARE(Doc().GetMoveCount(), 1);
+    QCOMPARE(Doc().GetBoard().At({5, 5}), kBlack);
     QVERIFY(m_dialogs->messages.empty());
 
     // A right double click in chain mode deletes the chain once: one undo brings it back.
@@ -223,10 +223,10 @@ class GameSafetyTest : public FrameTestBase {
                       m_frame->View().mapTo(m_frame.get(), QPoint(120, 120)));
     Run(ID_DELETE_CHAIN_MODE);
     QTest::mouseDClick(m_frame->windowHandle(), Qt::RightButton, {}, pixel);
-    QCOMPARE(Doc().m_board.At({5, 5}), kEmpty);
+    QCOMPARE(Doc().GetBoard().At({5, 5}), kEmpty);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Doc().m_board.At({5, 5}), kBlack);
-    QCOMPARE(Doc().m_board.At({2, 2}), kWhite);
+    QCOMPARE(Doc().GetBoard().At({5, 5}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({2, 2}), kWhite);
   }
 
   void aClickAfterSteppingBackCutsTheRecordAndUndoBringsItBack() {
@@ -240,11 +240,11 @@ class GameSafetyTest : public FrameTestBase {
     QVERIFY(!Enabled(ID_STEP_FORWARD));
     Key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{3, 3}, {4, 4}, {5, 5}}));
-    QCOMPARE(Doc().m_nMoveCount, 1);
-    QCOMPARE(Doc().m_board.At({7, 7}), kEmpty);
+    QCOMPARE(Doc().GetMoveCount(), 1);
+    QCOMPARE(Doc().GetBoard().At({7, 7}), kEmpty);
     QVERIFY(Enabled(ID_STEP_FORWARD));
     Key(Qt::Key_End);
-    QCOMPARE(Doc().m_board.At({5, 5}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({5, 5}), kBlack);
   }
 };
 

@@ -45,7 +45,7 @@ start() {
   sleep 1
   xdotool windowfocus --sync "$wid"
 }
-engine_mode() {  # the first item of the settings menu, command 32808
+engine_mode() {  # the first item of the settings menu, ID_TOGGLE_PLAY_MODE
   xdotool key alt+s
   sleep 0.5
   xdotool key Return

@@ -14,9 +14,9 @@
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
 #include "messages/message_texts.h"
+#include "messages/window_texts.h"
 #include "play/command_ids.h"
 #include "play/command_table.h"
-#include "play/shell_texts.h"
 #include "view/qt_text.h"
 
 class MainFrameTest : public QObject {
@@ -49,8 +49,8 @@ class MainFrameTest : public QObject {
   void startsAsTheProgramDoes() {
     QCOMPARE(m_frame->windowTitle(), QtText(shell::kFrameTitle));
     QCOMPARE(m_frame->size(), QSize(615, 730));
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
-    QCOMPARE(Doc().m_strTitle, std::string(texts::kUntitled));
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
+    QCOMPARE(Doc().GetTitle(), std::string(texts::kUntitled));
     QVERIFY(!Enabled(ID_FILE_SAVE));
     QVERIFY(Enabled(ID_FILE_SAVE_AS));
     QVERIFY(m_frame->View().geometry().width() >= 600);
@@ -138,13 +138,13 @@ class MainFrameTest : public QObject {
     ClickPoint({4, 4});
     ClickPoint({5, 5});
     Key(Qt::Key_B, Qt::ControlModifier);
-    QCOMPARE(Doc().m_nMoveCount, 2);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{3});
+    QCOMPARE(Doc().GetMoveCount(), 2);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{3});
     Key(Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(Doc().m_nMoveCount, 3);
+    QCOMPARE(Doc().GetMoveCount(), 3);
     Key(Qt::Key_H, Qt::ControlModifier);
-    QCOMPARE(Doc().m_nMoveCount, 8);
-    QCOMPARE(Doc().m_moves[7], TailPassPoint(BoardSize::Lines9));
+    QCOMPARE(Doc().GetMoveCount(), 8);
+    QCOMPARE(Doc().GetMoves()[7], TailPassPoint(BoardSize::Lines9));
   }
 
   void navigationKeysStepThroughTheRecord() {
@@ -153,35 +153,35 @@ class MainFrameTest : public QObject {
         ClickPoint({x, y});
       }
     }
-    QCOMPARE(Doc().m_nMoveCount, 15);
+    QCOMPARE(Doc().GetMoveCount(), 15);
     Key(Qt::Key_Home);
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoveCount(), 0);
     Key(Qt::Key_Down);
-    QCOMPARE(Doc().m_nMoveCount, 10);
+    QCOMPARE(Doc().GetMoveCount(), 10);
     Key(Qt::Key_Right);
-    QCOMPARE(Doc().m_nMoveCount, 11);
+    QCOMPARE(Doc().GetMoveCount(), 11);
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
-    QCOMPARE(Doc().m_nMoveCount, 9);
+    QCOMPARE(Doc().GetMoveCount(), 9);
     Key(Qt::Key_PageUp);
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoveCount(), 0);
     Key(Qt::Key_End);
-    QCOMPARE(Doc().m_nMoveCount, 15);
+    QCOMPARE(Doc().GetMoveCount(), 15);
     Key(Qt::Key_Up);
-    QCOMPARE(Doc().m_nMoveCount, 5);
+    QCOMPARE(Doc().GetMoveCount(), 5);
     Key(Qt::Key_PageDown);
-    QCOMPARE(Doc().m_nMoveCount, 15);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{15});
+    QCOMPARE(Doc().GetMoveCount(), 15);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{15});
   }
 
   void cutAndPaneKeysDoNothing() {
     ClickPoint({3, 3});
-    const BoardGrid before = Doc().m_board;
+    const BoardGrid before = Doc().GetBoard();
     Key(Qt::Key_X, Qt::ControlModifier);
     Key(Qt::Key_Delete, Qt::ShiftModifier);
     Key(Qt::Key_F6);
-    QCOMPARE(Doc().m_board, before);
-    QCOMPARE(Doc().m_nMoveCount, 1);
+    QCOMPARE(Doc().GetBoard(), before);
+    QCOMPARE(Doc().GetMoveCount(), 1);
     QVERIFY(m_dialogs->messages.empty());
   }
 
@@ -197,7 +197,7 @@ class MainFrameTest : public QObject {
       QVERIFY(!Enabled(id));
     }
     m_frame->Action(ID_STEP_BACK)->trigger();
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetMoveCount(), 0);
     QVERIFY(!Enabled(ID_STEP_BACK));
     QVERIFY(Enabled(ID_STEP_FORWARD));
     QVERIFY(Enabled(ID_RUN_TO_END));
@@ -217,11 +217,11 @@ class MainFrameTest : public QObject {
     for (const Point p : moves) {
       ClickPoint(p);
     }
-    QCOMPARE(Doc().m_nMoveCount, 8);
+    QCOMPARE(Doc().GetMoveCount(), 8);
     m_frame->Action(ID_FLOWER_CONVERSION)->trigger();
     QCOMPARE(m_dialogs->messages.back().text, std::string(texts::kConversionArmed));
     ClickPoint({1, 2});
-    QCOMPARE(Doc().m_board.At({1, 2}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({1, 2}), kBlack);
   }
 
   void statusBarShowsReadyPromptsAndLockIndicators() {
@@ -258,16 +258,16 @@ class MainFrameTest : public QObject {
     m_dialogs->saveAnswers = {SaveAnswer::Cancel};
     m_frame->Action(ID_BOARD_SIZE_19)->trigger();
     QCOMPARE(m_dialogs->questions, std::vector<std::string>{"将改动保存到 Kavo？"});
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
-    QCOMPARE(Doc().m_nMoveCount, 1);
-    QCOMPARE(Doc().m_board.At({5, 5}), kBlack);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
+    QCOMPARE(Doc().GetMoveCount(), 1);
+    QCOMPARE(Doc().GetBoard().At({5, 5}), kBlack);
 
     m_dialogs->saveAnswers = {SaveAnswer::No};
     m_frame->Action(ID_BOARD_SIZE_19)->trigger();
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines19);
-    QCOMPARE(Doc().m_nMoveCount, 0);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines19);
+    QCOMPARE(Doc().GetMoveCount(), 0);
     QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, QPoint(30 * 19, 30 * 19));
-    QCOMPARE(Doc().m_board.At({19, 19}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({19, 19}), kBlack);
 
     // An unmodified game is switched without a question.
     m_dialogs->questions.clear();
@@ -275,7 +275,7 @@ class MainFrameTest : public QObject {
     m_frame->Action(ID_BOARD_SIZE_13)->trigger();
     m_frame->Action(ID_BOARD_SIZE_9)->trigger();
     QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
-    QCOMPARE(Doc().m_boardSize, BoardSize::Lines9);
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines9);
   }
 
   void printingWritesThePage() {
@@ -360,17 +360,17 @@ class MainFrameTest : public QObject {
     file.write(QByteArray(8 * 999'999, '\0'));
     file.close();
     QVERIFY(m_frame->OpenCommandLineFile(record));
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{1'000'000});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{1'000'000});
     m_frame->Action(ID_RUN_TO_END)->trigger();
-    QCOMPARE(Doc().m_nMoveCount, 1'000'000);
+    QCOMPARE(Doc().GetMoveCount(), 1'000'000);
     QVERIFY(!Enabled(ID_STEP_FORWARD));
     QCOMPARE(m_frame->statusBar()->isVisible(), true);
     m_frame->Action(ID_STEP_BACK_TEN)->trigger();
-    QCOMPARE(Doc().m_nMoveCount, 999'990);
+    QCOMPARE(Doc().GetMoveCount(), 999'990);
     m_frame->Action(ID_NUMBERS_ALL)->trigger();
     QVERIFY(!m_frame->View().grab().isNull());
     ClickPoint({3, 3});
-    QCOMPARE(Doc().m_nMoveCount, 999'991);
+    QCOMPARE(Doc().GetMoveCount(), 999'991);
   }
 
   void closingAModifiedGameAsksFirst() {
@@ -407,17 +407,17 @@ class MainFrameTest : public QObject {
       QApplication::sendEvent(m_frame.get(), &drop);
     };
     drop(record);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{1});
-    QCOMPARE(Doc().m_moves[0], (Point{3, 4}));
-    QCOMPARE(Doc().m_strPathName, record.toStdString());
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{1});
+    QCOMPARE(Doc().GetMoves()[0], (Point{3, 4}));
+    QCOMPARE(Doc().GetPathName(), record.toStdString());
 
     ClickPoint({5, 5});
     m_dialogs->saveAnswers = {SaveAnswer::No};
     drop(sgf);
     QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
-    QCOMPARE(Doc().m_nMoveCount, 0);
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{2});
-    QCOMPARE(Doc().m_moves[1], (Point{7, 7}));
+    QCOMPARE(Doc().GetMoveCount(), 0);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{2});
+    QCOMPARE(Doc().GetMoves()[1], (Point{7, 7}));
     QVERIFY(Enabled(ID_STEP_FORWARD));
     QCOMPARE(m_frame->windowTitle(), QtText(shell::kFrameTitle));
   }

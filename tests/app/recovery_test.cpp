@@ -75,11 +75,11 @@ class RecoveryTest : public QObject {
     QCOMPARE(m_dialogs->questions,
              std::vector<std::string>{
                  "上次运行没有正常结束，留下了未保存的棋谱 Kavo。恢复这个棋谱吗？"});
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{3});
-    QCOMPARE(Doc().m_nMoveCount, 2);
-    QCOMPARE(Doc().m_board.At({4, 4}), kBlack);
-    QCOMPARE(Doc().m_board.At({6, 6}), kWhite);
-    QCOMPARE(Doc().m_board.At({5, 3}), kEmpty);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{3});
+    QCOMPARE(Doc().GetMoveCount(), 2);
+    QCOMPARE(Doc().GetBoard().At({4, 4}), kBlack);
+    QCOMPARE(Doc().GetBoard().At({6, 6}), kWhite);
+    QCOMPARE(Doc().GetBoard().At({5, 3}), kEmpty);
     QVERIFY(Doc().IsModified());
     QVERIFY(m_frame->Action(ID_FILE_SAVE)->isEnabled());
     QVERIFY2(!m_frame->Action(ID_EDIT_UNDO)->isEnabled(), "undo stops at the restored game");
@@ -98,8 +98,8 @@ class RecoveryTest : public QObject {
     m_frame = Start(m_dialogs, {SaveAnswer::Yes});
     QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
     QVERIFY(m_dialogs->questions[0].find("mine.kvo") != std::string::npos);
-    QCOMPARE(Doc().m_strPathName, path.toStdString());
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{2});
+    QCOMPARE(Doc().GetPathName(), path.toStdString());
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{2});
     m_frame->Action(ID_FILE_SAVE)->trigger();
     QVERIFY(!Doc().IsModified());
     QVERIFY(!Written());
@@ -108,7 +108,7 @@ class RecoveryTest : public QObject {
   void noLetsTheGameGoAndCancelKeepsItForLater() {
     LeaveAGameBehind();
     m_frame = Start(m_dialogs, {SaveAnswer::Cancel});
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{0});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{0});
     // This window writes its own game elsewhere and leaves the kept one alone.
     ClickPoint({7, 7});
     QTRY_VERIFY(Written());
@@ -118,7 +118,7 @@ class RecoveryTest : public QObject {
 
     m_frame = Start(m_dialogs, {SaveAnswer::No});
     QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
-    QCOMPARE(Doc().m_moves.GetSize(), std::size_t{0});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{0});
     m_frame.reset();
     m_frame = Start(m_dialogs);
     QVERIFY(m_dialogs->questions.empty());

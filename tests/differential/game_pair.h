@@ -54,7 +54,7 @@ inline std::string MessagesText(const std::vector<UserMessage>& messages) {
 }
 
 // Everything a user or a later rule can observe, compared field by field; the first difference
-// is named.
+// is named. The fast document must also hold together by its own check.
 inline ::testing::AssertionResult SameState(const GamePair& pair) {
   const CClientDoc& a = pair.doc;
   const reference::ReferenceDoc& b = pair.ref.m_doc;
@@ -63,43 +63,46 @@ inline ::testing::AssertionResult SameState(const GamePair& pair) {
                                          << fast << "\nreference:\n"
                                          << slow;
   };
-  if (a.m_board != b.m_board) {
-    return differ("board", BoardText(a.m_board), BoardText(b.m_board));
+  if (a.GetBoard() != b.m_board) {
+    return differ("board", BoardText(a.GetBoard()), BoardText(b.m_board));
   }
-  if (!(a.m_moves == b.m_moves)) {
+  if (!(a.GetMoves() == b.m_moves)) {
     return ::testing::AssertionFailure()
-           << "record differs: " << a.m_moves.GetSize() << " vs " << b.m_moves.GetSize();
+           << "record differs: " << a.GetMoves().GetSize() << " vs " << b.m_moves.GetSize();
   }
-  if (a.m_nMoveCount != b.m_nMoveCount) {
+  if (a.GetMoveCount() != b.m_nMoveCount) {
     return ::testing::AssertionFailure()
-           << "move count " << a.m_nMoveCount << " vs " << b.m_nMoveCount;
+           << "move count " << a.GetMoveCount() << " vs " << b.m_nMoveCount;
   }
-  if (ChainPoints(a.m_chainList) != ChainPoints(b.m_chainList)) {
+  if (ChainPoints(a.GetChainList()) != ChainPoints(b.m_chainList)) {
     return ::testing::AssertionFailure() << "chain list differs";
   }
-  if (a.m_nLibertyX != b.m_nLibertyX || a.m_nLibertyY != b.m_nLibertyY) {
+  if (a.GetLiberty().x != b.m_nLibertyX || a.GetLiberty().y != b.m_nLibertyY) {
     return ::testing::AssertionFailure() << "remembered liberty differs";
   }
-  if (a.m_strColour != b.m_strColour || a.m_strCaptureMode != b.m_strCaptureMode ||
-      a.m_strColLabel != b.m_strColLabel || a.m_chRowLabel != b.m_chRowLabel) {
-    return differ("texts", a.m_strColour + a.m_strCaptureMode + a.m_strColLabel,
+  if (a.GetColourText() != b.m_strColour || a.GetCaptureText() != b.m_strCaptureMode ||
+      a.GetColLabel() != b.m_strColLabel || a.GetRowLabel() != b.m_chRowLabel) {
+    return differ("texts", a.GetColourText() + a.GetCaptureText() + a.GetColLabel(),
                   b.m_strColour + b.m_strCaptureMode + b.m_strColLabel);
   }
   if (pair.messages != pair.ref.m_messages) {
     return differ("messages", MessagesText(pair.messages), MessagesText(pair.ref.m_messages));
   }
-  if (a.m_nFlowerConvertible != b.m_nFlowerConvertible ||
+  if (a.GetFlowerConvertible() != b.m_nFlowerConvertible ||
       pair.play.m_bFlowerConvert != pair.ref.m_bFlowerConvert) {
     return ::testing::AssertionFailure() << "conversion flags differ";
   }
-  if (a.m_nCaptureMode != b.m_nCaptureMode || a.IsModified() != b.IsModified() ||
-      a.m_boardSize != b.m_boardSize || a.m_strTitle != b.m_strTitle ||
-      a.m_strPathName != b.m_strPathName) {
+  if (a.GetCaptureMode() != b.m_nCaptureMode || a.IsModified() != b.IsModified() ||
+      a.GetBoardSize() != b.m_boardSize || a.GetTitle() != b.m_strTitle ||
+      a.GetPathName() != b.m_strPathName) {
     return ::testing::AssertionFailure() << "capture mode, modified flag, size or title differ";
   }
-  if (a.m_nArrangeConvert != b.m_nArrangeConvert || a.m_nArrangeAtari8 != b.m_nArrangeAtari8 ||
-      a.m_nArrangeAtari9 != b.m_nArrangeAtari9) {
+  if (a.GetArrangeConvert() != b.m_nArrangeConvert || a.GetArrangeAtari8() != b.m_nArrangeAtari8 ||
+      a.GetArrangeAtari9() != b.m_nArrangeAtari9) {
     return ::testing::AssertionFailure() << "arrangement flags differ";
+  }
+  if (!a.Consistent()) {
+    return ::testing::AssertionFailure() << "the document is not consistent";
   }
   return ::testing::AssertionSuccess();
 }

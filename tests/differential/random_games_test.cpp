@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,37 +12,9 @@
 #include "differential/game_pair.h"
 #include "document/file_io.h"
 #include "sgf/sgf_commands.h"
+#include "support/temp_dir.h"
 
 namespace {
-
-// A folder of this process for the saved and opened files, removed at the end. Its name is
-// streamed: GCC 12 at -O3 warns falsely about strings joined with +.
-class FileFolder {
- public:
-  FileFolder() {
-    std::ostringstream name;
-    name << "kavo-differential-" << ::getpid();
-    m_path = std::filesystem::temp_directory_path() / name.str();
-    std::filesystem::create_directories(m_path);
-  }
-  ~FileFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  FileFolder(const FileFolder&) = delete;
-  FileFolder& operator=(const FileFolder&) = delete;
-
-  std::string File(const char* name) const { return (m_path / name).string(); }
-
- private:
-  std::filesystem::path m_path;
-};
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
 
 // Games per run: KAVO_DIFFERENTIAL_GAMES, else fewer under the sanitizers than in a release
 // build, so the suite stays fast there.
@@ -85,7 +56,7 @@ std::vector<uint8_t> RandomSgf(std::mt19937& random) {
 
 class RandomGames {
  public:
-  RandomGames(uint32_t seed, const FileFolder& dir) : m_random(seed), m_dir(dir) {}
+  RandomGames(uint32_t seed, const TempDir& dir) : m_random(seed), m_dir(dir) {}
 
   ::testing::AssertionResult Run(int actions) {
     const BoardSize sizes[] = {BoardSize::Lines9, BoardSize::Lines13, BoardSize::Lines19};
@@ -109,7 +80,7 @@ class RandomGames {
 
   // A point mostly on the board, sometimes on its border or far off.
   Point AnyPoint() {
-    const int32_t n = LineCount(m_pair.doc.m_boardSize);
+    const int32_t n = LineCount(m_pair.doc.GetBoardSize());
     if (m_random() % 50 == 0) {
       return {static_cast<int32_t>(m_random() % 60) - 20, static_cast<int32_t>(m_random() % 60)};
     }
@@ -245,7 +216,7 @@ class RandomGames {
   }
 
   std::mt19937 m_random;
-  const FileFolder& m_dir;
+  const TempDir& m_dir;
   GamePair m_pair;
 };
 
@@ -253,7 +224,7 @@ class RandomGames {
 // action: clicks anywhere, passes, conversions, navigation, hand edits, sizes, files, imports
 // and arrangements.
 TEST(DifferentialTest, RandomGamesMatchTheReference) {
-  const FileFolder dir;
+  const TempDir dir;
   const int games = GameCount();
   for (int g = 0; g < games; ++g) {
     const uint32_t seed = 1000u + static_cast<uint32_t>(g);

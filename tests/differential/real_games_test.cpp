@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "arrangement/arrangement.h"
 #include "document/client_doc.h"
 #include "document/file_io.h"
 #include "reference/arrangement.h"
 #include "reference/reference_doc.h"
-#include "sgf/arrangement.h"
 #include "sgf/sgf_reader.h"
 #include "support/sgf_corpus.h"
 
@@ -44,33 +44,37 @@ void ExpectSameArrangement(const std::filesystem::path& file) {
   }
   CClientDoc fast;
   reference::ReferenceDoc slow;
-  fast.m_boardSize = slow.m_boardSize = SizeOf(game->boardSize);
-  const Point pass = PassPoint(fast.m_boardSize);
+  slow.m_boardSize = SizeOf(game->boardSize);
+  fast.SetBoardSize(slow.m_boardSize);
+  const Point pass = PassPoint(slow.m_boardSize);
+  MoveRecord record;
   for (const SgfMove& move : game->moves) {
-    fast.m_moves.Append(move.point.value_or(pass));
+    record.Append(move.point.value_or(pass));
     slow.m_moves.Append(move.point.value_or(pass));
   }
+  fast.ReplaceRecord(std::move(record));
   std::vector<BoardGrid> fastBoards;
   std::vector<BoardGrid> slowBoards;
   const ArrangeResult a =
       ArrangeGoRecord(fast, [&](std::size_t, const BoardGrid& b) { fastBoards.push_back(b); });
   const reference::ArrangeResult b = reference::ArrangeGoRecord(
       slow, [&](std::size_t, const BoardGrid& g) { slowBoards.push_back(g); });
-  EXPECT_TRUE(fast.m_moves == slow.m_moves) << file;
+  EXPECT_TRUE(fast.GetMoves() == slow.m_moves) << file;
   EXPECT_EQ(a.passesMade, b.passesMade) << file;
   const auto firstDifference =
       std::mismatch(fastBoards.begin(), fastBoards.end(), slowBoards.begin(), slowBoards.end());
   EXPECT_TRUE(firstDifference.first == fastBoards.end() &&
               firstDifference.second == slowBoards.end())
       << file << ": boards differ after entry " << (firstDifference.first - fastBoards.begin());
-  EXPECT_TRUE(fast.m_board == slow.m_board) << file;
-  EXPECT_EQ(fast.m_chainList.size(), slow.m_chainList.size()) << file;
+  EXPECT_TRUE(fast.GetBoard() == slow.m_board) << file;
+  EXPECT_EQ(fast.GetChainList().size(), slow.m_chainList.size()) << file;
   // What the arrangement leaves in the document besides the record.
-  EXPECT_EQ(fast.m_nLibertyX, slow.m_nLibertyX) << file;
-  EXPECT_EQ(fast.m_nLibertyY, slow.m_nLibertyY) << file;
-  EXPECT_EQ(fast.m_nArrangeConvert, slow.m_nArrangeConvert) << file;
-  EXPECT_EQ(fast.m_nArrangeAtari8, slow.m_nArrangeAtari8) << file;
-  EXPECT_EQ(fast.m_nArrangeAtari9, slow.m_nArrangeAtari9) << file;
+  EXPECT_EQ(fast.GetLiberty().x, slow.m_nLibertyX) << file;
+  EXPECT_EQ(fast.GetLiberty().y, slow.m_nLibertyY) << file;
+  EXPECT_EQ(fast.GetArrangeConvert(), slow.m_nArrangeConvert) << file;
+  EXPECT_EQ(fast.GetArrangeAtari8(), slow.m_nArrangeAtari8) << file;
+  EXPECT_EQ(fast.GetArrangeAtari9(), slow.m_nArrangeAtari9) << file;
+  EXPECT_TRUE(fast.Consistent()) << file;
 }
 
 class RealGamesTest : public ::testing::TestWithParam<const char*> {};

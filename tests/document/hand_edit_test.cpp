@@ -5,6 +5,7 @@
 #include "document/client_doc.h"
 #include "support/board_diagram.h"
 #include "support/chain_check.h"
+#include "support/document_edit.h"
 #include "support/document_moves.h"
 #include "support/point_print.h"
 
@@ -18,8 +19,8 @@ class HandEditTest : public ::testing::Test {
 
   // Hand edits touch neither the record, nor the counter, nor the modified flag.
   void ExpectGameUntouched() {
-    EXPECT_EQ(doc.m_nMoveCount, 2);
-    EXPECT_EQ(doc.m_moves.GetSize(), 2u);
+    EXPECT_EQ(doc.GetMoveCount(), 2);
+    EXPECT_EQ(doc.GetMoves().GetSize(), 2u);
     EXPECT_FALSE(doc.IsModified());
   }
 
@@ -39,10 +40,10 @@ TEST_F(HandEditTest, DeleteChainAtTakesTheWholeChainOff) {
   Set({7, 7}, kWhite);
   doc.DeleteChainAt({5, 4});
   for (const Point& p : {Point{3, 3}, Point{4, 3}, Point{5, 3}, Point{5, 4}, Point{5, 5}}) {
-    EXPECT_EQ(doc.m_board.At(p), kEmpty);
+    EXPECT_EQ(doc.GetBoard().At(p), kEmpty);
   }
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}, {{1, 1}}, {{7, 7}}}));
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}, {{1, 1}}, {{7, 7}}}));
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   ExpectGameUntouched();
 }
 
@@ -50,16 +51,16 @@ TEST_F(HandEditTest, FlowerChainsCanBeDeletedByHand) {
   Set({2, 2}, kFlower);
   Set({2, 3}, kFlower);
   doc.DeleteChainAt({2, 2});
-  EXPECT_EQ(doc.m_board.At({2, 3}), kEmpty);
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}}));
+  EXPECT_EQ(doc.GetBoard().At({2, 3}), kEmpty);
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}}));
 }
 
 TEST_F(HandEditTest, AnEmptyPointIsLeftAlone) {
-  const BoardGrid board = doc.m_board;
+  const BoardGrid board = doc.GetBoard();
   doc.DeleteChainAt({4, 4});
   doc.DeleteStoneAt({4, 4});
-  EXPECT_EQ(doc.m_board, board);
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}}));
+  EXPECT_EQ(doc.GetBoard(), board);
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}}));
   ExpectGameUntouched();
 }
 
@@ -67,9 +68,9 @@ TEST_F(HandEditTest, DeleteStoneAtDropsALoneStonesChain) {
   Set({3, 3}, kBlack);
   Set({1, 1}, kWhite);
   doc.DeleteStoneAt({3, 3});
-  EXPECT_EQ(doc.m_board.At({3, 3}), kEmpty);
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}, {{1, 1}}}));
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(doc.GetBoard().At({3, 3}), kEmpty);
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}, {{1, 1}}}));
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   ExpectGameUntouched();
 }
 
@@ -82,12 +83,12 @@ TEST_F(HandEditTest, DeleteStoneAtSplitsTheChainInItsPlace) {
   Set({6, 2}, kBlack);
   Set({1, 7}, kWhite);
   ASSERT_EQ(
-      ChainsOf(doc.m_chainList),
+      ChainsOf(doc.GetChainList()),
       (Chains{{{9, 9}}, {{9, 8}}, {{7, 1}}, {{3, 2}, {4, 2}, {5, 2}, {2, 2}, {6, 2}}, {{1, 7}}}));
   doc.DeleteStoneAt({4, 2});
-  EXPECT_EQ(ChainsOf(doc.m_chainList),
+  EXPECT_EQ(ChainsOf(doc.GetChainList()),
             (Chains{{{9, 9}}, {{9, 8}}, {{7, 1}}, {{3, 2}, {2, 2}}, {{5, 2}, {6, 2}}, {{1, 7}}}));
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   ExpectGameUntouched();
 }
 
@@ -98,12 +99,12 @@ TEST_F(HandEditTest, DeleteStoneAtSplitsAPlusIntoFourSingleStones) {
   Set({4, 5}, kBlack);
   Set({4, 4}, kBlack);
   Set({8, 1}, kWhite);
-  ASSERT_EQ(ChainsOf(doc.m_chainList),
+  ASSERT_EQ(ChainsOf(doc.GetChainList()),
             (Chains{{{9, 9}}, {{9, 8}}, {{3, 4}, {4, 4}, {5, 4}, {4, 3}, {4, 5}}, {{8, 1}}}));
   doc.DeleteStoneAt({4, 4});
-  EXPECT_EQ(ChainsOf(doc.m_chainList),
+  EXPECT_EQ(ChainsOf(doc.GetChainList()),
             (Chains{{{9, 9}}, {{9, 8}}, {{3, 4}}, {{5, 4}}, {{4, 3}}, {{4, 5}}, {{8, 1}}}));
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
 }
 
 TEST_F(HandEditTest, DeleteStoneAtKeepsAStillConnectedChainWhole) {
@@ -111,30 +112,34 @@ TEST_F(HandEditTest, DeleteStoneAtKeepsAStillConnectedChainWhole) {
                      "* * .",
                      "* * .",
                  });
-  ASSERT_EQ(doc.m_chainList[2], (Chain{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
+  ASSERT_EQ(doc.GetChainList()[2], (Chain{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
   doc.DeleteStoneAt({2, 1});
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}, {{1, 1}, {1, 2}, {2, 2}}}));
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}, {{1, 1}, {1, 2}, {2, 2}}}));
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
 }
 
 TEST_F(HandEditTest, DeleteStoneAtRemovesAStoneThatNoChainLists) {
-  doc.m_board.Set({5, 5}, kWhite);
+  EditState(doc, [](DocumentState& state) { state.board.Set({5, 5}, kWhite); });
   doc.DeleteStoneAt({5, 5});
-  EXPECT_EQ(doc.m_board.At({5, 5}), kEmpty);
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}}));
+  EXPECT_EQ(doc.GetBoard().At({5, 5}), kEmpty);
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}}));
 }
 
 TEST_F(HandEditTest, DeleteStoneAtTakesThePointFromTheFirstChainAndListsTheRestOnce) {
-  for (const Point& p : {Point{1, 1}, Point{2, 1}, Point{3, 1}}) {
-    doc.m_board.Set(p, kBlack);
-  }
-  const Chain& first = doc.m_chainList.AppendNew({2, 1});
-  for (const Point& p : {Point{3, 1}, Point{1, 1}, Point{3, 1}}) {
-    doc.m_chainList.Extend(&first, p);
-  }
-  doc.m_chainList.AppendNew({2, 1});  // a second chain listing the same point is left alone
+  EditState(doc, [](DocumentState& state) {
+    for (const Point& p : {Point{1, 1}, Point{2, 1}, Point{3, 1}}) {
+      state.board.Set(p, kBlack);
+    }
+    // The first chain lists (3, 1) twice; a second chain listing (2, 1) is left alone.
+    for (const Point& p : {Point{2, 1}, Point{3, 1}, Point{1, 1}, Point{3, 1}}) {
+      state.chainPoints.push_back(p);
+    }
+    state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
+    state.chainPoints.push_back({2, 1});
+    state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
+  });
   doc.DeleteStoneAt({1, 1});
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{9, 9}}, {{9, 8}}, {{2, 1}, {3, 1}}, {{2, 1}}}));
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}, {{2, 1}, {3, 1}}, {{2, 1}}}));
 }
 
 TEST_F(HandEditTest, AfterASplitTheRulesSeeTheRightChains) {
@@ -146,10 +151,10 @@ TEST_F(HandEditTest, AfterASplitTheRulesSeeTheRightChains) {
                  });
   // With (2, 3) gone, the black stone (2, 2) keeps that point as its only liberty.
   doc.DeleteStoneAt({2, 3});
-  ASSERT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  ASSERT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   EXPECT_EQ(doc.FillsLastLiberty({2, 3}), 1);
-  EXPECT_EQ(doc.m_nLibertyX, 2);
-  EXPECT_EQ(doc.m_nLibertyY, 3);
+  EXPECT_EQ(doc.GetLiberty().x, 2);
+  EXPECT_EQ(doc.GetLiberty().y, 3);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "document/client_doc.h"
 #include "support/board_diagram.h"
 #include "support/chain_check.h"
+#include "support/document_edit.h"
 #include "support/document_moves.h"
 #include "support/point_print.h"
 
@@ -22,8 +23,8 @@ struct Snapshot {
 };
 
 Snapshot SnapshotOf(const CClientDoc& doc) {
-  return {doc.m_board, ChainsOf(doc.m_chainList), doc.m_strColour, doc.m_strColLabel,
-          doc.m_chRowLabel};
+  return {doc.GetBoard(), ChainsOf(doc.GetChainList()), doc.GetColourText(), doc.GetColLabel(),
+          doc.GetRowLabel()};
 }
 
 void ExpectSame(const Snapshot& actual, const Snapshot& expected, int32_t move) {
@@ -61,30 +62,30 @@ class NavigationTest : public ::testing::Test {
 TEST_F(NavigationTest, SteppingRebuildsEachPositionAsItWasPlayed) {
   for (int32_t k = 9; k >= 0; --k) {
     doc.StepBack();
-    ASSERT_EQ(doc.m_nMoveCount, k);
+    ASSERT_EQ(doc.GetMoveCount(), k);
     ExpectSame(SnapshotOf(doc), snapshots[static_cast<std::size_t>(k)], k);
-    EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+    EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   }
   for (int32_t k = 1; k <= 10; ++k) {
     doc.StepForward();
-    ASSERT_EQ(doc.m_nMoveCount, k);
+    ASSERT_EQ(doc.GetMoveCount(), k);
     ExpectSame(SnapshotOf(doc), snapshots[static_cast<std::size_t>(k)], k);
-    EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+    EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   }
-  EXPECT_EQ(doc.m_moves.GetSize(), 10u);
+  EXPECT_EQ(doc.GetMoves().GetSize(), 10u);
   EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(NavigationTest, RewindEmptiesTheBoardAndRunToEndReplaysEverything) {
   doc.RewindToStart();
-  EXPECT_EQ(doc.m_nMoveCount, 0);
-  EXPECT_TRUE(doc.m_chainList.empty());
+  EXPECT_EQ(doc.GetMoveCount(), 0);
+  EXPECT_TRUE(doc.GetChainList().empty());
   ExpectSame(SnapshotOf(doc), snapshots[0], 0);
-  EXPECT_EQ(doc.m_strColour, "花");  // the texts of move 10 stay
-  EXPECT_EQ(doc.m_strColLabel, "3");
-  EXPECT_EQ(doc.m_chRowLabel, 'd');
+  EXPECT_EQ(doc.GetColourText(), "花");  // the texts of move 10 stay
+  EXPECT_EQ(doc.GetColLabel(), "3");
+  EXPECT_EQ(doc.GetRowLabel(), 'd');
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_nMoveCount, 10);
+  EXPECT_EQ(doc.GetMoveCount(), 10);
   ExpectSame(SnapshotOf(doc), snapshots[10], 10);
   EXPECT_FALSE(doc.IsModified());
 }
@@ -92,16 +93,16 @@ TEST_F(NavigationTest, RewindEmptiesTheBoardAndRunToEndReplaysEverything) {
 TEST_F(NavigationTest, AtTheEndsNothingHappens) {
   doc.StepForward();
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_nMoveCount, 10);
+  EXPECT_EQ(doc.GetMoveCount(), 10);
   ExpectSame(SnapshotOf(doc), snapshots[10], 10);
   EXPECT_FALSE(doc.CanStepForward());
   EXPECT_TRUE(doc.CanStepBack());
 
   doc.RewindToStart();
-  doc.m_strColour = "x";
+  EditState(doc, [](DocumentState& state) { state.colour = "x"; });
   doc.StepBack();
-  EXPECT_EQ(doc.m_nMoveCount, 0);
-  EXPECT_EQ(doc.m_strColour, "x");
+  EXPECT_EQ(doc.GetMoveCount(), 0);
+  EXPECT_EQ(doc.GetColourText(), "x");
   EXPECT_FALSE(doc.CanStepBack());
   EXPECT_TRUE(doc.CanStepForward());
 }
@@ -110,45 +111,45 @@ TEST(NavigationEdgeTest, OneStepBackFromTheFirstMoveKeepsItsTexts) {
   CClientDoc doc;
   PlaceAll(doc, {{5, 5}});
   doc.StepBack();
-  EXPECT_EQ(doc.m_nMoveCount, 0);
-  EXPECT_EQ(doc.m_board.At({5, 5}), kEmpty);
-  EXPECT_EQ(doc.m_strColour, "黑");
-  EXPECT_EQ(doc.m_strColLabel, "0");
-  EXPECT_EQ(doc.m_chRowLabel, '0');
+  EXPECT_EQ(doc.GetMoveCount(), 0);
+  EXPECT_EQ(doc.GetBoard().At({5, 5}), kEmpty);
+  EXPECT_EQ(doc.GetColourText(), "黑");
+  EXPECT_EQ(doc.GetColLabel(), "0");
+  EXPECT_EQ(doc.GetRowLabel(), '0');
 }
 
 TEST_F(NavigationTest, AStoneRemovedByHandStaysThroughRunToEndButNotThroughAStep) {
   for (int i = 0; i < 5; ++i) {
     doc.StepBack();
   }
-  ASSERT_EQ(doc.m_board.At({3, 3}), kBlack);
+  ASSERT_EQ(doc.GetBoard().At({3, 3}), kBlack);
   doc.DeleteStoneAt({3, 3});
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_nMoveCount, 10);
-  EXPECT_EQ(doc.m_board.At({3, 3}), kEmpty);
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(doc.GetMoveCount(), 10);
+  EXPECT_EQ(doc.GetBoard().At({3, 3}), kEmpty);
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   doc.StepBack();
   doc.StepForward();
-  EXPECT_EQ(doc.m_board.At({3, 3}), kBlack);
+  EXPECT_EQ(doc.GetBoard().At({3, 3}), kBlack);
   ExpectSame(SnapshotOf(doc), snapshots[10], 10);
 }
 
 TEST_F(NavigationTest, ManualCaptureReplaysWithoutTakingAnythingOff) {
-  doc.m_nCaptureMode = 1;
+  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
   doc.RewindToStart();
   for (int32_t k = 1; k <= 10; ++k) {
     doc.StepForward();
-    EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃") << k;
+    EXPECT_EQ(doc.GetCaptureText(), "全局手动提吃") << k;
   }
-  EXPECT_EQ(DiagramOf(doc.m_board, 2, 2), (Diagram{
-                                              "X O",
-                                              "O .",
-                                          }));
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
-  doc.m_nCaptureMode = 2;
+  EXPECT_EQ(DiagramOf(doc.GetBoard(), 2, 2), (Diagram{
+                                                 "X O",
+                                                 "O .",
+                                             }));
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
+  EditState(doc, [](DocumentState& state) { state.captureMode = 2; });
   doc.StepBack();
-  EXPECT_EQ(doc.m_board.At({1, 1}), kEmpty);
-  EXPECT_EQ(doc.m_strCaptureMode, " ");
+  EXPECT_EQ(doc.GetBoard().At({1, 1}), kEmpty);
+  EXPECT_EQ(doc.GetCaptureText(), " ");
 }
 
 TEST(ReplayColourTest, NinthAndTenthMovesThatFillALastLibertyReplayBlackAndWhite) {
@@ -160,23 +161,23 @@ TEST(ReplayColourTest, NinthAndTenthMovesThatFillALastLibertyReplayBlackAndWhite
         Point{3, 7},               // 11
         Point{4, 6},               // 12
         Point{7, 1}}) {            // 13
-    doc.m_moves.Append(p);
+    AppendEntries(doc, {p});
   }
   for (int i = 0; i < 8; ++i) {
     doc.StepForward();
   }
   doc.StepForward();
-  EXPECT_EQ(doc.m_board.At({1, 2}), kBlack);
-  EXPECT_EQ(doc.m_board.At({1, 1}), kEmpty);
-  EXPECT_EQ(doc.m_strColour, "黑");
+  EXPECT_EQ(doc.GetBoard().At({1, 2}), kBlack);
+  EXPECT_EQ(doc.GetBoard().At({1, 1}), kEmpty);
+  EXPECT_EQ(doc.GetColourText(), "黑");
   doc.StepForward();
-  EXPECT_EQ(doc.m_board.At({9, 8}), kWhite);
-  EXPECT_EQ(doc.m_board.At({9, 9}), kEmpty);
-  EXPECT_EQ(doc.m_strColour, "白");
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(doc.GetBoard().At({9, 8}), kWhite);
+  EXPECT_EQ(doc.GetBoard().At({9, 9}), kEmpty);
+  EXPECT_EQ(doc.GetColourText(), "白");
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_nMoveCount, 13);
-  EXPECT_EQ(doc.m_board.At({7, 1}), kBlack);
+  EXPECT_EQ(doc.GetMoveCount(), 13);
+  EXPECT_EQ(doc.GetBoard().At({7, 1}), kBlack);
   EXPECT_FALSE(doc.IsModified());
 }
 
@@ -186,111 +187,110 @@ TEST(ReplayColourTest, AFlowerNextToAFlowerChainInAtariStaysFlower) {
        {Point{5, 5}, Point{2, 1}, Point{7, 7}, Point{6, 3}, Point{3, 7}, Point{8, 2}, Point{4, 8},
         Point{9, 5}, Point{1, 1},  // 9: a flower with the one liberty (1, 2)
         Point{1, 2}}) {            // 10: fills it
-    doc.m_moves.Append(p);
+    AppendEntries(doc, {p});
   }
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_board.At({1, 1}), kFlower);
-  EXPECT_EQ(doc.m_board.At({1, 2}), kFlower);
-  EXPECT_EQ(doc.m_strColour, "花");
-  EXPECT_EQ(doc.m_chainList[doc.m_chainList.size() - 1], (Chain{{1, 1}, {1, 2}}));
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(doc.GetBoard().At({1, 1}), kFlower);
+  EXPECT_EQ(doc.GetBoard().At({1, 2}), kFlower);
+  EXPECT_EQ(doc.GetColourText(), "花");
+  EXPECT_EQ(doc.GetChainList()[doc.GetChainList().size() - 1], (Chain{{1, 1}, {1, 2}}));
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
 }
 
 TEST(ReplayPassTest, APassEntryTakesItsColourIntoItsCell) {
   CClientDoc doc;
   const Point pass = PassPoint(BoardSize::Lines9);
-  doc.m_moves.Append(pass);
+  AppendEntries(doc, {pass});
   doc.StepForward();
-  EXPECT_EQ(doc.m_strColour, "黑");
-  EXPECT_EQ(doc.m_strColLabel, "6");
-  EXPECT_EQ(doc.m_chRowLabel, 'e');
+  EXPECT_EQ(doc.GetColourText(), "黑");
+  EXPECT_EQ(doc.GetColLabel(), "6");
+  EXPECT_EQ(doc.GetRowLabel(), 'e');
   // A black stone alone in the border has no liberty: the capture step empties the cell.
-  EXPECT_EQ(doc.m_board.At(pass), kEmpty);
-  EXPECT_TRUE(doc.m_chainList.empty());
+  EXPECT_EQ(doc.GetBoard().At(pass), kEmpty);
+  EXPECT_TRUE(doc.GetChainList().empty());
 
-  doc.m_nCaptureMode = 1;
+  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
   doc.StepBack();
   doc.StepForward();
-  EXPECT_EQ(doc.m_board.At(pass), kBlack);
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{pass}}));
-  EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+  EXPECT_EQ(doc.GetBoard().At(pass), kBlack);
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{pass}}));
+  EXPECT_EQ(doc.GetCaptureText(), "全局手动提吃");
 }
 
 TEST(ReplayPassTest, AFlowerPassStaysInItsCell) {
   CClientDoc doc;
-  doc.m_boardSize = BoardSize::Lines19;
-  doc.ResetBoard();
+  doc.SetBoardSize(BoardSize::Lines19);
   for (int32_t i = 1; i <= 8; ++i) {
-    doc.m_moves.Append({i, 1});
+    AppendEntries(doc, {{i, 1}});
   }
-  doc.m_moves.Append(TailPassPoint(BoardSize::Lines19));
+  AppendEntries(doc, {TailPassPoint(BoardSize::Lines19)});
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_board.At({21, 21}), kFlower);
-  EXPECT_EQ(doc.m_strColour, "华");
-  EXPECT_EQ(doc.m_strColLabel, "11");
-  EXPECT_EQ(doc.m_chRowLabel, 'k');
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(doc.GetBoard().At({21, 21}), kFlower);
+  EXPECT_EQ(doc.GetColourText(), "华");
+  EXPECT_EQ(doc.GetColLabel(), "11");
+  EXPECT_EQ(doc.GetRowLabel(), 'k');
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
 }
 
 TEST(ReplayOutsideGridTest, AnEntryWithoutACellSetsOnlyTheTexts) {
   CClientDoc doc;
   for (const Point& p : {Point{5, 5}, Point{-3, 40}, Point{1000, 1000}, Point{6, 6}}) {
-    doc.m_moves.Append(p);
+    AppendEntries(doc, {p});
   }
   doc.StepForward();
   doc.StepForward();
-  EXPECT_EQ(doc.m_strColour, "白");
-  EXPECT_EQ(doc.m_strColLabel, "h");
-  EXPECT_EQ(doc.m_chRowLabel, '?');
-  EXPECT_EQ(doc.m_strCaptureMode, " ");
+  EXPECT_EQ(doc.GetColourText(), "白");
+  EXPECT_EQ(doc.GetColLabel(), "h");
+  EXPECT_EQ(doc.GetRowLabel(), '?');
+  EXPECT_EQ(doc.GetCaptureText(), " ");
   BoardGrid expected;
   ResetBoard(expected, BoardSize::Lines9);
   expected.Set({5, 5}, kBlack);
-  EXPECT_EQ(doc.m_board, expected);
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{5, 5}}}));
+  EXPECT_EQ(doc.GetBoard(), expected);
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{5, 5}}}));
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_nMoveCount, 4);
+  EXPECT_EQ(doc.GetMoveCount(), 4);
   expected.Set({6, 6}, kWhite);
-  EXPECT_EQ(doc.m_board, expected);
-  EXPECT_EQ(ChainsOf(doc.m_chainList), (Chains{{{5, 5}}, {{6, 6}}}));
+  EXPECT_EQ(doc.GetBoard(), expected);
+  EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{5, 5}}, {{6, 6}}}));
   doc.StepBack();
-  EXPECT_EQ(doc.m_strColour, "黑");
-  EXPECT_EQ(doc.m_strColLabel, "995");
-  EXPECT_EQ(doc.m_chRowLabel, '?');
+  EXPECT_EQ(doc.GetColourText(), "黑");
+  EXPECT_EQ(doc.GetColLabel(), "995");
+  EXPECT_EQ(doc.GetRowLabel(), '?');
 }
 
 TEST(ReplayOutsideGridTest, AnEntryWithoutACellRunsNoCapturePass) {
   CClientDoc doc;
-  doc.m_nCaptureMode = 1;
+  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
   PlaceAll(doc, {{1, 1}, {2, 1}, {5, 5}, {1, 2}});  // black (1, 1) stays without a liberty
-  doc.m_nCaptureMode = 2;
-  doc.m_moves.Append({-1, -1});
+  EditState(doc, [](DocumentState& state) { state.captureMode = 2; });
+  AppendEntries(doc, {{-1, -1}});
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_nMoveCount, 5);
-  EXPECT_EQ(doc.m_board.At({1, 1}), kBlack);
-  EXPECT_EQ(doc.m_strCaptureMode, " ");
-  EXPECT_EQ(doc.m_strColour, "黑");
-  doc.m_moves.Append({7, 7});
+  EXPECT_EQ(doc.GetMoveCount(), 5);
+  EXPECT_EQ(doc.GetBoard().At({1, 1}), kBlack);
+  EXPECT_EQ(doc.GetCaptureText(), " ");
+  EXPECT_EQ(doc.GetColourText(), "黑");
+  AppendEntries(doc, {{7, 7}});
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_board.At({1, 1}), kEmpty);
-  EXPECT_TRUE(ChainsConsistent(doc, doc.m_boardSize));
+  EXPECT_EQ(doc.GetBoard().At({1, 1}), kEmpty);
+  EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
 }
 
 TEST(ReplayOutsideGridTest, ANinthEntryWithoutACellIsNamedAFlower) {
   CClientDoc doc;
   for (int32_t i = 1; i <= 8; ++i) {
-    doc.m_moves.Append({i, 1});
+    AppendEntries(doc, {{i, 1}});
   }
-  doc.m_moves.Append({0, -7});
-  doc.m_moves.Append({25, 3});
+  AppendEntries(doc, {{0, -7}});
+  AppendEntries(doc, {{25, 3}});
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_strColour, "花");
-  EXPECT_EQ(doc.m_strColLabel, "20");
-  EXPECT_EQ(doc.m_chRowLabel, '2');
+  EXPECT_EQ(doc.GetColourText(), "花");
+  EXPECT_EQ(doc.GetColLabel(), "20");
+  EXPECT_EQ(doc.GetRowLabel(), '2');
   doc.StepBack();
-  EXPECT_EQ(doc.m_strColour, "华");
-  EXPECT_EQ(doc.m_strColLabel, "e");
-  EXPECT_EQ(doc.m_chRowLabel, '<');
+  EXPECT_EQ(doc.GetColourText(), "华");
+  EXPECT_EQ(doc.GetColLabel(), "e");
+  EXPECT_EQ(doc.GetRowLabel(), '<');
 }
 
 // What a step leaves that a later rule or the user can see.
@@ -306,15 +306,16 @@ struct Position9 {
 };
 
 Position9 PositionOf(const CClientDoc& doc) {
-  return {doc.m_board,     ChainsOf(doc.m_chainList), doc.m_nLibertyX, doc.m_nLibertyY,
-          doc.m_strColour, doc.m_strColLabel,         doc.m_chRowLabel};
+  return {doc.GetBoard(),     ChainsOf(doc.GetChainList()), doc.GetLiberty().x,
+          doc.GetLiberty().y, doc.GetColourText(),          doc.GetColLabel(),
+          doc.GetRowLabel()};
 }
 
 // The position after the first count entries, replayed once from an empty board.
 Position9 ReplayedOnce(const MoveRecord& record, int32_t count) {
   CClientDoc doc;
   for (int32_t i = 0; i < count; ++i) {
-    doc.m_moves.Append(record[static_cast<std::size_t>(i)]);
+    AppendEntries(doc, {record[static_cast<std::size_t>(i)]});
   }
   doc.RunToEnd();
   return PositionOf(doc);
@@ -338,7 +339,7 @@ MoveRecord RandomRecord(std::size_t length, uint32_t seed) {
 TEST(LongReplayTest, StepsForwardAndBackAgreeWithOneReplayFromTheStart) {
   const MoveRecord record = RandomRecord(2600, 7);
   CClientDoc doc;
-  doc.m_moves = record;
+  doc.ReplaceRecord(record);
   for (int32_t k = 1; k <= 2600; ++k) {
     doc.StepForward();
     if (k % 97 == 0 || k > 2590) {
@@ -358,30 +359,32 @@ TEST(LongReplayTest, StepsForwardAndBackAgreeWithOneReplayFromTheStart) {
 
 TEST(LongReplayTest, AStepAfterAHandEditReplaysFromTheStart) {
   CClientDoc doc;
-  doc.m_moves = RandomRecord(40, 3);
-  doc.m_moves.Append({5, 5});
-  doc.m_moves.Append({6, 6});
+  doc.ReplaceRecord(RandomRecord(40, 3));
+  AppendEntries(doc, {{5, 5}});
+  AppendEntries(doc, {{6, 6}});
   for (int i = 0; i < 41; ++i) {
     doc.StepForward();
   }
   doc.DeleteStoneAt({5, 5});
   doc.StepForward();
-  EXPECT_EQ(PositionOf(doc), ReplayedOnce(doc.m_moves, 42));
-  EXPECT_NE(doc.m_board.At({5, 5}), kEmpty);
+  EXPECT_EQ(PositionOf(doc), ReplayedOnce(doc.GetMoves(), 42));
+  EXPECT_NE(doc.GetBoard().At({5, 5}), kEmpty);
 }
 
 // A record that writes one cell over and over, as a damaged file of 14 bytes can announce a
 // million times: each stone takes the last one's place, so the chains stay few.
 TEST(LongReplayTest, OneCellWrittenOverAndOverKeepsOneChain) {
   CClientDoc doc;
-  doc.m_moves.SetSize(20000);
+  MoveRecord record;
+  record.SetSize(20000);
+  doc.ReplaceRecord(std::move(record));
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_nMoveCount, 20000);
-  EXPECT_LE(doc.m_chainList.size(), 1u);
-  EXPECT_EQ(doc.m_strColour, "花");
+  EXPECT_EQ(doc.GetMoveCount(), 20000);
+  EXPECT_LE(doc.GetChainList().size(), 1u);
+  EXPECT_EQ(doc.GetColourText(), "花");
   doc.StepBack();
-  EXPECT_LE(doc.m_chainList.size(), 1u);
-  EXPECT_EQ(doc.m_strColour, "华");
+  EXPECT_LE(doc.GetChainList().size(), 1u);
+  EXPECT_EQ(doc.GetColourText(), "华");
 }
 
 TEST(ReplayCheckpointsTest, KeepABoundedNumberAndDoubleTheirSpacing) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/client_doc.h"
+#include "support/document_edit.h"
 #include "support/document_moves.h"
 #include "support/point_print.h"
 #include "support/temp_dir.h"
@@ -38,18 +39,17 @@ TEST_F(OpenSaveTest, AnEmptyDocumentSavesAsTwoZeroBytes) {
   const std::string path = dir.File("empty.kvo");
   EXPECT_EQ(doc.OnSaveDocument(path), std::nullopt);
   EXPECT_EQ(ReadBytes(path), (Bytes{0x00, 0x00}));
-  EXPECT_EQ(doc.m_strPathName, path);
-  EXPECT_EQ(doc.m_strTitle, "empty.kvo");
+  EXPECT_EQ(doc.GetPathName(), path);
+  EXPECT_EQ(doc.GetTitle(), "empty.kvo");
 
   CClientDoc other;
   EXPECT_EQ(other.OnOpenDocument(path), std::nullopt);
-  EXPECT_EQ(other.m_moves.GetSize(), 0u);
-  EXPECT_EQ(other.m_moves.GetCapacity(), 0u);
+  EXPECT_EQ(other.GetMoves().GetSize(), 0u);
+  EXPECT_EQ(other.GetMoves().GetCapacity(), 0u);
 }
 
 TEST_F(OpenSaveTest, SavingWritesTheWholeRecordAndClearsTheModifiedFlag) {
-  doc.m_boardSize = BoardSize::Lines19;
-  doc.ResetBoard();
+  doc.SetBoardSize(BoardSize::Lines19);
   PlaceAll(doc, {{4, 4}, {6, 6}, {5, 3}});
   for (int i = 0; i < 2; ++i) {
     doc.StepBack();
@@ -70,28 +70,28 @@ TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
   for (int i = 0; i < 30; ++i) {
     doc.StepBack();
   }
-  ASSERT_EQ(doc.m_nMoveCount, 10);
-  const MoveRecord saved = doc.m_moves;
+  ASSERT_EQ(doc.GetMoveCount(), 10);
+  const MoveRecord saved = doc.GetMoves();
   const std::string path = dir.File("forty.kvo");
   ASSERT_EQ(doc.OnSaveDocument(path), std::nullopt);
   EXPECT_EQ(ReadBytes(path).size(), 2u + 8u * 40u);
 
   CClientDoc other;
   PlaceAll(other, {{5, 5}});
-  other.m_nCaptureMode = 3;
+  EditState(other, [](DocumentState& state) { state.captureMode = 3; });
   EXPECT_EQ(other.OnOpenDocument(path), std::nullopt);
-  EXPECT_TRUE(other.m_moves == saved);
-  EXPECT_EQ(other.m_nMoveCount, 0);
-  EXPECT_EQ(other.m_board, EmptyBoard(BoardSize::Lines9));
-  EXPECT_TRUE(other.m_chainList.empty());
-  EXPECT_EQ(other.m_nCaptureMode, 0);
+  EXPECT_TRUE(other.GetMoves() == saved);
+  EXPECT_EQ(other.GetMoveCount(), 0);
+  EXPECT_EQ(other.GetBoard(), EmptyBoard(BoardSize::Lines9));
+  EXPECT_TRUE(other.GetChainList().empty());
+  EXPECT_EQ(other.GetCaptureMode(), 0);
   EXPECT_FALSE(other.IsModified());
-  EXPECT_EQ(other.m_strPathName, path);
-  EXPECT_EQ(other.m_strTitle, "forty.kvo");
+  EXPECT_EQ(other.GetPathName(), path);
+  EXPECT_EQ(other.GetTitle(), "forty.kvo");
   EXPECT_TRUE(other.CanStepForward());
   other.RunToEnd();
   doc.RunToEnd();
-  EXPECT_EQ(other.m_board, doc.m_board);
+  EXPECT_EQ(other.GetBoard(), doc.GetBoard());
 }
 
 TEST_F(OpenSaveTest, AZeroByteFileOpensAsAnEmptyRecord) {
@@ -99,8 +99,8 @@ TEST_F(OpenSaveTest, AZeroByteFileOpensAsAnEmptyRecord) {
   WriteBytes(path, {});
   PlaceAll(doc, {{5, 5}});
   EXPECT_EQ(doc.OnOpenDocument(path), std::nullopt);
-  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
-  EXPECT_EQ(doc.m_strTitle, "zero.kvo");
+  EXPECT_EQ(doc.GetMoves().GetSize(), 0u);
+  EXPECT_EQ(doc.GetTitle(), "zero.kvo");
   EXPECT_FALSE(doc.IsModified());
 }
 
@@ -109,10 +109,10 @@ TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithTheEntriesItHoldsAndSaysSo
   WriteBytes(path, {0x03, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x07});
   const auto message = doc.OnOpenDocument(path);
   EXPECT_EQ(message, (UserMessage{MessageKind::FileNotice, "棋谱文件不完整，只读入了1手。"}));
-  ASSERT_EQ(doc.m_moves.GetSize(), 1u);
-  EXPECT_EQ(doc.m_moves[0], (MoveEntry{2, 3}));
-  EXPECT_EQ(doc.m_nMoveCount, 0);
-  EXPECT_EQ(doc.m_strTitle, "short.kvo");
+  ASSERT_EQ(doc.GetMoves().GetSize(), 1u);
+  EXPECT_EQ(doc.GetMoves()[0], (MoveEntry{2, 3}));
+  EXPECT_EQ(doc.GetMoveCount(), 0);
+  EXPECT_EQ(doc.GetTitle(), "short.kvo");
   // The record and the file differ until it is saved: then the file is whole again.
   EXPECT_TRUE(doc.IsModified());
   ASSERT_EQ(doc.OnSaveDocument(path), std::nullopt);
@@ -125,26 +125,26 @@ TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithTheEntriesItHoldsAndSaysSo
 TEST_F(OpenSaveTest, AnEndlessFileIsReadOnlyAsFarAsARecordCanReach) {
   // A device that never ends: the count (zero) is read and the rest never needed.
   EXPECT_EQ(doc.OnOpenDocument("/dev/zero"), std::nullopt);
-  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
+  EXPECT_EQ(doc.GetMoves().GetSize(), 0u);
 }
 
 TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {
   PlaceAll(doc, {{5, 5}, {6, 6}});
-  doc.m_strTitle = "mine";
-  doc.m_strPathName = "/keep/me.kvo";
-  const BoardGrid board = doc.m_board;
+  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.pathName = "/keep/me.kvo"; });
+  const BoardGrid board = doc.GetBoard();
   for (const std::string& path : {dir.File("missing.kvo"), dir.Path().string()}) {
     const auto message = doc.OnOpenDocument(path);
     ASSERT_TRUE(message.has_value()) << path;
     EXPECT_EQ(*message, (UserMessage{MessageKind::FileError,
                                      "无法找到该文件。\n请验证给出的路径和文件名是否正确。"}));
-    EXPECT_EQ(doc.m_nMoveCount, 2);
-    EXPECT_EQ(doc.m_moves.GetSize(), 2u);
-    EXPECT_EQ(doc.m_board, board);
-    EXPECT_EQ(doc.m_chainList.size(), 2u);
+    EXPECT_EQ(doc.GetMoveCount(), 2);
+    EXPECT_EQ(doc.GetMoves().GetSize(), 2u);
+    EXPECT_EQ(doc.GetBoard(), board);
+    EXPECT_EQ(doc.GetChainList().size(), 2u);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_strTitle, "mine");
-    EXPECT_EQ(doc.m_strPathName, "/keep/me.kvo");
+    EXPECT_EQ(doc.GetTitle(), "mine");
+    EXPECT_EQ(doc.GetPathName(), "/keep/me.kvo");
   }
 }
 
@@ -156,20 +156,20 @@ TEST_P(MalformedFileTest, LeavesAnEmptyUnmodifiedDocumentNamedKavo) {
   WriteBytes(path, GetParam());
   CClientDoc doc;
   PlaceAll(doc, {{5, 5}, {6, 6}});
-  doc.m_strTitle = "mine";
-  doc.m_strPathName = "/keep/me.kvo";
-  doc.m_nCaptureMode = 1;
+  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.pathName = "/keep/me.kvo"; });
+  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
   const auto message = doc.OnOpenDocument(path);
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, "非预期的文件格式。"}));
-  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
-  EXPECT_EQ(doc.m_nMoveCount, 0);
-  EXPECT_EQ(doc.m_board, EmptyBoard(BoardSize::Lines9));
-  EXPECT_TRUE(doc.m_chainList.empty());
-  EXPECT_EQ(doc.m_nCaptureMode, 0);
+  EXPECT_EQ(doc.GetMoves().GetSize(), 0u);
+  EXPECT_EQ(doc.GetMoveCount(), 0);
+  EXPECT_EQ(doc.GetBoard(), EmptyBoard(BoardSize::Lines9));
+  EXPECT_TRUE(doc.GetChainList().empty());
+  EXPECT_EQ(doc.GetCaptureMode(), 0);
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_EQ(doc.m_strTitle, "Kavo");
-  EXPECT_EQ(doc.m_strPathName, "");
+  EXPECT_EQ(doc.GetTitle(), "Kavo");
+  EXPECT_EQ(doc.GetPathName(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(TooShortOrTooLong, MalformedFileTest,
@@ -180,14 +180,14 @@ INSTANTIATE_TEST_SUITE_P(TooShortOrTooLong, MalformedFileTest,
 
 TEST_F(OpenSaveTest, AFailedSaveKeepsTheModifiedFlagAndThePath) {
   PlaceAll(doc, {{5, 5}});
-  doc.m_strTitle = "mine";
+  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
   const std::string path = dir.File("no-such-folder/game.kvo");
   const auto message = doc.OnSaveDocument(path);
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, "保存文档失败。"}));
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(doc.m_strTitle, "mine");
-  EXPECT_EQ(doc.m_strPathName, "");
+  EXPECT_EQ(doc.GetTitle(), "mine");
+  EXPECT_EQ(doc.GetPathName(), "");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -252,19 +252,18 @@ TEST_F(OpenSaveTest, AWriteThatFailsHalfWayNeverDamagesTheOldFile) {
 
 TEST_F(OpenSaveTest, ARecordOfTheNineteenLineBoardOpensOnTheNineteenLineBoard) {
   CClientDoc big;
-  big.m_boardSize = BoardSize::Lines19;
-  big.ResetBoard();
+  big.SetBoardSize(BoardSize::Lines19);
   PlaceAll(big, {{3, 3}, {16, 16}, {9, 9}, {4, 17}});
   const std::string path = dir.File("big.kvo");
   ASSERT_EQ(big.OnSaveDocument(path), std::nullopt);
   ASSERT_EQ(doc.OnOpenDocument(path), std::nullopt);
-  EXPECT_TRUE(doc.m_moves == big.m_moves);
-  EXPECT_EQ(doc.m_boardSize, BoardSize::Lines19);
-  EXPECT_EQ(doc.m_board, EmptyBoard(BoardSize::Lines19));
+  EXPECT_TRUE(doc.GetMoves() == big.GetMoves());
+  EXPECT_EQ(doc.GetBoardSize(), BoardSize::Lines19);
+  EXPECT_EQ(doc.GetBoard(), EmptyBoard(BoardSize::Lines19));
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_board, big.m_board);
-  EXPECT_EQ(doc.m_strColLabel, "f");
-  EXPECT_EQ(doc.m_chRowLabel, 'g');
+  EXPECT_EQ(doc.GetBoard(), big.GetBoard());
+  EXPECT_EQ(doc.GetColLabel(), "f");
+  EXPECT_EQ(doc.GetRowLabel(), 'g');
 }
 
 struct BoardCase {
@@ -287,16 +286,15 @@ TEST_P(OpenBoardTest, TheRecordPicksABoardThatHoldsIt) {
   const std::string path = dir.File("game.kvo");
   CClientDoc writer;
   for (const MoveEntry& e : c.entries) {
-    writer.m_moves.Append(e);
+    AppendEntries(writer, {e});
   }
   ASSERT_EQ(writer.OnSaveDocument(path), std::nullopt);
   CClientDoc doc;
-  doc.m_boardSize = c.selected;
-  doc.ResetBoard();
+  doc.SetBoardSize(c.selected);
   ASSERT_EQ(doc.OnOpenDocument(path), std::nullopt);
-  EXPECT_EQ(doc.m_boardSize, c.opened);
-  EXPECT_EQ(doc.m_board, EmptyBoard(c.opened));
-  EXPECT_TRUE(doc.m_moves == writer.m_moves);
+  EXPECT_EQ(doc.GetBoardSize(), c.opened);
+  EXPECT_EQ(doc.GetBoard(), EmptyBoard(c.opened));
+  EXPECT_TRUE(doc.GetMoves() == writer.GetMoves());
 }
 
 INSTANTIATE_TEST_SUITE_P(

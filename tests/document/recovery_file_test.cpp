@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/record_file.h"
+#include "support/document_edit.h"
 #include "support/document_moves.h"
 
 namespace {
@@ -16,11 +17,11 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 
 TEST(RecoveryFileTest, KeepsTheBoardThePositionThePathAndTheRecord) {
   CClientDoc doc;
-  doc.m_boardSize = BoardSize::Lines13;
+  doc.SetBoardSize(BoardSize::Lines13);
   doc.OnNewDocument();
   PlaceAll(doc, {{4, 4}, {6, 6}, {5, 3}});
   doc.StepBack();
-  doc.m_strPathName = "/home/player/games/对局\n1.kvo";
+  EditState(doc, [](DocumentState& state) { state.pathName = "/home/player/games/对局\n1.kvo"; });
 
   const std::vector<uint8_t> bytes = StoreRecovery(doc);
   const std::string text(bytes.begin(), bytes.end());
@@ -29,17 +30,17 @@ TEST(RecoveryFileTest, KeepsTheBoardThePositionThePathAndTheRecord) {
   ASSERT_TRUE(game.has_value());
   EXPECT_EQ(game->size, BoardSize::Lines13);
   EXPECT_EQ(game->moveCount, 2);
-  EXPECT_EQ(game->path, doc.m_strPathName);
-  EXPECT_EQ(game->moves, doc.m_moves);
+  EXPECT_EQ(game->path, doc.GetPathName());
+  EXPECT_EQ(game->moves, doc.GetMoves());
 
   CClientDoc restored;
   RestoreGame(restored, *game);
-  EXPECT_EQ(restored.m_boardSize, BoardSize::Lines13);
-  EXPECT_EQ(restored.m_nMoveCount, 2);
-  EXPECT_EQ(restored.m_board, doc.m_board);
-  EXPECT_EQ(restored.m_moves, doc.m_moves);
-  EXPECT_EQ(restored.m_strPathName, doc.m_strPathName);
-  EXPECT_EQ(restored.m_strTitle, "对局\n1.kvo");
+  EXPECT_EQ(restored.GetBoardSize(), BoardSize::Lines13);
+  EXPECT_EQ(restored.GetMoveCount(), 2);
+  EXPECT_EQ(restored.GetBoard(), doc.GetBoard());
+  EXPECT_EQ(restored.GetMoves(), doc.GetMoves());
+  EXPECT_EQ(restored.GetPathName(), doc.GetPathName());
+  EXPECT_EQ(restored.GetTitle(), "对局\n1.kvo");
   EXPECT_TRUE(restored.IsModified());
 }
 
@@ -48,9 +49,9 @@ TEST(RecoveryFileTest, AGameNeverSavedIsNamedKavo) {
   PlaceAll(doc, {{5, 5}});
   CClientDoc restored;
   RestoreGame(restored, *LoadRecovery(StoreRecovery(doc)));
-  EXPECT_EQ(restored.m_strTitle, "Kavo");
-  EXPECT_EQ(restored.m_strPathName, "");
-  EXPECT_EQ(restored.m_nMoveCount, 1);
+  EXPECT_EQ(restored.GetTitle(), "Kavo");
+  EXPECT_EQ(restored.GetPathName(), "");
+  EXPECT_EQ(restored.GetMoveCount(), 1);
 }
 
 TEST(RecoveryFileTest, AnythingElseIsNoRecoveredGame) {

@@ -120,12 +120,12 @@ class GnuGoTest : public ::testing::Test {
       if (!human) {
         break;
       }
-      const auto before = static_cast<std::size_t>(m_doc.m_nMoveCount);
+      const auto before = static_cast<std::size_t>(m_doc.GetMoveCount());
       const std::size_t sent = m_channel->commands.size();
       m_play.OnLButtonDown(*human);
       m_play.FinishEngineTurn();
       EXPECT_TRUE(m_play.m_bClickEnabled);
-      EXPECT_EQ(m_doc.m_moves[before], *human);
+      EXPECT_EQ(m_doc.GetMoves()[before], *human);
 
       const std::vector<std::string> commands(m_channel->commands.begin() + sent,
                                               m_channel->commands.end());
@@ -134,12 +134,12 @@ class GnuGoTest : public ::testing::Test {
       const GenmoveReply reply = ParseGenmoveReply(m_channel->replies.back(), 9);
       if (reply.kind == GenmoveReply::Kind::Pass) {
         EXPECT_EQ(commands, (std::vector<std::string>{play, "genmove white\n"}));
-        EXPECT_EQ(m_doc.m_moves.GetSize(), before + 1);
+        EXPECT_EQ(m_doc.GetMoves().GetSize(), before + 1);
         m_history.push_back("white PASS");
         continue;
       }
-      EXPECT_EQ(m_doc.m_moves.GetSize(), before + 2);
-      const Point stone = m_doc.m_moves[before + 1];
+      EXPECT_EQ(m_doc.GetMoves().GetSize(), before + 2);
+      const Point stone = m_doc.GetMoves()[before + 1];
       m_engineEntries.insert(before + 1);
       if (commands.size() == 2) {
         EXPECT_EQ(commands, (std::vector<std::string>{play, "genmove white\n"}));
@@ -167,13 +167,13 @@ class GnuGoTest : public ::testing::Test {
 
     CClientDoc replay;
     replay.OnNewDocument();
-    for (std::size_t i = 0; i < m_doc.m_moves.GetSize(); ++i) {
+    for (std::size_t i = 0; i < m_doc.GetMoves().GetSize(); ++i) {
       if (m_engineEntries.contains(i)) {
-        EXPECT_FALSE(IsIllegalEngineMove(replay, m_doc.m_moves[i])) << "move " << i + 1;
+        EXPECT_FALSE(IsIllegalEngineMove(replay, m_doc.GetMoves()[i])) << "move " << i + 1;
       }
-      replay.PlaceStone(m_doc.m_moves[i], false);
+      replay.PlaceStone(m_doc.GetMoves()[i], false);
     }
-    EXPECT_EQ(replay.m_board, m_doc.m_board);
+    EXPECT_EQ(replay.GetBoard(), m_doc.GetBoard());
     EXPECT_TRUE(m_messages.empty());
   }
 
@@ -202,7 +202,7 @@ TEST_F(GnuGoTest, RepliesOntoStonesTheEngineNeverSawAreReplaced) {
     ASSERT_TRUE(p.has_value());
     m_play.OnLButtonDown(*p);
   }
-  ASSERT_EQ(m_doc.m_nMoveCount, 36);
+  ASSERT_EQ(m_doc.GetMoveCount(), 36);
   m_play.OnTogglePlayMode();
   ASSERT_NE(m_channel, nullptr);
   int fallbacks = 0;

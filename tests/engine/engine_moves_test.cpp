@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "support/board_diagram.h"
+#include "support/document_edit.h"
 #include "support/document_moves.h"
+#include "support/ko_record.h"
 #include "support/point_print.h"
 
 namespace {
@@ -29,10 +31,7 @@ TEST(EngineMovesTest, JudgesTheEnginesMoveByTheThreeColourRules) {
       {"free point", {{5, 5}}, {3, 3}, false},
       {"white suicide", {{2, 1}, {9, 9}, {1, 2}}, {1, 1}, true},
       {"white capturing", {{2, 1}, {9, 9}, {1, 2}, {3, 1}, {5, 5}, {2, 2}, {6, 6}}, {1, 1}, false},
-      {"ko",
-       {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {7, 7}, {2, 2}, {9, 9}, {9, 8}, {3, 2}},
-       {2, 2},
-       true},
+      {"ko", KoRecord(), kKoRetake, true},
       {"opponent's eye",
        {{2, 1}, {9, 9}, {1, 2}, {8, 9}, {5, 5}, {7, 9}, {5, 4}, {6, 9}, {3, 7}},
        {1, 1},
@@ -78,7 +77,7 @@ TEST(EngineMovesTest, JudgesTheEnginesMoveByTheThreeColourRules) {
     for (const Point& p : c.moves) {
       doc.PlaceStone(p, false);
     }
-    ASSERT_EQ(doc.m_nMoveCount, static_cast<int32_t>(c.moves.size())) << c.name;
+    ASSERT_EQ(doc.GetMoveCount(), static_cast<int32_t>(c.moves.size())) << c.name;
     EXPECT_EQ(IsIllegalEngineMove(doc, c.reply), c.illegal) << c.name;
   }
 }

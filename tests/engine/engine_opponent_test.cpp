@@ -105,7 +105,7 @@ TEST_F(EngineOpponentTest, RepliesMoveTheTurnOnOneByOne) {
   m_channel->events = {"= G3"};
   m_opponent->FinishTurn();
   EXPECT_EQ(m_ends, std::vector<EngineTurnEnd>{EngineTurnEnd::Played});
-  EXPECT_EQ(m_doc.m_moves.Entries().back(), (Point{7, 7}));
+  EXPECT_EQ(m_doc.GetMoves().Entries().back(), (Point{7, 7}));
   EXPECT_TRUE(m_messages.empty());
 }
 
@@ -132,7 +132,7 @@ TEST_F(EngineOpponentTest, LosingAnIdleEngineShowsNothingAndAStrayReplyIsPassedO
   m_channel->WaitForEvent();
   m_channel->WaitForEvent();
   EXPECT_TRUE(m_messages.empty());
-  EXPECT_EQ(m_doc.m_nMoveCount, 0);
+  EXPECT_EQ(m_doc.GetMoveCount(), 0);
 }
 
 TEST_F(EngineOpponentTest, AnEngineLostInTheMiddleOfTheFallbackEndsTheTurnThere) {
@@ -143,7 +143,7 @@ TEST_F(EngineOpponentTest, AnEngineLostInTheMiddleOfTheFallbackEndsTheTurnThere)
   EXPECT_EQ(m_ends, std::vector<EngineTurnEnd>{EngineTurnEnd::Lost});
   EXPECT_EQ(m_messages, std::vector<UserMessage>{EngineError(texts::kEngineReadFailed)});
   // The fallback stone stands: it was placed before the engine was told.
-  EXPECT_EQ(m_doc.m_nMoveCount, 2);
+  EXPECT_EQ(m_doc.GetMoveCount(), 2);
   EXPECT_EQ(m_channel->sent[4], "undo\n");
   EXPECT_TRUE(m_channel->sent[5].starts_with("play white "));
 }
@@ -202,7 +202,7 @@ TEST_F(EngineOpponentTest, AnAnswerStartsTheCountOfRepliesToNoCommandAfresh) {
     m_opponent->FinishTurn();
   }
   EXPECT_FALSE(m_bAbandoned);
-  EXPECT_EQ(m_doc.m_nMoveCount, 4);
+  EXPECT_EQ(m_doc.GetMoveCount(), 4);
   EXPECT_TRUE(m_messages.empty());
 }
 

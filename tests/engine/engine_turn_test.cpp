@@ -15,6 +15,8 @@
 #include "play/client_play.h"
 #include "rules/move_colour.h"
 #include "support/board_diagram.h"
+#include "support/document_edit.h"
+#include "support/ko_record.h"
 #include "support/point_print.h"
 #include "support/temp_dir.h"
 
@@ -43,7 +45,7 @@ class EngineGame {
         play.OnLButtonDown(p);
       }
     }
-    ASSERT_EQ(doc.m_nMoveCount, static_cast<int32_t>(moves.size()));
+    ASSERT_EQ(doc.GetMoveCount(), static_cast<int32_t>(moves.size()));
     ASSERT_TRUE(messages.empty()) << messages.front().text;
   }
 
@@ -53,7 +55,7 @@ class EngineGame {
     play.FinishEngineTurn();
   }
 
-  std::string Vertex(Point p) const { return GtpVertex(p, LineCount(doc.m_boardSize)); }
+  std::string Vertex(Point p) const { return GtpVertex(p, LineCount(doc.GetBoardSize())); }
 
   FakeEngine engine;
   CClientDoc doc;
@@ -96,10 +98,10 @@ TEST_F(EngineTurnTest, ALegalReplyIsPlacedAsTheEnginesMove) {
   m_game.play.OnTogglePlayMode();
   m_game.Click({4, 4});
   EXPECT_EQ(m_game.engine.Log(), "boardsize 19\nclear_board\nplay black D16\ngenmove white\n");
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
-  EXPECT_EQ(m_game.doc.m_board.At({4, 4}), kBlack);
-  EXPECT_EQ(m_game.doc.m_board.At({16, 16}), kWhite);
-  EXPECT_EQ(m_game.doc.m_moves.Entries().back(), (Point{16, 16}));
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 2);
+  EXPECT_EQ(m_game.doc.GetBoard().At({4, 4}), kBlack);
+  EXPECT_EQ(m_game.doc.GetBoard().At({16, 16}), kWhite);
+  EXPECT_EQ(m_game.doc.GetMoves().Entries().back(), (Point{16, 16}));
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
   EXPECT_FALSE(m_game.play.IsEngineThinking());
   EXPECT_EQ(m_game.thinkingShown, (std::vector<bool>{true, false}));
@@ -121,10 +123,7 @@ TEST_F(EngineTurnTest, AnIllegalReplyIsTakenBackAndReplacedByAStoneOfThePrograms
   const IllegalReplyCase cases[] = {
       {"occupied", {}, {5, 5}, "E5"},
       {"suicide", {{2, 1}, {9, 9}, {1, 2}, {8, 9}}, {5, 5}, "A9"},
-      {"ko",
-       {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {7, 7}, {2, 2}, {9, 9}, {9, 8}},
-       {3, 2},
-       "B8"},
+      {"ko", kKoOpening, kKoTake, "B8"},
       {"opponent's eye",
        {{2, 1}, {9, 9}, {1, 2}, {8, 9}, {5, 5}, {7, 9}, {5, 4}, {6, 9}},
        {3, 7},
@@ -154,15 +153,15 @@ TEST_F(EngineTurnTest, AnIllegalReplyIsTakenBackAndReplacedByAStoneOfThePrograms
     game.Click(c.human);
 
     const int32_t engineMove = static_cast<int32_t>(c.before.size()) + 2;
-    ASSERT_EQ(game.doc.m_nMoveCount, engineMove);
-    const Point fallback = game.doc.m_moves.Entries().back();
+    ASSERT_EQ(game.doc.GetMoveCount(), engineMove);
+    const Point fallback = game.doc.GetMoves().Entries().back();
     EXPECT_EQ(game.engine.Log(), kStart9 + "play black " + game.Vertex(c.human) +
                                      "\ngenmove white\nundo\nplay white " + game.Vertex(fallback) +
                                      "\nundo\n");
-    EXPECT_EQ(game.doc.m_board.At(fallback), StateByNumber(engineMove));
+    EXPECT_EQ(game.doc.GetBoard().At(fallback), StateByNumber(engineMove));
     if (const std::optional<Point> replied = PointFromGtpVertex(c.reply, 9)) {
       EXPECT_NE(fallback, *replied);
-      EXPECT_NE(game.doc.m_board.At(*replied), StateByNumber(engineMove));
+      EXPECT_NE(game.doc.GetBoard().At(*replied), StateByNumber(engineMove));
     }
     EXPECT_TRUE(game.play.m_bClickEnabled);
     EXPECT_TRUE(game.messages.empty());
@@ -179,7 +178,7 @@ TEST_F(EngineTurnTest, TheFallbackFollowsTheSeed) {
     game.engine.Script({Reply("genmove", "= E5\n\n")});
     game.play.OnTogglePlayMode();
     game.Click({5, 5});
-    fallbacks.push_back(game.doc.m_moves.Entries().back());
+    fallbacks.push_back(game.doc.GetMoves().Entries().back());
   }
   EXPECT_EQ(fallbacks[0], fallbacks[1]);
 }
@@ -193,18 +192,18 @@ TEST_F(EngineTurnTest, APassOrResignationPlacesNothingAndTheHumanPlaysOnAsBlack)
     game.engine.Script({Reply("genmove", std::string(reply) + "\n\n")});
     game.play.OnTogglePlayMode();
     game.Click({3, 3});
-    EXPECT_EQ(game.doc.m_nMoveCount, 1);
+    EXPECT_EQ(game.doc.GetMoveCount(), 1);
     EXPECT_EQ(game.messages, std::vector<UserMessage>{EngineError(texts::kEnginePassed)});
     EXPECT_TRUE(game.play.m_bClickEnabled);
 
     // Move 2 is white in the program's sequence but goes to the engine as black.
     game.Click({5, 5});
-    EXPECT_EQ(game.doc.m_board.At({5, 5}), kWhite);
-    EXPECT_EQ(game.doc.m_nMoveCount, 3);
+    EXPECT_EQ(game.doc.GetBoard().At({5, 5}), kWhite);
+    EXPECT_EQ(game.doc.GetMoveCount(), 3);
     EXPECT_EQ(game.engine.Log(), kStart9 +
                                      "play black C7\ngenmove white\n"
                                      "play black E5\ngenmove white\n");
-    EXPECT_EQ(game.doc.m_moves.Entries().back(), (Point{1, 9}));
+    EXPECT_EQ(game.doc.GetMoves().Entries().back(), (Point{1, 9}));
   }
 }
 
@@ -213,7 +212,7 @@ TEST_F(EngineTurnTest, AReplyThatIsNoGtpReplyPlacesNothing) {
   m_game.play.OnTogglePlayMode();
   m_game.Click({3, 3});
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\ngenmove white\n");
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1);
   EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError(texts::kEngineReplyEmpty)});
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
 }
@@ -224,7 +223,7 @@ TEST_F(EngineTurnTest, AnErrorReplyToGenmoveIsShownAndPlacesNothing) {
   m_game.play.OnTogglePlayMode();
   m_game.Click({3, 3});
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\ngenmove white\n");
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1);
   EXPECT_EQ(m_game.messages,
             std::vector<UserMessage>{EngineError("引擎报错: illegal move: C3 = occupied")});
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
@@ -240,8 +239,8 @@ TEST_F(EngineTurnTest, ASlowReplyInPiecesWithCarriageReturnsIsAwaitedWhole) {
                                            {{"send", "\r\n"}}})});
   m_game.play.OnTogglePlayMode();
   m_game.Click({3, 3});
-  EXPECT_EQ(m_game.doc.m_board.At({7, 7}), kWhite);
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
+  EXPECT_EQ(m_game.doc.GetBoard().At({7, 7}), kWhite);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 2);
   EXPECT_TRUE(m_game.messages.empty());
 }
 
@@ -255,19 +254,19 @@ TEST_F(EngineTurnTest, AnEngineThatCrashesDuringTheTurnIsAFailedRead) {
   m_game.Click({2, 1});
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black B9\ngenmove white\n");
   EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError(texts::kEngineReadFailed)});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 8);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 8);
   EXPECT_FALSE(m_game.play.IsEngineThinking());
   EXPECT_EQ(m_game.thinkingShown, (std::vector<bool>{true, false}));
   // The human's 8th move still opens the conversion, as a placement of a click does.
-  EXPECT_EQ(m_game.doc.m_nFlowerConvertible, 1);
+  EXPECT_EQ(m_game.doc.GetFlowerConvertible(), 1);
 
   // Clicks stay blocked until the mode is switched.
   m_game.Click({7, 7});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 8);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 8);
   m_game.play.OnTogglePlayMode();
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
   m_game.Click({7, 7});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 9);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 9);
   EXPECT_EQ(m_game.messages.size(), 1u);
 }
 
@@ -275,8 +274,8 @@ TEST_F(EngineTurnTest, AfterAnAnsweredTurnTheConversionIsNotLookedAt) {
   m_game.PlayFirst(kBeforeAtari);
   m_game.play.OnTogglePlayMode();
   m_game.Click({2, 1});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 9);
-  EXPECT_EQ(m_game.doc.m_nFlowerConvertible, 0);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 9);
+  EXPECT_EQ(m_game.doc.GetFlowerConvertible(), 0);
 }
 
 TEST_F(EngineTurnTest, AnEngineThatExitsBeforeAnsweringIsAFailedRead) {
@@ -285,7 +284,7 @@ TEST_F(EngineTurnTest, AnEngineThatExitsBeforeAnsweringIsAFailedRead) {
   m_game.Click({3, 3});
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\n");
   EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError(texts::kEngineReadFailed)});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1);
   EXPECT_FALSE(m_game.play.m_bClickEnabled);
 }
 
@@ -307,7 +306,7 @@ TEST_F(EngineTurnTest, WithoutAPointLeftForTheProgramTheTurnEndsAsAPass) {
   m_game.Click({2, 2});
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black B8\ngenmove white\nundo\n");
   EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError(texts::kEnginePassed)});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1);
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
 }
 
@@ -321,13 +320,13 @@ TEST_F(EngineTurnTest, AMissingEngineLeavesEngineModeWithoutALink) {
   EXPECT_EQ(m_game.play.m_nPlayMode, 2);
   EXPECT_FALSE(m_game.play.m_bEngineLinkOk);
   m_game.Click({3, 3});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 0);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 0);
 
   m_game.play.OnTogglePlayMode();
   EXPECT_EQ(m_game.play.m_nPlayMode, 0);
   EXPECT_TRUE(m_game.play.m_bEngineLinkOk);
   m_game.Click({3, 3});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1);
   EXPECT_EQ(m_game.messages.size(), 1u);
 }
 
@@ -336,7 +335,7 @@ TEST_F(EngineTurnTest, WhileTheEngineThinksTheGameStaysAsItIs) {
   m_game.play.OnTogglePlayMode();
   m_game.play.OnLButtonDown({3, 3});
   ASSERT_TRUE(m_game.play.IsEngineThinking());
-  EXPECT_EQ(m_game.doc.m_board.At({3, 3}), kBlack);
+  EXPECT_EQ(m_game.doc.GetBoard().At({3, 3}), kBlack);
 
   for (const int id : {ID_PASS, ID_PASS_TO_EIGHT, ID_STEP_BACK, ID_REWIND_TO_START, ID_FILE_NEW,
                        ID_BOARD_SIZE_19, ID_TOGGLE_CAPTURE_MODE, ID_ARRANGE_GO_RECORD}) {
@@ -352,11 +351,11 @@ TEST_F(EngineTurnTest, WhileTheEngineThinksTheGameStaysAsItIs) {
   m_game.play.m_nDeleteStoneOnRightClick = 1;
   m_game.play.OnRButtonDown({3, 3});
   m_game.play.OnLButtonDown({5, 5});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
-  EXPECT_EQ(m_game.doc.m_moves.GetSize(), 1u);
-  EXPECT_EQ(m_game.doc.m_board.At({3, 3}), kBlack);
-  EXPECT_EQ(m_game.doc.m_nCaptureMode, 0);
-  EXPECT_EQ(m_game.doc.m_boardSize, BoardSize::Lines9);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1);
+  EXPECT_EQ(m_game.doc.GetMoves().GetSize(), 1u);
+  EXPECT_EQ(m_game.doc.GetBoard().At({3, 3}), kBlack);
+  EXPECT_EQ(m_game.doc.GetCaptureMode(), 0);
+  EXPECT_EQ(m_game.doc.GetBoardSize(), BoardSize::Lines9);
 
   // Switching the mode off ends the turn and stops the engine.
   m_game.play.OnCommand(ID_TOGGLE_PLAY_MODE);
@@ -364,7 +363,7 @@ TEST_F(EngineTurnTest, WhileTheEngineThinksTheGameStaysAsItIs) {
   EXPECT_EQ(m_game.thinkingShown, (std::vector<bool>{true, false}));
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
   m_game.play.OnLButtonDown({5, 5});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 2);
   EXPECT_TRUE(m_game.messages.empty());
 }
 
@@ -406,14 +405,14 @@ TEST_P(EngineFloodTest, IsAFailedReadAndTheEngineIsStopped) {
   m_game.play.OnTogglePlayMode();
   m_game.Click({3, 3});
   EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError(texts::kEngineReadFailed)});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1);
   EXPECT_FALSE(m_game.play.IsEngineThinking());
   EXPECT_FALSE(EngineRuns(pidFile));
   m_game.Click({5, 5});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 1) << "clicks wait for the next switch of the mode";
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 1) << "clicks wait for the next switch of the mode";
   m_game.play.OnTogglePlayMode();
   m_game.Click({5, 5});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Output, EngineFloodTest,
@@ -435,9 +434,9 @@ TEST_F(EngineTurnTest, ASecondAnswerToOneCommandIsDroppedAndNoted) {
   m_game.play.OnTogglePlayMode();
   m_game.Click({3, 3});
   EXPECT_EQ(m_game.engine.Log(), kStart9 + "play black C7\ngenmove white\n");
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
-  EXPECT_EQ(m_game.doc.m_board.At({7, 7}), kWhite);
-  EXPECT_EQ(m_game.doc.m_board.At({1, 9}), kEmpty);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 2);
+  EXPECT_EQ(m_game.doc.GetBoard().At({7, 7}), kWhite);
+  EXPECT_EQ(m_game.doc.GetBoard().At({1, 9}), kEmpty);
   EXPECT_EQ(unasked, std::vector<std::string>{"= A1"});
   EXPECT_TRUE(m_game.messages.empty());
   EXPECT_TRUE(m_game.play.m_bClickEnabled);
@@ -449,8 +448,8 @@ TEST_F(EngineTurnTest, AnErrorReplyToPlayIsShownAndTheTurnGoesOn) {
   m_game.play.OnTogglePlayMode();
   m_game.Click({3, 3});
   EXPECT_EQ(m_game.messages, std::vector<UserMessage>{EngineError("引擎报错: illegal move")});
-  EXPECT_EQ(m_game.doc.m_nMoveCount, 2);
-  EXPECT_EQ(m_game.doc.m_board.At({7, 7}), kWhite);
+  EXPECT_EQ(m_game.doc.GetMoveCount(), 2);
+  EXPECT_EQ(m_game.doc.GetBoard().At({7, 7}), kWhite);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "arrangement/arrangement.h"
 #include "document/client_doc.h"
 #include "document/record_file.h"
-#include "sgf/arrangement.h"
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_writer.h"
 
@@ -30,32 +30,32 @@ void Require(bool condition) {
 
 void Replay(const MoveRecord& record, BoardSize size) {
   CClientDoc doc;
-  doc.m_boardSize = size;
+  doc.SetBoardSize(size);
   doc.OnNewDocument();
-  doc.m_moves = record;
+  doc.ReplaceRecord(record);
   doc.RunToEnd();
-  Require(static_cast<std::size_t>(doc.m_nMoveCount) == record.GetSize());
-  const BoardGrid end = doc.m_board;
+  Require(static_cast<std::size_t>(doc.GetMoveCount()) == record.GetSize());
+  const BoardGrid end = doc.GetBoard();
   if (doc.CanStepBack()) {
     doc.StepBack();
     doc.StepForward();
-    Require(doc.m_board == end);
+    Require(doc.GetBoard() == end);
     doc.RewindToStart();
     doc.StepForward();
   }
 
   CClientDoc imported;
-  imported.m_boardSize = size;
+  imported.SetBoardSize(size);
   imported.OnNewDocument();
   const std::string sgf = WriteSgf(record, size);
   const SgfImportResult result =
       ImportSgfBytes(imported, std::span(reinterpret_cast<const uint8_t*>(sgf.data()), sgf.size()));
-  Require(!result.message && imported.m_moves.GetSize() == record.GetSize());
+  Require(!result.message && imported.GetMoves().GetSize() == record.GetSize());
 
   ArrangeGoRecord(imported);
-  const MoveRecord once = imported.m_moves;
+  const MoveRecord once = imported.GetMoves();
   ArrangeGoRecord(imported);
-  Require(imported.m_moves == once);
+  Require(imported.GetMoves() == once);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "play_harness.h"
 #include "support/board_diagram.h"
 #include "support/chain_check.h"
+#include "support/document_edit.h"
+#include "support/ko_record.h"
 #include "support/point_print.h"
 
 namespace {
@@ -19,13 +21,13 @@ TEST(ClickTest, ClosedGatesIgnoreTheClick) {
   h.play.m_bClickEnabled = true;
   h.play.m_bEngineLinkOk = false;
   EXPECT_EQ(h.Click({5, 5}), "");
-  EXPECT_EQ(h.doc.m_nMoveCount, 0);
-  EXPECT_EQ(h.doc.m_board.At({5, 5}), kEmpty);
+  EXPECT_EQ(h.doc.GetMoveCount(), 0);
+  EXPECT_EQ(h.doc.GetBoard().At({5, 5}), kEmpty);
   EXPECT_EQ(h.redraws, 0);
   EXPECT_TRUE(h.messages.empty());
   h.play.m_bEngineLinkOk = true;
   EXPECT_EQ(h.Click({5, 5}), "");
-  EXPECT_EQ(h.doc.m_nMoveCount, 1);
+  EXPECT_EQ(h.doc.GetMoveCount(), 1);
   EXPECT_EQ(h.redraws, 1);
 }
 
@@ -35,13 +37,13 @@ TEST(ClickTest, PointsOffThePlayingAreaAreIgnored) {
        {Point{0, 5}, Point{10, 1}, Point{5, 10}, Point{-1, -1}, Point{11, 10}, Point{11, 11}}) {
     EXPECT_EQ(h.Click(p), "");
   }
-  EXPECT_EQ(h.doc.m_nMoveCount, 0);
+  EXPECT_EQ(h.doc.GetMoveCount(), 0);
   EXPECT_EQ(h.redraws, 0);
   PlayHarness big(BoardSize::Lines19);
   EXPECT_EQ(big.Click({20, 1}), "");
-  EXPECT_EQ(big.doc.m_nMoveCount, 0);
+  EXPECT_EQ(big.doc.GetMoveCount(), 0);
   EXPECT_EQ(big.Click({19, 19}), "");
-  EXPECT_EQ(big.doc.m_board.At({19, 19}), kBlack);
+  EXPECT_EQ(big.doc.GetBoard().At({19, 19}), kBlack);
 }
 
 TEST(ClickTest, MovesTakeTheColourOfTheirNumber) {
@@ -52,11 +54,11 @@ TEST(ClickTest, MovesTakeTheColourOfTheirNumber) {
                                           "黑", "白", "华", "花", "黑"};
   for (std::size_t i = 0; i < points.size(); ++i) {
     EXPECT_EQ(h.Click(points[i]), "");
-    EXPECT_EQ(h.doc.m_strColour, names[i]);
-    EXPECT_EQ(h.doc.m_board.At(points[i]), StateByNumber(static_cast<int64_t>(i) + 1));
+    EXPECT_EQ(h.doc.GetColourText(), names[i]);
+    EXPECT_EQ(h.doc.GetBoard().At(points[i]), StateByNumber(static_cast<int64_t>(i) + 1));
   }
   EXPECT_TRUE(h.doc.IsModified());
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
 }
 
 TEST(ClickTest, AnOccupiedPointIsRefusedAndTheMoveNumberStays) {
@@ -67,8 +69,8 @@ TEST(ClickTest, AnOccupiedPointIsRefusedAndTheMoveNumberStays) {
   EXPECT_EQ(GameState(h.doc), before);
   EXPECT_EQ(h.redraws, 1);
   EXPECT_EQ(h.Click({6, 6}), "");
-  EXPECT_EQ(h.doc.m_nMoveCount, 2);
-  EXPECT_EQ(h.doc.m_board.At({6, 6}), kWhite);
+  EXPECT_EQ(h.doc.GetMoveCount(), 2);
+  EXPECT_EQ(h.doc.GetBoard().At({6, 6}), kWhite);
 }
 
 TEST(ClickTest, SuicideIsRefused) {
@@ -77,7 +79,7 @@ TEST(ClickTest, SuicideIsRefused) {
       ". O",
       "O .",
   }));
-  ASSERT_EQ(h.doc.m_nMoveCount, 4);
+  ASSERT_EQ(h.doc.GetMoveCount(), 4);
   const GameState before(h.doc);
   EXPECT_EQ(h.Click({1, 1}), "禁手!自提!");
   EXPECT_EQ(GameState(h.doc), before);
@@ -89,21 +91,19 @@ TEST(ClickTest, APointWithAnEmptyNeighbourIsNeverTestedForSuicide) {
   h.PassUntil(10);
   EXPECT_EQ(h.doc.IsSuicide(kBlack, {1, 1}), 1);  // what the test would say
   EXPECT_EQ(h.Click({1, 1}), "");
-  EXPECT_EQ(h.doc.m_board.At({1, 1}), kBlack);
+  EXPECT_EQ(h.doc.GetBoard().At({1, 1}), kBlack);
 }
 
 // The ko shape of moves 1 to 11; black (3, 2) has just taken the white stone at (2, 2).
 void PlayKo(PlayHarness& h) {
-  for (const Point& p :
-       {Point{2, 1}, Point{3, 1}, Point{1, 2}, Point{4, 2}, Point{2, 3}, Point{3, 3}, Point{7, 7},
-        Point{2, 2}, Point{8, 8}, Point{8, 7}, Point{3, 2}}) {
+  for (const Point& p : KoRecord()) {
     ASSERT_EQ(h.Click(p), "") << p.x << ", " << p.y;
   }
-  ASSERT_EQ(DiagramOf(h.doc.m_board, 4, 3), (Diagram{
-                                                ". X O .",
-                                                "X . X O",
-                                                ". X O .",
-                                            }));
+  ASSERT_EQ(DiagramOf(h.doc.GetBoard(), 4, 3), (Diagram{
+                                                   ". X O .",
+                                                   "X . X O",
+                                                   ". X O .",
+                                               }));
 }
 
 TEST(ClickTest, RetakingAKoAtOnceIsRefused) {
@@ -115,12 +115,12 @@ TEST(ClickTest, RetakingAKoAtOnceIsRefused) {
   EXPECT_EQ(h.Click({7, 3}), "");
   EXPECT_EQ(h.Click({7, 4}), "");
   EXPECT_EQ(h.Click({2, 2}), "");
-  EXPECT_EQ(DiagramOf(h.doc.m_board, 4, 3), (Diagram{
-                                                ". X O .",
-                                                "X O . O",
-                                                ". X O .",
-                                            }));
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_EQ(DiagramOf(h.doc.GetBoard(), 4, 3), (Diagram{
+                                                   ". X O .",
+                                                   "X O . O",
+                                                   ". X O .",
+                                               }));
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
 }
 
 TEST(ClickTest, KoIsTestedOnTheRecordEvenWithAnEmptyNeighbour) {
@@ -153,7 +153,7 @@ TEST(ClickTest, TheTigersMouthTestComesBeforeTheLibertyFillingTest) {
   EXPECT_EQ(h.Click({2, 1}), "花子禁手!彼方虎口!");
   h.play.OnPass();
   EXPECT_EQ(h.Click({2, 1}), "");  // move 21 is black and meets no flower test
-  EXPECT_EQ(h.doc.m_board.At({2, 1}), kBlack);
+  EXPECT_EQ(h.doc.GetBoard().At({2, 1}), kBlack);
 }
 
 TEST(ClickTest, AFlowerMoveIsNeverTestedForSuicide) {
@@ -164,8 +164,8 @@ TEST(ClickTest, AFlowerMoveIsNeverTestedForSuicide) {
   }));
   h.PassUntil(8);
   EXPECT_EQ(h.Click({1, 1}), "");
-  EXPECT_EQ(h.doc.m_board.At({1, 1}), kFlower);  // without a liberty, and never captured
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_EQ(h.doc.GetBoard().At({1, 1}), kFlower);  // without a liberty, and never captured
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
 }
 
 // White (2, 1) and (1, 2) around the corner, white (9, 1) with two liberties; the white
@@ -180,19 +180,19 @@ void PlayAtariAt(PlayHarness& h, int32_t moveNumber) {
   }));
   h.PassUntil(moveNumber - 1);
   ASSERT_EQ(h.Click({6, 5}), "");
-  ASSERT_EQ(h.doc.m_nMoveCount, moveNumber);
+  ASSERT_EQ(h.doc.GetMoveCount(), moveNumber);
 }
 
 TEST(ConversionClickTest, AWhiteEighteenthThatPutsBlackInAtariOpensTheConversion) {
   PlayHarness h;
   PlayAtariAt(h, 18);
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 1);
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 1);
   // Not armed: a flower stone may not fill the black stone's last liberty.
   const GameState before(h.doc);
   EXPECT_EQ(h.Click({5, 6}), "花子禁手!花子紧气式提吃!");
   EXPECT_EQ(GameState(h.doc), before);
-  EXPECT_EQ(h.doc.m_nLibertyX, 5);
-  EXPECT_EQ(h.doc.m_nLibertyY, 6);
+  EXPECT_EQ(h.doc.GetLiberty().x, 5);
+  EXPECT_EQ(h.doc.GetLiberty().y, 6);
 
   h.play.OnFlowerConversion();
   EXPECT_TRUE(h.play.m_bFlowerConvert);
@@ -201,13 +201,13 @@ TEST(ConversionClickTest, AWhiteEighteenthThatPutsBlackInAtariOpensTheConversion
   EXPECT_EQ(h.Click({1, 1}), "花子禁手!彼方一气眼!");
   EXPECT_TRUE(h.play.m_bFlowerConvert);
   EXPECT_EQ(h.Click({5, 6}), "");
-  EXPECT_EQ(h.doc.m_nMoveCount, 19);
-  EXPECT_EQ(h.doc.m_board.At({5, 6}), kBlack);
-  EXPECT_EQ(h.doc.m_strColour, "黑");
+  EXPECT_EQ(h.doc.GetMoveCount(), 19);
+  EXPECT_EQ(h.doc.GetBoard().At({5, 6}), kBlack);
+  EXPECT_EQ(h.doc.GetColourText(), "黑");
   EXPECT_FALSE(h.play.m_bFlowerConvert);
-  EXPECT_EQ(h.doc.m_chainList[h.doc.m_chainList.size() - 1], (Chain{{5, 5}, {5, 6}}));
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 0);  // it put no white chain in atari
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_EQ(h.doc.GetChainList()[h.doc.GetChainList().size() - 1], (Chain{{5, 5}, {5, 6}}));
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 0);  // it put no white chain in atari
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
 }
 
 TEST(ConversionClickTest, AConvertedNineteenthThatPutsWhiteInAtariOpensTheTwentieth) {
@@ -215,16 +215,16 @@ TEST(ConversionClickTest, AConvertedNineteenthThatPutsWhiteInAtariOpensTheTwenti
   PlayAtariAt(h, 18);
   h.play.OnFlowerConversion();
   ASSERT_EQ(h.Click({8, 1}), "");  // white (9, 1) keeps only (9, 2)
-  EXPECT_EQ(h.doc.m_board.At({8, 1}), kBlack);
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 1);
+  EXPECT_EQ(h.doc.GetBoard().At({8, 1}), kBlack);
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 1);
   h.play.OnFlowerConversion();
   EXPECT_TRUE(h.play.m_bFlowerConvert);
   EXPECT_EQ(h.Click({9, 2}), "");  // extends the white chain in atari
-  EXPECT_EQ(h.doc.m_board.At({9, 2}), kWhite);
-  EXPECT_EQ(h.doc.m_strColour, "白");
-  EXPECT_EQ(h.doc.m_chainList[h.doc.m_chainList.size() - 1], (Chain{{9, 1}, {9, 2}}));
+  EXPECT_EQ(h.doc.GetBoard().At({9, 2}), kWhite);
+  EXPECT_EQ(h.doc.GetColourText(), "白");
+  EXPECT_EQ(h.doc.GetChainList()[h.doc.GetChainList().size() - 1], (Chain{{9, 1}, {9, 2}}));
   EXPECT_FALSE(h.play.m_bFlowerConvert);
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
 }
 
 TEST(ConversionClickTest, AFlowerNineteenthThatPutsWhiteInAtariOpensTheTwentieth) {
@@ -238,13 +238,13 @@ TEST(ConversionClickTest, AFlowerNineteenthThatPutsWhiteInAtariOpensTheTwentieth
   }));
   h.PassUntil(18);
   EXPECT_EQ(h.Click({5, 4}), "");  // 19, a flower: white (5, 5) keeps only (5, 6)
-  EXPECT_EQ(h.doc.m_board.At({5, 4}), kFlower);
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 1);
+  EXPECT_EQ(h.doc.GetBoard().At({5, 4}), kFlower);
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 1);
   EXPECT_EQ(h.Click({5, 6}), "花子禁手!花子紧气式提吃!");
   h.play.OnFlowerConversion();
   EXPECT_EQ(h.Click({5, 6}), "");
-  EXPECT_EQ(h.doc.m_board.At({5, 6}), kWhite);
-  EXPECT_EQ(h.doc.m_chainList[h.doc.m_chainList.size() - 1], (Chain{{5, 5}, {5, 6}}));
+  EXPECT_EQ(h.doc.GetBoard().At({5, 6}), kWhite);
+  EXPECT_EQ(h.doc.GetChainList()[h.doc.GetChainList().size() - 1], (Chain{{5, 5}, {5, 6}}));
 }
 
 TEST(ConversionClickTest, AConvertedMoveThatFillsNoLastLibertyReplaysAsAFlower) {
@@ -252,28 +252,28 @@ TEST(ConversionClickTest, AConvertedMoveThatFillsNoLastLibertyReplaysAsAFlower) 
   PlayAtariAt(h, 28);
   h.play.OnFlowerConversion();
   ASSERT_EQ(h.Click({1, 9}), "");
-  EXPECT_EQ(h.doc.m_board.At({1, 9}), kBlack);
-  EXPECT_EQ(h.doc.m_strColour, "黑");
+  EXPECT_EQ(h.doc.GetBoard().At({1, 9}), kBlack);
+  EXPECT_EQ(h.doc.GetColourText(), "黑");
   h.play.OnStepBack();
   h.play.OnStepForward();
-  EXPECT_EQ(h.doc.m_board.At({1, 9}), kFlower);
-  EXPECT_EQ(h.doc.m_strColour, "华");
+  EXPECT_EQ(h.doc.GetBoard().At({1, 9}), kFlower);
+  EXPECT_EQ(h.doc.GetColourText(), "华");
 }
 
 TEST(ConversionClickTest, TheEligibilityChangesOnlyAfterMovesEndingIn8Or9) {
   PlayHarness h;
   h.PassUntil(16);
-  h.doc.m_nFlowerConvertible = 1;
+  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
   EXPECT_EQ(h.Click({5, 5}), "");  // 17
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 1);
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 1);
   EXPECT_EQ(h.Click({9, 9}), "");  // 18, no black chain in atari
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 0);
-  h.doc.m_nFlowerConvertible = 1;
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 0);
+  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
   EXPECT_EQ(h.Click({1, 1}), "");  // 19, no white chain in atari
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 0);
-  h.doc.m_nFlowerConvertible = 1;
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 0);
+  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
   EXPECT_EQ(h.Click({1, 9}), "");  // 20
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 1);
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 1);
 }
 
 }  // namespace

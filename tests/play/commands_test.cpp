@@ -6,6 +6,7 @@
 #include "play_harness.h"
 #include "support/board_diagram.h"
 #include "support/chain_check.h"
+#include "support/document_edit.h"
 #include "support/point_print.h"
 #include "support/temp_dir.h"
 
@@ -16,15 +17,15 @@ using Chains = std::vector<Chain>;
 TEST(PassTest, OnePassOnTheNineteenLineBoard) {
   PlayHarness h(BoardSize::Lines19);
   h.play.OnPass();
-  EXPECT_EQ(h.doc.m_nMoveCount, 1);
-  ASSERT_EQ(h.doc.m_moves.GetSize(), 1u);
-  EXPECT_EQ(h.doc.m_moves[0], (Point{21, 20}));
-  EXPECT_EQ(h.doc.m_board.At({21, 20}), kBlack);
-  EXPECT_EQ(h.doc.m_strColour, "黑");
-  EXPECT_EQ(h.doc.m_strColLabel, "11");
-  EXPECT_EQ(h.doc.m_chRowLabel, 'j');
-  EXPECT_EQ(h.doc.m_strCaptureMode, "");  // a pass runs no capture step
-  EXPECT_TRUE(h.doc.m_chainList.empty());
+  EXPECT_EQ(h.doc.GetMoveCount(), 1);
+  ASSERT_EQ(h.doc.GetMoves().GetSize(), 1u);
+  EXPECT_EQ(h.doc.GetMoves()[0], (Point{21, 20}));
+  EXPECT_EQ(h.doc.GetBoard().At({21, 20}), kBlack);
+  EXPECT_EQ(h.doc.GetColourText(), "黑");
+  EXPECT_EQ(h.doc.GetColLabel(), "11");
+  EXPECT_EQ(h.doc.GetRowLabel(), 'j');
+  EXPECT_EQ(h.doc.GetCaptureText(), "");  // a pass runs no capture step
+  EXPECT_TRUE(h.doc.GetChainList().empty());
   EXPECT_TRUE(h.doc.IsModified());
   EXPECT_EQ(h.redraws, 1);
 }
@@ -34,14 +35,14 @@ TEST(PassTest, PassesOnNinthAndTenthMovesAreFlowers) {
   h.PassUntil(28);
   h.play.m_bFlowerConvert = true;
   h.play.OnPass();
-  EXPECT_EQ(h.doc.m_board.At({11, 10}), kFlower);
-  EXPECT_EQ(h.doc.m_strColour, "华");
+  EXPECT_EQ(h.doc.GetBoard().At({11, 10}), kFlower);
+  EXPECT_EQ(h.doc.GetColourText(), "华");
   h.play.OnPass();
-  EXPECT_EQ(h.doc.m_board.At({11, 10}), kFlower);
-  EXPECT_EQ(h.doc.m_strColour, "花");
+  EXPECT_EQ(h.doc.GetBoard().At({11, 10}), kFlower);
+  EXPECT_EQ(h.doc.GetColourText(), "花");
   EXPECT_TRUE(h.play.m_bFlowerConvert);  // a pass does not spend the conversion
-  EXPECT_EQ(h.doc.m_strColLabel, "6");
-  EXPECT_EQ(h.doc.m_chRowLabel, 'e');
+  EXPECT_EQ(h.doc.GetColLabel(), "6");
+  EXPECT_EQ(h.doc.GetRowLabel(), 'e');
 }
 
 struct PassToEightCase {
@@ -61,18 +62,18 @@ TEST_P(PassToEightTest, PassesUntilTheNextMoveIsTheFirstFlower) {
   h.redraws = 0;
   h.doc.SetModifiedFlag(false);
   h.play.OnPassToEight();
-  EXPECT_EQ(h.doc.m_nMoveCount, GetParam().to);
-  ASSERT_EQ(h.doc.m_moves.GetSize(), static_cast<std::size_t>(GetParam().to));
+  EXPECT_EQ(h.doc.GetMoveCount(), GetParam().to);
+  ASSERT_EQ(h.doc.GetMoves().GetSize(), static_cast<std::size_t>(GetParam().to));
   for (int32_t i = GetParam().from; i < GetParam().to; ++i) {
-    EXPECT_EQ(h.doc.m_moves[static_cast<std::size_t>(i)], (Point{21, 21}));
+    EXPECT_EQ(h.doc.GetMoves()[static_cast<std::size_t>(i)], (Point{21, 21}));
   }
   EXPECT_EQ(h.redraws, 1);
   EXPECT_EQ(h.doc.IsModified(), GetParam().to != GetParam().from);
   if (GetParam().to != GetParam().from) {
-    EXPECT_EQ(h.doc.m_board.At({21, 21}), kWhite);
-    EXPECT_EQ(h.doc.m_strColour, "白");
-    EXPECT_EQ(h.doc.m_strColLabel, "11");
-    EXPECT_EQ(h.doc.m_chRowLabel, 'k');
+    EXPECT_EQ(h.doc.GetBoard().At({21, 21}), kWhite);
+    EXPECT_EQ(h.doc.GetColourText(), "白");
+    EXPECT_EQ(h.doc.GetColLabel(), "11");
+    EXPECT_EQ(h.doc.GetRowLabel(), 'k');
   }
 }
 
@@ -90,12 +91,12 @@ TEST(PassTest, APassAfterSteppingBackCutsTheRecord) {
   for (int i = 0; i < 35; ++i) {
     h.play.OnStepBack();
   }
-  ASSERT_EQ(h.doc.m_nMoveCount, 5);
+  ASSERT_EQ(h.doc.GetMoveCount(), 5);
   h.play.OnPass();
-  EXPECT_EQ(h.doc.m_nMoveCount, 6);
-  ASSERT_EQ(h.doc.m_moves.GetSize(), 6u);
-  EXPECT_EQ(h.doc.m_moves[4], (Point{9, 1}));
-  EXPECT_EQ(h.doc.m_moves[5], (Point{11, 10}));
+  EXPECT_EQ(h.doc.GetMoveCount(), 6);
+  ASSERT_EQ(h.doc.GetMoves().GetSize(), 6u);
+  EXPECT_EQ(h.doc.GetMoves()[4], (Point{9, 1}));
+  EXPECT_EQ(h.doc.GetMoves()[5], (Point{11, 10}));
   EXPECT_FALSE(h.play.IsCommandEnabled(ID_STEP_FORWARD));
 }
 
@@ -115,28 +116,28 @@ class RightClickTest : public ::testing::Test {
 };
 
 TEST_F(RightClickTest, WithoutAModeNothingIsDeletedButTheBoardIsRedrawn) {
-  const BoardGrid board = h.doc.m_board;
+  const BoardGrid board = h.doc.GetBoard();
   h.play.OnRButtonDown({2, 1});
-  EXPECT_EQ(h.doc.m_board, board);
+  EXPECT_EQ(h.doc.GetBoard(), board);
   EXPECT_EQ(h.redraws, 1);
 }
 
 TEST_F(RightClickTest, ChainModeDeletesTheWholeChain) {
   h.play.OnCommand(ID_DELETE_CHAIN_MODE);
   h.play.OnRButtonDown({4, 2});
-  EXPECT_EQ(DiagramOf(h.doc.m_board, 5, 3), (Diagram{
-                                                ". . . . .",
-                                                ". O . . .",
-                                                ". . . . .",
-                                            }));
-  EXPECT_EQ(h.doc.m_nMoveCount, 11);
-  EXPECT_EQ(h.doc.m_moves.GetSize(), 11u);
+  EXPECT_EQ(DiagramOf(h.doc.GetBoard(), 5, 3), (Diagram{
+                                                   ". . . . .",
+                                                   ". O . . .",
+                                                   ". . . . .",
+                                               }));
+  EXPECT_EQ(h.doc.GetMoveCount(), 11);
+  EXPECT_EQ(h.doc.GetMoves().GetSize(), 11u);
   EXPECT_FALSE(h.doc.IsModified());
   EXPECT_EQ(h.redraws, 1);
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
   h.play.OnStepBack();
   h.play.OnStepForward();
-  EXPECT_EQ(h.doc.m_board.At({4, 2}), kBlack);
+  EXPECT_EQ(h.doc.GetBoard().At({4, 2}), kBlack);
 }
 
 TEST_F(RightClickTest, StoneModeDeletesOneStoneAndSplitsItsChain) {
@@ -145,37 +146,37 @@ TEST_F(RightClickTest, StoneModeDeletesOneStoneAndSplitsItsChain) {
   EXPECT_EQ(h.play.m_nDeleteChainOnRightClick, 0);
   EXPECT_EQ(h.play.m_nDeleteStoneOnRightClick, 1);
   h.play.OnRButtonDown({4, 1});
-  EXPECT_EQ(DiagramOf(h.doc.m_board, 5, 3), (Diagram{
-                                                ". X X . .",
-                                                ". O . X .",
-                                                ". . . X .",
-                                            }));
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_EQ(DiagramOf(h.doc.GetBoard(), 5, 3), (Diagram{
+                                                   ". X X . .",
+                                                   ". O . X .",
+                                                   ". . . X .",
+                                               }));
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
   EXPECT_FALSE(h.doc.IsModified());
 }
 
 TEST_F(RightClickTest, EmptyPointsAndPointsOffTheBoardAreLeftAlone) {
   h.play.OnDeleteStoneMode();
   h.play.m_bClickEnabled = false;  // the right click does not look at the gate
-  const BoardGrid board = h.doc.m_board;
+  const BoardGrid board = h.doc.GetBoard();
   for (const Point p : {Point{1, 1}, Point{10, 1}, Point{0, 0}, Point{11, 10}, Point{-4, 2}}) {
     h.play.OnRButtonDown(p);
   }
-  EXPECT_EQ(h.doc.m_board, board);
+  EXPECT_EQ(h.doc.GetBoard(), board);
   EXPECT_EQ(h.redraws, 5);
   h.play.OnRButtonDown({2, 2});
-  EXPECT_EQ(h.doc.m_board.At({2, 2}), kEmpty);
+  EXPECT_EQ(h.doc.GetBoard().At({2, 2}), kEmpty);
 }
 
 TEST(RightClickSizeTest, BeyondTheThirteenthLineNothingIsDeleted) {
   PlayHarness h(BoardSize::Lines13);
   h.play.OnDeleteChainMode();
-  const BoardGrid board = h.doc.m_board;
+  const BoardGrid board = h.doc.GetBoard();
   h.play.OnRButtonDown({14, 5});
   h.play.OnDeleteStoneMode();
   h.play.OnRButtonDown({14, 5});
   h.play.OnRButtonDown({5, 14});
-  EXPECT_EQ(h.doc.m_board, board);
+  EXPECT_EQ(h.doc.GetBoard(), board);
 }
 
 TEST(CaptureModeTest, TogglingTwiceReturnsToAutomaticAndTheTextFollowsTheNextStone) {
@@ -183,23 +184,23 @@ TEST(CaptureModeTest, TogglingTwiceReturnsToAutomaticAndTheTextFollowsTheNextSto
   ASSERT_EQ(h.Click({1, 1}), "");
   ASSERT_EQ(h.Click({2, 1}), "");
   h.play.OnCommand(ID_TOGGLE_CAPTURE_MODE);
-  EXPECT_EQ(h.doc.m_nCaptureMode, 1);
-  EXPECT_EQ(h.doc.m_strCaptureMode, " ");
+  EXPECT_EQ(h.doc.GetCaptureMode(), 1);
+  EXPECT_EQ(h.doc.GetCaptureText(), " ");
   ASSERT_EQ(h.Click({5, 5}), "");
-  EXPECT_EQ(h.doc.m_strCaptureMode, "全局手动提吃");
+  EXPECT_EQ(h.doc.GetCaptureText(), "全局手动提吃");
   ASSERT_EQ(h.Click({1, 2}), "");  // black (1, 1) has no liberty and stays
-  EXPECT_EQ(h.doc.m_board.At({1, 1}), kBlack);
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_EQ(h.doc.GetBoard().At({1, 1}), kBlack);
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
   h.redraws = 0;
   h.play.OnToggleCaptureMode();
   EXPECT_EQ(h.redraws, 1);
-  EXPECT_EQ(h.doc.m_nCaptureMode, 2);
-  EXPECT_EQ(h.doc.m_board.At({1, 1}), kBlack);  // nothing happens at once
-  EXPECT_EQ(h.doc.m_strCaptureMode, "全局手动提吃");
+  EXPECT_EQ(h.doc.GetCaptureMode(), 2);
+  EXPECT_EQ(h.doc.GetBoard().At({1, 1}), kBlack);  // nothing happens at once
+  EXPECT_EQ(h.doc.GetCaptureText(), "全局手动提吃");
   ASSERT_EQ(h.Click({9, 9}), "");
-  EXPECT_EQ(h.doc.m_board.At({1, 1}), kEmpty);
-  EXPECT_EQ(h.doc.m_strCaptureMode, " ");
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_EQ(h.doc.GetBoard().At({1, 1}), kEmpty);
+  EXPECT_EQ(h.doc.GetCaptureText(), " ");
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
 }
 
 TEST(CaptureModeTest, ADeadChainLeftByManualCaptureIsTakenOffByHand) {
@@ -209,12 +210,12 @@ TEST(CaptureModeTest, ADeadChainLeftByManualCaptureIsTakenOffByHand) {
       "X O .",
       "O . .",
   }));
-  ASSERT_EQ(h.doc.m_board.At({1, 1}), kBlack);
+  ASSERT_EQ(h.doc.GetBoard().At({1, 1}), kBlack);
   h.play.OnDeleteChainMode();
   h.play.OnRButtonDown({1, 1});
-  EXPECT_EQ(h.doc.m_board.At({1, 1}), kEmpty);
-  EXPECT_EQ(ChainsOf(h.doc.m_chainList), (Chains{{{2, 1}}, {{1, 2}}}));
-  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.m_boardSize));
+  EXPECT_EQ(h.doc.GetBoard().At({1, 1}), kEmpty);
+  EXPECT_EQ(ChainsOf(h.doc.GetChainList()), (Chains{{{2, 1}}, {{1, 2}}}));
+  EXPECT_TRUE(ChainsConsistent(h.doc, h.doc.GetBoardSize()));
 }
 
 class FlowerConversionCommandTest : public ::testing::TestWithParam<int32_t> {};
@@ -222,7 +223,7 @@ class FlowerConversionCommandTest : public ::testing::TestWithParam<int32_t> {};
 TEST_P(FlowerConversionCommandTest, AfterMovesNotEndingIn8Or9ItDoesNothing) {
   PlayHarness h;
   h.PassUntil(GetParam());
-  h.doc.m_nFlowerConvertible = 1;
+  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
   h.play.OnCommand(ID_FLOWER_CONVERSION);
   EXPECT_TRUE(h.messages.empty());
   EXPECT_FALSE(h.play.m_bFlowerConvert);
@@ -235,14 +236,14 @@ TEST(FlowerConversionCommandTest, IsRefusedWhenTheLastMoveLeftNoChainInAtari) {
   PlayHarness h;
   h.PassUntil(7);
   ASSERT_EQ(h.Click({5, 5}), "");  // 8
-  EXPECT_EQ(h.doc.m_nFlowerConvertible, 0);
+  EXPECT_EQ(h.doc.GetFlowerConvertible(), 0);
   h.play.OnFlowerConversion();
   ASSERT_EQ(h.messages.size(), 1u);
   EXPECT_EQ(h.messages[0], (UserMessage{MessageKind::RuleNotice,
                                         "*8手或*9手棋子非叫吃对方棋串状态，禁用花子条件变黑白!"}));
   EXPECT_FALSE(h.play.m_bFlowerConvert);
   ASSERT_EQ(h.Click({5, 6}), "");
-  EXPECT_EQ(h.doc.m_board.At({5, 6}), kFlower);
+  EXPECT_EQ(h.doc.GetBoard().At({5, 6}), kFlower);
 }
 
 TEST(NavigationCommandTest, TenStepsBackFromFourEndAtTheStartAndRedrawTenTimes) {
@@ -252,7 +253,7 @@ TEST(NavigationCommandTest, TenStepsBackFromFourEndAtTheStartAndRedrawTenTimes) 
   }
   h.redraws = 0;
   h.play.OnCommand(ID_STEP_BACK_TEN);
-  EXPECT_EQ(h.doc.m_nMoveCount, 0);
+  EXPECT_EQ(h.doc.GetMoveCount(), 0);
   EXPECT_EQ(h.redraws, 10);
   EXPECT_FALSE(h.play.IsCommandEnabled(ID_STEP_BACK));
   EXPECT_FALSE(h.play.IsCommandEnabled(ID_STEP_BACK_TEN));
@@ -262,17 +263,17 @@ TEST(NavigationCommandTest, TenStepsBackFromFourEndAtTheStartAndRedrawTenTimes) 
   h.play.OnCommand(ID_STEP_FORWARD);
   h.redraws = 0;
   h.play.OnCommand(ID_STEP_FORWARD_TEN);
-  EXPECT_EQ(h.doc.m_nMoveCount, 4);
+  EXPECT_EQ(h.doc.GetMoveCount(), 4);
   EXPECT_EQ(h.redraws, 10);
   EXPECT_FALSE(h.play.IsCommandEnabled(ID_STEP_FORWARD));
   EXPECT_FALSE(h.play.IsCommandEnabled(ID_STEP_FORWARD_TEN));
   EXPECT_FALSE(h.play.IsCommandEnabled(ID_RUN_TO_END));
   EXPECT_TRUE(h.play.IsCommandEnabled(ID_STEP_BACK));
   h.play.OnCommand(ID_REWIND_TO_START);
-  EXPECT_EQ(h.doc.m_nMoveCount, 0);
+  EXPECT_EQ(h.doc.GetMoveCount(), 0);
   h.play.OnCommand(ID_RUN_TO_END);
-  EXPECT_EQ(h.doc.m_nMoveCount, 4);
-  EXPECT_EQ(h.doc.m_board.At({4, 4}), kWhite);
+  EXPECT_EQ(h.doc.GetMoveCount(), 4);
+  EXPECT_EQ(h.doc.GetBoard().At({4, 4}), kWhite);
 }
 
 TEST(NavigationCommandTest, SaveIsEnabledExactlyWhileTheDocumentIsModified) {
@@ -298,22 +299,22 @@ TEST(BoardSizeCommandTest, ASizeChangeStartsANewGameOnTheNewBoard) {
   PlayHarness h;
   ASSERT_EQ(h.Click({5, 5}), "");
   h.play.OnToggleCaptureMode();
-  h.doc.m_strTitle = "old.kvo";
+  EditState(h.doc, [](DocumentState& state) { state.title = "old.kvo"; });
   h.play.OnCommand(ID_BOARD_SIZE_13);
-  EXPECT_EQ(h.doc.m_boardSize, BoardSize::Lines13);
+  EXPECT_EQ(h.doc.GetBoardSize(), BoardSize::Lines13);
   BoardGrid empty;
   ResetBoard(empty, BoardSize::Lines13);
-  EXPECT_EQ(h.doc.m_board, empty);
-  EXPECT_EQ(h.doc.m_nCaptureMode, 0);
-  EXPECT_EQ(h.doc.m_nMoveCount, 0);
-  EXPECT_EQ(h.doc.m_moves.GetSize(), 0u);
-  EXPECT_EQ(h.doc.m_strTitle, "Kavo");
+  EXPECT_EQ(h.doc.GetBoard(), empty);
+  EXPECT_EQ(h.doc.GetCaptureMode(), 0);
+  EXPECT_EQ(h.doc.GetMoveCount(), 0);
+  EXPECT_EQ(h.doc.GetMoves().GetSize(), 0u);
+  EXPECT_EQ(h.doc.GetTitle(), "Kavo");
   EXPECT_FALSE(h.doc.IsModified());
   EXPECT_EQ(h.Click({13, 13}), "");
-  EXPECT_EQ(h.doc.m_board.At({13, 13}), kBlack);
+  EXPECT_EQ(h.doc.GetBoard().At({13, 13}), kBlack);
   h.play.OnCommand(ID_FILE_NEW);
-  EXPECT_EQ(h.doc.m_boardSize, BoardSize::Lines13);  // New keeps the selected size
-  EXPECT_EQ(h.doc.m_nMoveCount, 0);
+  EXPECT_EQ(h.doc.GetBoardSize(), BoardSize::Lines13);  // New keeps the selected size
+  EXPECT_EQ(h.doc.GetMoveCount(), 0);
 }
 
 TEST(FileCommandTest, FailuresAreShownAsFileMessages) {
@@ -326,13 +327,13 @@ TEST(FileCommandTest, FailuresAreShownAsFileMessages) {
   EXPECT_EQ(h.messages[0], (UserMessage{MessageKind::FileError, "保存文档失败。"}));
   EXPECT_EQ(h.messages[1], (UserMessage{MessageKind::FileError,
                                         "无法找到该文件。\n请验证给出的路径和文件名是否正确。"}));
-  EXPECT_EQ(h.doc.m_nMoveCount, 1);
+  EXPECT_EQ(h.doc.GetMoveCount(), 1);
   h.play.OnFileSaveAs(dir.File("x.kvo"));
   EXPECT_EQ(h.messages.size(), 2u);
   EXPECT_FALSE(h.play.IsCommandEnabled(ID_FILE_SAVE));
   h.play.OnFileOpen(dir.File("x.kvo"));
-  EXPECT_EQ(h.doc.m_nMoveCount, 0);
-  EXPECT_EQ(h.doc.m_moves.GetSize(), 1u);
+  EXPECT_EQ(h.doc.GetMoveCount(), 0);
+  EXPECT_EQ(h.doc.GetMoves().GetSize(), 1u);
   EXPECT_TRUE(h.play.IsCommandEnabled(ID_STEP_FORWARD));
 }
 

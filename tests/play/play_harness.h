@@ -20,12 +20,12 @@ struct GameState {
   std::string colour;
 
   explicit GameState(const CClientDoc& doc)
-      : board(doc.m_board),
-        chains(ChainsOf(doc.m_chainList)),
-        moveCount(doc.m_nMoveCount),
-        recordLength(doc.m_moves.GetSize()),
+      : board(doc.GetBoard()),
+        chains(ChainsOf(doc.GetChainList())),
+        moveCount(doc.GetMoveCount()),
+        recordLength(doc.GetMoves().GetSize()),
         modified(doc.IsModified()),
-        colour(doc.m_strColour) {}
+        colour(doc.GetColourText()) {}
 
   bool operator==(const GameState&) const = default;
 };
@@ -35,8 +35,8 @@ class PlayHarness {
  public:
   explicit PlayHarness(BoardSize size = BoardSize::Lines9) {
     play.m_showMessage = [this](const UserMessage& m) { messages.push_back(m); };
-    play.m_requestRedraw = [this] { ++redraws; };
-    if (size != doc.m_boardSize) {
+    play.m_changed = [this] { ++redraws; };
+    if (size != doc.GetBoardSize()) {
       play.OnBoardSize(size);
       redraws = 0;
     }
@@ -65,7 +65,7 @@ class PlayHarness {
     }
     std::size_t b = 0, w = 0, f = 0;
     while (b < black.size() || w < white.size() || f < flower.size()) {
-      const PointState state = StateByNumber(int64_t{doc.m_nMoveCount} + 1);
+      const PointState state = StateByNumber(int64_t{doc.GetMoveCount()} + 1);
       std::vector<Point>& list = state == kBlack ? black : state == kWhite ? white : flower;
       std::size_t& next = state == kBlack ? b : state == kWhite ? w : f;
       if (next == list.size()) {
@@ -84,8 +84,8 @@ class PlayHarness {
 
   // Passes until the given number of moves is on the board.
   void PassUntil(int32_t moveCount) {
-    ASSERT_LE(doc.m_nMoveCount, moveCount);
-    while (doc.m_nMoveCount < moveCount) {
+    ASSERT_LE(doc.GetMoveCount(), moveCount);
+    while (doc.GetMoveCount() < moveCount) {
       play.OnPass();
     }
   }

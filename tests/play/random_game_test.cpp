@@ -8,6 +8,7 @@
 #include "play_harness.h"
 #include "rules/liberties.h"
 #include "support/chain_check.h"
+#include "support/document_edit.h"
 #include "support/point_print.h"
 
 namespace {
@@ -15,8 +16,8 @@ namespace {
 // The chains of the playing area, head first; the pass cells are left out.
 std::vector<Chain> BoardChains(const CClientDoc& doc) {
   std::vector<Chain> chains;
-  for (const Chain& chain : ChainsOf(doc.m_chainList)) {
-    if (IsPlayable(chain.front(), doc.m_boardSize)) {
+  for (const Chain& chain : ChainsOf(doc.GetChainList())) {
+    if (IsPlayable(chain.front(), doc.GetBoardSize())) {
       chains.push_back(chain);
     }
   }
@@ -25,25 +26,26 @@ std::vector<Chain> BoardChains(const CClientDoc& doc) {
 
 // What must hold after every accepted move under automatic capture.
 ::testing::AssertionResult PositionHolds(const CClientDoc& doc) {
-  const ::testing::AssertionResult consistent = ChainsConsistent(doc, doc.m_boardSize);
+  const ::testing::AssertionResult consistent = ChainsConsistent(doc, doc.GetBoardSize());
   if (!consistent) {
     return consistent;
   }
-  for (std::size_t i = 0; i < doc.m_chainList.size(); ++i) {
-    const Chain& chain = doc.m_chainList[i];
-    const PointState state = doc.m_board.At(chain.front());
-    if (IsPlayable(chain.front(), doc.m_boardSize) && (state == kBlack || state == kWhite) &&
-        CountLibertiesQuiet(doc.m_board, chain) == 0) {
+  for (std::size_t i = 0; i < doc.GetChainList().size(); ++i) {
+    const Chain& chain = doc.GetChainList()[i];
+    const PointState state = doc.GetBoard().At(chain.front());
+    if (IsPlayable(chain.front(), doc.GetBoardSize()) && (state == kBlack || state == kWhite) &&
+        CountLibertiesQuiet(doc.GetBoard(), chain) == 0) {
       return ::testing::AssertionFailure() << "a black or white chain without liberty stayed";
     }
   }
-  const int32_t n = LineCount(doc.m_boardSize);
+  const int32_t n = LineCount(doc.GetBoardSize());
   for (int32_t x = 0; x < kGridSide; ++x) {
     for (int32_t y = 0; y < kGridSide; ++y) {
       const Point p{x, y};
-      const bool passCell = p == PassPoint(doc.m_boardSize) || p == TailPassPoint(doc.m_boardSize);
+      const bool passCell =
+          p == PassPoint(doc.GetBoardSize()) || p == TailPassPoint(doc.GetBoardSize());
       const bool playable = x >= 1 && x <= n && y >= 1 && y <= n;
-      if (!playable && !passCell && doc.m_board.At(p) != kOffBoard) {
+      if (!playable && !passCell && doc.GetBoard().At(p) != kOffBoard) {
         return ::testing::AssertionFailure() << "border cell " << x << ", " << y << " changed";
       }
     }
@@ -64,11 +66,11 @@ void PrintTo(const RandomGame& g, std::ostream* os) {
 
 // A right click on a random stone, deleting it or its chain.
 void EditByHand(PlayHarness& h, std::mt19937& rng) {
-  const int32_t n = LineCount(h.doc.m_boardSize);
+  const int32_t n = LineCount(h.doc.GetBoardSize());
   std::vector<Point> stones;
   for (int32_t x = 1; x <= n; ++x) {
     for (int32_t y = 1; y <= n; ++y) {
-      if (h.doc.m_board.At({x, y}) != kEmpty) {
+      if (h.doc.GetBoard().At({x, y}) != kEmpty) {
         stones.push_back({x, y});
       }
     }
@@ -106,7 +108,7 @@ TEST_P(RandomGameTest, EveryAcceptedMoveLeavesAConsistentPosition) {
     }
     if (game.handEdits && rng() % 10 == 0) {
       EditByHand(h, rng);
-      ASSERT_TRUE(PositionHolds(h.doc)) << "after a hand edit at move " << h.doc.m_nMoveCount;
+      ASSERT_TRUE(PositionHolds(h.doc)) << "after a hand edit at move " << h.doc.GetMoveCount();
       continue;
     }
     // Three clicks in four go to the upper-left 7 x 7 corner, so that big boards see fights.
@@ -115,7 +117,7 @@ TEST_P(RandomGameTest, EveryAcceptedMoveLeavesAConsistentPosition) {
     std::vector<Point> cornerEmpty;
     for (int32_t x = 1; x <= n; ++x) {
       for (int32_t y = 1; y <= n; ++y) {
-        if (h.doc.m_board.At({x, y}) == kEmpty) {
+        if (h.doc.GetBoard().At({x, y}) == kEmpty) {
           empty.push_back({x, y});
           if (x <= 7 && y <= 7) {
             cornerEmpty.push_back({x, y});
@@ -135,16 +137,16 @@ TEST_P(RandomGameTest, EveryAcceptedMoveLeavesAConsistentPosition) {
     }
     refusedInARow = 0;
     ++accepted;
-    ASSERT_EQ(h.doc.m_nMoveCount, before.moveCount + 1);
-    ASSERT_EQ(h.doc.m_moves.GetSize(), static_cast<std::size_t>(h.doc.m_nMoveCount));
-    ASSERT_EQ(h.doc.m_moves[h.doc.m_moves.GetSize() - 1], p);
-    ASSERT_EQ(h.doc.m_board.At(p), StateByNumber(h.doc.m_nMoveCount));
+    ASSERT_EQ(h.doc.GetMoveCount(), before.moveCount + 1);
+    ASSERT_EQ(h.doc.GetMoves().GetSize(), static_cast<std::size_t>(h.doc.GetMoveCount()));
+    ASSERT_EQ(h.doc.GetMoves()[h.doc.GetMoves().GetSize() - 1], p);
+    ASSERT_EQ(h.doc.GetBoard().At(p), StateByNumber(h.doc.GetMoveCount()));
     ASSERT_TRUE(PositionHolds(h.doc))
-        << "after move " << h.doc.m_nMoveCount << " at (" << p.x << ", " << p.y << ")";
+        << "after move " << h.doc.GetMoveCount() << " at (" << p.x << ", " << p.y << ")";
     int32_t stones = 0;
     for (int32_t x = 1; x <= n; ++x) {
       for (int32_t y = 1; y <= n; ++y) {
-        stones += h.doc.m_board.At({x, y}) != kEmpty;
+        stones += h.doc.GetBoard().At({x, y}) != kEmpty;
       }
     }
     captures += stones < static_cast<int32_t>(n * n - empty.size()) + 1 ? 1 : 0;
@@ -156,15 +158,15 @@ TEST_P(RandomGameTest, EveryAcceptedMoveLeavesAConsistentPosition) {
     return;  // a replay brings the stones taken off by hand back
   }
 
-  const BoardGrid board = h.doc.m_board;
+  const BoardGrid board = h.doc.GetBoard();
   const std::vector<Chain> chains = BoardChains(h.doc);
   h.play.OnRewindToStart();
   h.play.OnRunToEnd();
-  EXPECT_EQ(DiagramOf(h.doc.m_board, game.size), DiagramOf(board, game.size));
+  EXPECT_EQ(DiagramOf(h.doc.GetBoard(), game.size), DiagramOf(board, game.size));
   EXPECT_EQ(BoardChains(h.doc), chains);
   h.play.OnStepBack();
   h.play.OnStepForward();
-  EXPECT_EQ(DiagramOf(h.doc.m_board, game.size), DiagramOf(board, game.size));
+  EXPECT_EQ(DiagramOf(h.doc.GetBoard(), game.size), DiagramOf(board, game.size));
   EXPECT_EQ(BoardChains(h.doc), chains);
 }
 

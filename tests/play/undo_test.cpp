@@ -10,6 +10,7 @@
 #include "messages/message_texts.h"
 #include "play_harness.h"
 #include "support/chain_check.h"
+#include "support/document_edit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -76,15 +77,15 @@ PlayState StateOfGame(const UndoGame& g) {
 ::testing::AssertionResult Holds(const UndoGame& g, const PlayState& state) {
   if (!Holds(g.h.doc, state.document) || g.h.play.m_bFlowerConvert != state.flowerConvert) {
     return ::testing::AssertionFailure()
-           << "the game is at move " << g.h.doc.m_nMoveCount << " of " << g.h.doc.m_moves.GetSize()
-           << " on " << LineCount(g.h.doc.m_boardSize) << " lines, modified "
-           << g.h.doc.IsModified() << ", titled " << g.h.doc.m_strTitle << "; expected move "
-           << state.document.moveCount << " of " << state.document.moves.size() << " on "
-           << LineCount(state.document.boardSize) << " lines, modified " << state.document.modified
-           << ", titled " << state.document.title;
+           << "the game is at move " << g.h.doc.GetMoveCount() << " of "
+           << g.h.doc.GetMoves().GetSize() << " on " << LineCount(g.h.doc.GetBoardSize())
+           << " lines, modified " << g.h.doc.IsModified() << ", titled " << g.h.doc.GetTitle()
+           << "; expected move " << state.document.moveCount << " of "
+           << state.document.moves.size() << " on " << LineCount(state.document.boardSize)
+           << " lines, modified " << state.document.modified << ", titled " << state.document.title;
   }
   const std::vector<std::string> problems =
-      ChainListProblems(g.h.doc.m_board, g.h.doc.m_chainList, g.h.doc.m_boardSize);
+      ChainListProblems(g.h.doc.GetBoard(), g.h.doc.GetChainList(), g.h.doc.GetBoardSize());
   if (!problems.empty()) {
     return ::testing::AssertionFailure() << problems.front();
   }
@@ -228,7 +229,7 @@ TEST(UndoHistoryTest, CommandsThatChangeNothingAreNoSteps) {
   g.Paste("no game");
   EXPECT_FALSE(g.h.play.OnFileOpen(g.dir.File("missing.kvo")));
   EXPECT_FALSE(g.h.play.IsCommandEnabled(ID_EDIT_UNDO));
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 3u);
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 3u);
 
   // New on an unmodified new game is no step either.
   UndoGame fresh;
@@ -247,8 +248,8 @@ TEST(UndoHistoryTest, TheOldestChangesGoFirst) {
   while (g.h.play.IsCommandEnabled(ID_EDIT_UNDO)) {
     g.h.play.OnEditUndo();
   }
-  EXPECT_EQ(g.h.doc.m_nMoveCount, 20);
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 20u);
+  EXPECT_EQ(g.h.doc.GetMoveCount(), 20);
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 20u);
 }
 
 TEST(UndoHistoryTest, ManyLongRecordsAreKeptWithinTheirLimit) {
@@ -281,8 +282,8 @@ TEST(UndoHistoryTest, AChangeAfterUndoDropsWhatCouldBeRedone) {
   g.Clicks({{8, 8}});
   EXPECT_FALSE(g.h.play.IsCommandEnabled(ID_EDIT_REDO));
   g.h.play.OnEditRedo();
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 2u);
-  EXPECT_EQ(g.h.doc.m_moves[1], (Point{8, 8}));
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 2u);
+  EXPECT_EQ(g.h.doc.GetMoves()[1], (Point{8, 8}));
 }
 
 // After a save the states of the game know the file: undo keeps its name, and says modified
@@ -300,23 +301,23 @@ TEST(UndoHistoryTest, SavingTellsTheKeptStatesOfTheFile) {
 
   g.h.play.OnEditUndo();
   EXPECT_FALSE(g.h.doc.IsModified());
-  EXPECT_EQ(g.h.doc.m_strPathName, path);
+  EXPECT_EQ(g.h.doc.GetPathName(), path);
   g.h.play.OnEditUndo();
   EXPECT_TRUE(g.h.doc.IsModified());
-  EXPECT_EQ(g.h.doc.m_strTitle, "game.kvo");
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 0u);
+  EXPECT_EQ(g.h.doc.GetTitle(), "game.kvo");
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 0u);
   // The game before New is another document: it keeps its own name.
   g.h.play.OnEditUndo();
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 1u);
-  EXPECT_EQ(g.h.doc.m_strTitle, "Kavo");
-  EXPECT_EQ(g.h.doc.m_strPathName, "");
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 1u);
+  EXPECT_EQ(g.h.doc.GetTitle(), "Kavo");
+  EXPECT_EQ(g.h.doc.GetPathName(), "");
   EXPECT_TRUE(g.h.doc.IsModified());
   g.h.play.OnEditRedo();
   g.h.play.OnEditRedo();
   g.h.play.OnEditRedo();
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 2u);
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 2u);
   EXPECT_TRUE(g.h.doc.IsModified());
-  EXPECT_EQ(g.h.doc.m_strPathName, path);
+  EXPECT_EQ(g.h.doc.GetPathName(), path);
 }
 
 // A game of another board than the one in use starts a new document, but only when the save
@@ -333,18 +334,18 @@ TEST(UndoHistoryTest, AnImportOfAnotherBoardAsksFirst) {
   const std::string big = g.Write("big.sgf", "(;SZ[19];B[pd])");
   g.h.play.OnImportSgf(big);
   EXPECT_EQ(questions, 1);
-  EXPECT_EQ(g.h.doc.m_boardSize, BoardSize::Lines9);
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 3u);
+  EXPECT_EQ(g.h.doc.GetBoardSize(), BoardSize::Lines9);
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 3u);
 
   g.h.play.OnImportSgf(g.Write("nine.sgf", "(;SZ[9];B[aa])"));
   EXPECT_EQ(questions, 1);
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 4u);
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 4u);
 
   answer = true;
   g.Paste("(;SZ[19];B[pd])");
   EXPECT_EQ(questions, 2);
-  EXPECT_EQ(g.h.doc.m_boardSize, BoardSize::Lines19);
-  EXPECT_EQ(g.h.doc.m_moves.GetSize(), 1u);
+  EXPECT_EQ(g.h.doc.GetBoardSize(), BoardSize::Lines19);
+  EXPECT_EQ(g.h.doc.GetMoves().GetSize(), 1u);
 }
 
 }  // namespace
@@ -354,10 +355,10 @@ namespace {
 // The playing area of the board: pass cells hold what a pass wrote, which a replay captures.
 std::vector<PointState> PlayingArea(const CClientDoc& doc) {
   std::vector<PointState> area;
-  const int32_t n = LineCount(doc.m_boardSize);
+  const int32_t n = LineCount(doc.GetBoardSize());
   for (int32_t x = 1; x <= n; ++x) {
     for (int32_t y = 1; y <= n; ++y) {
-      area.push_back(doc.m_board.At({x, y}));
+      area.push_back(doc.GetBoard().At({x, y}));
     }
   }
   return area;
@@ -366,12 +367,11 @@ std::vector<PointState> PlayingArea(const CClientDoc& doc) {
 // The same record replayed to the same counter in a document that never undid anything.
 struct Replayed {
   explicit Replayed(const CClientDoc& doc) {
-    fresh.m_boardSize = doc.m_boardSize;
-    fresh.ResetBoard();
-    for (const MoveEntry& e : doc.m_moves.Entries()) {
-      fresh.m_moves.Append(e);
+    fresh.SetBoardSize(doc.GetBoardSize());
+    for (const MoveEntry& e : doc.GetMoves().Entries()) {
+      AppendEntries(fresh, {e});
     }
-    fresh.m_nMoveCount = doc.m_nMoveCount;
+    EditState(fresh, [&](DocumentState& state) { state.moveCount = doc.GetMoveCount(); });
     fresh.ReplayToMoveCount();
   }
   CClientDoc fresh;

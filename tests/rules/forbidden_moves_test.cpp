@@ -5,6 +5,7 @@
 #include "rules/forbidden_moves.h"
 #include "rules/ko_replay.h"
 #include "support/board_diagram.h"
+#include "support/ko_record.h"
 #include "support/point_print.h"
 
 namespace {
@@ -112,16 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {kUnset, kUnset}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The ko shape: black takes the white stone at (2, 2) from (3, 2); white may not take back.
-//   . X O .
-//   X O . O
-//   . X O .
-std::vector<MoveEntry> KoRecord() {
-  return {{2, 1}, {3, 1}, {1, 2}, {4, 2}, {2, 3}, {3, 3}, {7, 7}, {2, 2},  // moves 1-8
-          {8, 8}, {8, 7},                                                  // flower 9, 10
-          {3, 2}};                                                         // 11 takes
-}
 
 TEST(KoTest, RetakingAtOnceRecreatesThePositionBeforeTheCapture) {
   const std::vector<MoveEntry> record = KoRecord();

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "messages/message_texts.h"
+#include "support/document_edit.h"
 #include "support/sgf_corpus.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,17 +30,13 @@ std::string ReadText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 std::vector<uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
 }
 
 CClientDoc DocOfSize(BoardSize size) {
   CClientDoc doc;
-  doc.m_boardSize = size;
+  doc.SetBoardSize(size);
   doc.OnNewDocument();
   return doc;
 }
@@ -51,10 +49,10 @@ struct DocState {
   BoardGrid board;
 
   explicit DocState(const CClientDoc& doc)
-      : moves(doc.m_moves),
-        moveCount(doc.m_nMoveCount),
+      : moves(doc.GetMoves()),
+        moveCount(doc.GetMoveCount()),
         modified(doc.IsModified()),
-        board(doc.m_board) {}
+        board(doc.GetBoard()) {}
 
   bool operator==(const DocState&) const = default;
 };
@@ -73,14 +71,8 @@ CClientDoc SteppedBackDoc(bool modified) {
 
 class SgfFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kavo-sgf-commands-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
-  fs::path m_dir;
+  TempDir m_temp;
+  const fs::path m_dir = m_temp.Path();
 };
 
 // --- Export -------------------------------------------------------------------------------
@@ -150,9 +142,11 @@ TEST_F(SgfFiles, AFailedWriteLeavesTheOldFileWhole) {
   const std::string old = "(;SZ[19];B[pd];W[dp])";
   WriteText(target, old);
   CClientDoc doc = DocOfSize(BoardSize::Lines19);
+  std::vector<MoveEntry> entries;
   for (int32_t i = 0; i < 2000; ++i) {
-    doc.m_moves.Append({i % 19 + 1, i / 19 % 19 + 1});
+    entries.push_back({i % 19 + 1, i / 19 % 19 + 1});
   }
+  doc.ReplaceRecord(RecordWith(entries));
 
   std::optional<UserMessage> message;
   {
@@ -178,7 +172,7 @@ TEST_F(SgfFiles, FarOffEntriesOfARecordFileAreExportedAsPasses) {
                              18));
   CClientDoc doc = DocOfSize(BoardSize::Lines9);
   ASSERT_EQ(doc.OnOpenDocument(kvo.string()), std::nullopt);
-  ASSERT_EQ(doc.m_moves.GetSize(), 2u);
+  ASSERT_EQ(doc.GetMoves().GetSize(), 2u);
   const fs::path sgf = m_dir / "hostile.sgf";
 
   EXPECT_EQ(ExportSgfFile(doc, sgf.string()), std::nullopt);
@@ -187,9 +181,9 @@ TEST_F(SgfFiles, FarOffEntriesOfARecordFileAreExportedAsPasses) {
   CClientDoc imported = DocOfSize(BoardSize::Lines9);
   const SgfImportResult result = ImportSgfFile(imported, sgf.string());
   EXPECT_EQ(result.message, std::nullopt);
-  ASSERT_EQ(imported.m_moves.GetSize(), 2u);
-  EXPECT_EQ(imported.m_moves[0], PassPoint(BoardSize::Lines9));
-  EXPECT_EQ(imported.m_moves[1], (Point{5, 6}));
+  ASSERT_EQ(imported.GetMoves().GetSize(), 2u);
+  EXPECT_EQ(imported.GetMoves()[0], PassPoint(BoardSize::Lines9));
+  EXPECT_EQ(imported.GetMoves()[1], (Point{5, 6}));
 }
 
 // --- Round trip -----------------------------------------------------------------------------
@@ -232,7 +226,7 @@ TEST_F(SgfFiles, ExportThenImportKeepsThePointsAndPassesOnEverySize) {
       SCOPED_TRACE(testing::Message()
                    << LineCount(size) << " lines, " << record.GetSize() << " moves");
       CClientDoc source = DocOfSize(size);
-      source.m_moves = record;
+      source.ReplaceRecord(record);
       const fs::path path = m_dir / "round-trip.sgf";
       ASSERT_EQ(ExportSgfFile(source, path.string()), std::nullopt);
 
@@ -246,9 +240,9 @@ TEST_F(SgfFiles, ExportThenImportKeepsThePointsAndPassesOnEverySize) {
       for (const MoveEntry& entry : record.Entries()) {
         expected.Append(IsPlayable(entry, size) ? entry : PassPoint(size));
       }
-      EXPECT_EQ(target.m_moves, expected);
+      EXPECT_EQ(target.GetMoves(), expected);
       EXPECT_TRUE(target.IsModified());
-      EXPECT_EQ(target.m_nMoveCount, 0);
+      EXPECT_EQ(target.GetMoveCount(), 0);
     }
   }
 }
@@ -259,17 +253,19 @@ TEST_F(SgfFiles, ExportThenImportKeepsThePointsAndPassesOnEverySize) {
 // holds already, an import that would pass a million is refused and the record left as it was.
 TEST(ImportSgf, ARecordOfMoreThanAMillionEntriesIsRefused) {
   CClientDoc doc;
-  doc.m_moves.SetSize(999'999);
+  MoveRecord record;
+  record.SetSize(999'999);
+  doc.ReplaceRecord(std::move(record));
   doc.SetModifiedFlag(false);
   const SgfImportResult refused = ImportSgfBytes(doc, Bytes("(;B[aa];W[bb])"));
   ASSERT_TRUE(refused.message.has_value());
   EXPECT_EQ(refused.message->text, "棋谱将超过1000000手，无法导入。");
-  EXPECT_EQ(doc.m_moves.GetSize(), 999'999u);
+  EXPECT_EQ(doc.GetMoves().GetSize(), 999'999u);
   EXPECT_FALSE(doc.IsModified());
 
   const SgfImportResult taken = ImportSgfBytes(doc, Bytes("(;B[aa])"));
   EXPECT_EQ(taken.message, std::nullopt);
-  EXPECT_EQ(doc.m_moves.GetSize(), 1'000'000u);
+  EXPECT_EQ(doc.GetMoves().GetSize(), 1'000'000u);
 }
 
 TEST(ImportSgf, AppendsAfterTheRecordAndPlacesNothing) {
@@ -290,9 +286,9 @@ TEST(ImportSgf, AppendsAfterTheRecordAndPlacesNothing) {
     expected.Append(pass);
     expected.Append({20, 20});
   }
-  EXPECT_EQ(doc.m_moves, expected);
-  EXPECT_EQ(doc.m_nMoveCount, before.moveCount);
-  EXPECT_EQ(doc.m_board, before.board);
+  EXPECT_EQ(doc.GetMoves(), expected);
+  EXPECT_EQ(doc.GetMoveCount(), before.moveCount);
+  EXPECT_EQ(doc.GetBoard(), before.board);
   EXPECT_TRUE(doc.IsModified());
 }
 
@@ -311,7 +307,7 @@ TEST(ImportSgf, ValuesThatNameNoPointArePassesOfTheDocumentSize) {
     EXPECT_EQ(result.message, std::nullopt);
     EXPECT_EQ(result.boardSize, 19);
     const std::vector<Point> expected{pass, {4, 16}, pass, pass, {20, 20}, {26, 26}, pass, {1, 1}};
-    EXPECT_EQ(std::vector<Point>(doc.m_moves.Entries().begin(), doc.m_moves.Entries().end()),
+    EXPECT_EQ(std::vector<Point>(doc.GetMoves().Entries().begin(), doc.GetMoves().Entries().end()),
               expected);
   }
 }
@@ -322,7 +318,7 @@ TEST(ImportSgf, AGameWithoutMovesStillSetsTheModifiedFlag) {
       ImportSgfBytes(doc, Bytes("(;GM[1]FF[4]SZ[19]PB[Black]PW[White])"));
   EXPECT_EQ(result.message, std::nullopt);
   EXPECT_EQ(result.moves, 0u);
-  EXPECT_TRUE(doc.m_moves.empty());
+  EXPECT_TRUE(doc.GetMoves().empty());
   EXPECT_TRUE(doc.IsModified());
 }
 
@@ -330,7 +326,7 @@ TEST(ImportSgf, ReportsSetupStones) {
   CClientDoc doc = DocOfSize(BoardSize::Lines19);
   const SgfImportResult result = ImportSgfBytes(doc, Bytes("(;SZ[19]HA[2]AB[dp][pd];W[dd])"));
   EXPECT_TRUE(result.hasSetupStones);
-  EXPECT_EQ(doc.m_moves.GetSize(), 1u);
+  EXPECT_EQ(doc.GetMoves().GetSize(), 1u);
 }
 
 struct RealGame {
@@ -351,12 +347,12 @@ TEST_P(ImportRealGame, AppendsEveryMoveOfTheMainLine) {
 
   EXPECT_EQ(result.message, std::nullopt);
   EXPECT_EQ(result.moves, game.moves);
-  ASSERT_EQ(doc.m_moves.GetSize(), game.moves);
+  ASSERT_EQ(doc.GetMoves().GetSize(), game.moves);
   for (const auto& [index, point] : game.entries) {
-    EXPECT_EQ(doc.m_moves[index], point) << "entry " << index;
+    EXPECT_EQ(doc.GetMoves()[index], point) << "entry " << index;
   }
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(doc.m_nMoveCount, 0);
+  EXPECT_EQ(doc.GetMoveCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

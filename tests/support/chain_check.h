@@ -127,9 +127,9 @@ inline std::vector<std::string> ChainListProblems(const BoardGrid& grid, const C
   return problems;
 }
 
-inline ::testing::AssertionResult ChainsConsistent(const Position& position, BoardSize size) {
-  const std::vector<std::string> problems =
-      ChainListProblems(position.m_board, position.m_chainList, size);
+inline ::testing::AssertionResult ChainsConsistent(const BoardGrid& grid, const ChainList& chains,
+                                                   BoardSize size) {
+  const std::vector<std::string> problems = ChainListProblems(grid, chains, size);
   if (problems.empty()) {
     return ::testing::AssertionSuccess();
   }
@@ -138,4 +138,8 @@ inline ::testing::AssertionResult ChainsConsistent(const Position& position, Boa
     result << problem << "\n";
   }
   return result;
+}
+
+inline ::testing::AssertionResult ChainsConsistent(const Position& position, BoardSize size) {
+  return ChainsConsistent(position.m_board, position.m_chainList, size);
 }

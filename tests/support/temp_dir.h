@@ -1,18 +1,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
-// A fresh folder for one test's files, removed with everything in it at the end. The process
-// id keeps apart the same test run from two build folders at once.
+// A fresh folder for one test's files, removed with everything in it at the end. Its name starts
+// with the test's, for whoever looks into the temporary folder; the rest makes it unique.
 class TempDir {
  public:
   TempDir() {
@@ -21,15 +23,16 @@ class TempDir {
     if (info != nullptr) {
       name += std::string("-") + info->test_suite_name() + "-" + info->name();
     }
-    name += "-" + std::to_string(::getpid());
     for (char& c : name) {
       if (c == '/' || c == ' ') {
         c = '_';
       }
     }
-    m_path = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      ADD_FAILURE() << "cannot create a temporary folder";
+    }
+    m_path = pattern;
   }
   ~TempDir() {
     std::error_code ignored;
@@ -63,4 +66,25 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes the text, making the folders on the way.
+inline void WriteText(const std::string& path, std::string_view text) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  WriteBytes(path, {text.begin(), text.end()});
+}
+
+// Every regular file below the folder, by its path relative to it; nothing for a folder that is
+// not there.
+inline std::map<std::string, std::vector<uint8_t>> FilesBelow(const std::filesystem::path& folder) {
+  std::map<std::string, std::vector<uint8_t>> files;
+  if (!std::filesystem::exists(folder)) {
+    return files;
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(folder).string()] = ReadBytes(entry.path().string());
+    }
+  }
+  return files;
 }

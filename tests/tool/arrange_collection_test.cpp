@@ -14,7 +14,7 @@
 #include "document/record_file.h"
 #include "sgf/sgf_reader.h"
 #include "support/sgf_corpus.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "tool_process.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "record_bytes.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "tool_process.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "record_bytes.h"
 #include "sample_games.h"
 #include "support/sgf_corpus.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "tool_process.h"
 
 namespace {

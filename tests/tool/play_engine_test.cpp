@@ -18,7 +18,7 @@
 
 #include "engine/gtp_vertex.h"
 #include "fake_engine.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "tool_process.h"
 
 namespace {

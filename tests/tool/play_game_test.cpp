@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tool/game_json.h"
 #include "tool_process.h"
 
 namespace {
@@ -32,9 +33,7 @@ TEST(PlayJson, ExampleGameWithAnOccupiedPoint) {
   for (const auto& item : game.items()) {
     keys.push_back(item.key());
   }
-  EXPECT_EQ(keys, (Words{"size", "moveCount", "record", "board", "colour", "colLabel", "rowLabel",
-                         "status", "captureText", "captureMode", "modified", "flowerConvertible",
-                         "flowerConvert", "messages"}));
+  EXPECT_EQ(keys, Words(kGameJsonKeys.begin(), kGameJsonKeys.end()));
 }
 
 TEST(PlayJson, FreshDocumentHasEmptyTexts) {

@@ -17,7 +17,7 @@
 #include "engine/gtp_reply_reader.h"
 #include "engine/gtp_vertex.h"
 #include "support/point_print.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "tool/board_text.h"
 #include "tool_process.h"
 

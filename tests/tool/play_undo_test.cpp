@@ -9,7 +9,7 @@
 
 #include "record_bytes.h"
 #include "sample_games.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "tool_process.h"
 
 namespace {

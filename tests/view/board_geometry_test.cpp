@@ -1,4 +1,4 @@
-#include "play/board_geometry.h"
+#include "view/board_geometry.h"
 
 #include <gtest/gtest.h>
 

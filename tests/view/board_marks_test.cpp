@@ -36,7 +36,7 @@ TEST_F(BoardMarksTest, NoMarkerAfterAPassOrOnAnEmptiedBoard) {
   play.OnDeleteStoneMode();
   play.OnStepBack();
   play.OnRButtonDown({4, 4});
-  EXPECT_EQ(doc.m_nMoveCount, 1);
+  EXPECT_EQ(doc.GetMoveCount(), 1);
   EXPECT_EQ(LastMoveMarker(doc), std::nullopt);
 }
 
@@ -66,7 +66,7 @@ TEST_F(BoardMarksTest, LastTenNumbersStopTenMovesBack) {
   for (int32_t i = 0; i < 25; ++i) {
     play.OnLButtonDown({2 * (i % 9) + 1, 2 * (i / 9) + 1});
   }
-  ASSERT_EQ(doc.m_nMoveCount, 25);
+  ASSERT_EQ(doc.GetMoveCount(), 25);
   play.OnNumbersLastTen();
   const auto marks = MoveNumbersToShow(doc, play);
   ASSERT_EQ(marks.size(), 10u);
@@ -77,7 +77,7 @@ TEST_F(BoardMarksTest, LastTenNumbersStopTenMovesBack) {
 TEST_F(BoardMarksTest, ARetakenPointCarriesOnlyItsNewestNumber) {
   // Black captures the white stone at (1, 1), white later plays there again.
   Click({{2, 1}, {1, 1}, {1, 2}});
-  ASSERT_EQ(doc.m_board.At({1, 1}), kEmpty);
+  ASSERT_EQ(doc.GetBoard().At({1, 1}), kEmpty);
   Click({{5, 5}, {6, 6}, {7, 7}, {8, 8}});
   play.OnDeleteStoneMode();
   play.OnRButtonDown({2, 1});

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "messages/message_texts.h"
-#include "play/board_geometry.h"
+#include "view/board_geometry.h"
 #include "view/board_scene.h"
 #include "view/qt_text.h"
 
@@ -35,7 +35,7 @@ class ClientViewTest : public QObject {
 
   // Clicks the real pixel of a point's centre.
   void ClickPoint(Point p, Qt::MouseButton button = Qt::LeftButton) {
-    const int cell = CellSize(m_doc->m_boardSize);
+    const int cell = CellSize(m_doc->GetBoardSize());
     QTest::mouseClick(m_view.get(), button, {}, QPoint(cell * p.x, cell * p.y));
   }
 
@@ -63,7 +63,7 @@ class ClientViewTest : public QObject {
   }
 
   QColor StoneCentre(const QImage& image, Point p) {
-    const int cell = CellSize(m_doc->m_boardSize);
+    const int cell = CellSize(m_doc->GetBoardSize());
     // A little right of and below the centre, away from the highlight.
     return PixelAt(image, cell * p.x + cell / 8, cell * p.y + cell / 8);
   }
@@ -75,7 +75,7 @@ class ClientViewTest : public QObject {
     m_play.emplace(*m_doc);
     m_view = std::make_unique<CClientView>(*m_play);
     m_play->m_showMessage = [this](const UserMessage& m) { m_messages.push_back(m); };
-    m_play->m_requestRedraw = [this] { m_view->RequestRedraw(); };
+    m_play->m_changed = [this] { m_view->RequestRedraw(); };
     m_play->OnFileNew();
     m_view->resize(kSceneWidth, kSceneHeight);
     m_view->show();
@@ -112,13 +112,13 @@ class ClientViewTest : public QObject {
     QFETCH(int, line);
     m_play->OnBoardSize(static_cast<BoardSize>(lines));
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, QPoint(pixel, 300));
-    const int middle = (300 + HalfCell(m_doc->m_boardSize)) / CellSize(m_doc->m_boardSize);
+    const int middle = (300 + HalfCell(m_doc->GetBoardSize())) / CellSize(m_doc->GetBoardSize());
     if (line >= 1 && line <= lines) {
-      QCOMPARE(m_doc->m_nMoveCount, 1);
-      QCOMPARE(m_doc->m_board.At({line, middle}), kBlack);
+      QCOMPARE(m_doc->GetMoveCount(), 1);
+      QCOMPARE(m_doc->GetBoard().At({line, middle}), kBlack);
       QCOMPARE(m_view->PointFromPixel(QPoint(pixel, 300)), (Point{line, middle}));
     } else {
-      QCOMPARE(m_doc->m_nMoveCount, 0);
+      QCOMPARE(m_doc->GetMoveCount(), 0);
     }
     QVERIFY(m_messages.empty());
   }
@@ -126,12 +126,12 @@ class ClientViewTest : public QObject {
   void clickOnAStoneIsRefusedWithItsMessage() {
     ClickPoint({5, 5});
     ClickPoint({5, 5});
-    QCOMPARE(m_doc->m_nMoveCount, 1);
+    QCOMPARE(m_doc->GetMoveCount(), 1);
     QCOMPARE(m_messages.size(), std::size_t{1});
     QCOMPARE(m_messages[0], (UserMessage{MessageKind::RuleNotice, std::string(texts::kOccupied)}));
     ClickPoint({5, 6});
-    QCOMPARE(m_doc->m_nMoveCount, 2);
-    QCOMPARE(m_doc->m_board.At({5, 6}), kWhite);
+    QCOMPARE(m_doc->GetMoveCount(), 2);
+    QCOMPARE(m_doc->GetBoard().At({5, 6}), kWhite);
   }
 
   void stonesArePaintedWhereTheirPicturesGo() {
@@ -241,13 +241,13 @@ class ClientViewTest : public QObject {
     ClickPoint({7, 7});
     ClickPoint({3, 4});
     ClickPoint({3, 3}, Qt::RightButton);
-    QCOMPARE(m_doc->m_board.At({3, 3}), kBlack);
+    QCOMPARE(m_doc->GetBoard().At({3, 3}), kBlack);
     m_play->OnDeleteChainMode();
     ClickPoint({3, 3}, Qt::RightButton);
-    QCOMPARE(m_doc->m_board.At({3, 3}), kEmpty);
-    QCOMPARE(m_doc->m_board.At({3, 4}), kEmpty);
-    QCOMPARE(m_doc->m_board.At({7, 7}), kWhite);
-    QCOMPARE(m_doc->m_nMoveCount, 3);
+    QCOMPARE(m_doc->GetBoard().At({3, 3}), kEmpty);
+    QCOMPARE(m_doc->GetBoard().At({3, 4}), kEmpty);
+    QCOMPARE(m_doc->GetBoard().At({7, 7}), kWhite);
+    QCOMPARE(m_doc->GetMoveCount(), 3);
     QVERIFY(StoneCentre(Grab(), {3, 4}).lightness() > 100);
   }
 
@@ -259,12 +259,12 @@ class ClientViewTest : public QObject {
     QWheelEvent away(at, m_view->mapToGlobal(at), {}, QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_view.get(), &away);
-    QCOMPARE(m_doc->m_nMoveCount, 1);
+    QCOMPARE(m_doc->GetMoveCount(), 1);
     QWheelEvent towards(at, m_view->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
                         Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_view.get(), &towards);
-    QCOMPARE(m_doc->m_nMoveCount, 2);
-    QCOMPARE(m_doc->m_moves.GetSize(), std::size_t{3});
+    QCOMPARE(m_doc->GetMoveCount(), 2);
+    QCOMPARE(m_doc->GetMoves().GetSize(), std::size_t{3});
   }
 
   void printingPutsTheBoardAndStatusLineOnThePage() {

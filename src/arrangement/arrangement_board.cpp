@@ -1,4 +1,4 @@
-#include "rules/arrangement_board.h"
+#include "arrangement/arrangement_board.h"
 
 #include <algorithm>
 #include <bit>

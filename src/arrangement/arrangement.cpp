@@ -1,4 +1,4 @@
-#include "sgf/arrangement.h"
+#include "arrangement/arrangement.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "rules/arrangement_board.h"
+#include "arrangement/arrangement_board.h"
 #include "rules/move_colour.h"
+#include "rules/move_judge.h"
 
 namespace {
 
@@ -16,34 +17,23 @@ namespace {
 // a record almost always falls among them, which spares a second run.
 constexpr std::size_t kFollowedTail = 16;
 
-// An entry made a pass, with the point it held.
-struct Rewritten {
-  std::size_t index;
-  MoveEntry entry;
-};
-
 // One run over the entries. The rules run on an ArrangementBoard, which answers as the
 // document's board and chain list would.
 class Arranger {
  public:
-  // Passes are written into `record` and noted in `rewrites` (neither for a run that only
-  // counts); the observer, if any, sees the board after every entry.
-  Arranger(const CClientDoc& doc, std::span<const MoveEntry> moves, MoveRecord* record,
-           std::vector<Rewritten>* rewrites, const ArrangeObserver* observer)
-      : m_pass(PassPoint(doc.m_boardSize)),
+  // The entries made passes are noted in `passes` (not for a run that only counts); the
+  // observer, if any, sees the board after every entry.
+  Arranger(const CClientDoc& doc, std::span<const MoveEntry> moves,
+           std::vector<std::size_t>* passes, const ArrangeObserver* observer)
+      : m_pass(PassPoint(doc.GetBoardSize())),
         m_passSpot(ArrangementBoard::SpotOf(m_pass)),
         m_moves(moves),
-        m_record(record),
-        m_rewrites(rewrites),
+        m_passes(passes),
         m_observer(observer != nullptr && *observer ? observer : nullptr),
-        m_board(doc.m_boardSize, {doc.m_nLibertyX, doc.m_nLibertyY}),
-        m_convert(doc.m_nArrangeConvert),
-        m_atari8(doc.m_nArrangeAtari8),
-        m_atari9(doc.m_nArrangeAtari9) {
-    for (int32_t digit = 0; digit < 10; ++digit) {
-      m_stateOfDigit[digit] = StateByNumber(digit == 0 ? 10 : digit);
-    }
-  }
+        m_board(doc.GetBoardSize(), doc.GetLiberty()),
+        m_convert(doc.GetArrangeConvert()),
+        m_atari8(doc.GetArrangeAtari8()),
+        m_atari9(doc.GetArrangeAtari9()) {}
 
   // The entries go in blocks of ten, the moves ending in 1, 2, ..., 9, 0, each with its last
   // digit known at compile time: the tests that depend on it then cost no branch. The counts of
@@ -71,41 +61,50 @@ class Arranger {
     ((kOffsets < left ? Entry<(kOffsets + 1) % 10>(first + kOffsets) : void()), ...);
   }
 
+  // The rule tests at one entry's point, as the judge asks them.
+  class Tests {
+   public:
+    Tests(Arranger& arranger, ArrangementBoard::Spot spot, Point p, int32_t eligible)
+        : m_arranger(arranger), m_spot(spot), m_p(p), m_eligible(eligible) {}
+
+    bool IsOccupied() const { return m_arranger.m_board.At(m_spot) != kEmpty; }
+    bool IsEnclosed() const { return ::IsEnclosed(m_arranger.m_board.Around(m_spot)); }
+    bool IsSuicide(PointState state) { return m_arranger.m_board.IsSuicide(state, m_spot) == 1; }
+    // A Go record knows no three-colour ko: the arrangement keeps its moves.
+    static bool IsKoRepetition() { return false; }
+    OpponentShape OpponentShapeAt(int32_t digit) const {
+      return OpponentShapeOf(m_arranger.m_board.Around(m_spot), FlowerSidesOf(digit));
+    }
+    bool FillsLastLiberty() { return m_arranger.m_board.FillsLastLiberty(m_spot) == 1; }
+    // The liberty count inside the fill test has just left the filled liberty behind.
+    bool ConvertsFill() {
+      m_arranger.m_convert =
+          m_eligible == 1 && m_arranger.m_board.RememberedLiberty() == m_p ? 1 : 0;
+      return m_arranger.m_convert == 1;
+    }
+
+   private:
+    Arranger& m_arranger;
+    ArrangementBoard::Spot m_spot;
+    Point m_p;
+    int32_t m_eligible;
+  };
+
   template <int32_t kDigit>
   void Entry(std::size_t i) {
-    constexpr bool kFlowerMove = kDigit == 9 || kDigit == 0;
     const Point p = m_moves[i];
     const ArrangementBoard::Spot spot = ArrangementBoard::SpotOf(p);
 
     // Every test looks at the entry's own point, also once an earlier one has made it a pass:
     // then it changes nothing but the remembered liberty.
     m_convert = 0;
-    bool passed = m_board.At(spot) != kEmpty;
-    if constexpr (!kFlowerMove) {
-      if (!m_board.HasEmptyNeighbour(spot) &&
-          m_board.IsSuicide(m_stateOfDigit[kDigit], spot) == 1) {
-        passed = true;
-      }
-    } else {
-      if (m_board.IsOpponentEyeOrTigersMouth(kDigit, spot)) {
-        passed = true;
-      }
-      if (m_board.FillsLastLiberty(spot) == 1) {
-        const int32_t eligible = kDigit == 9 ? m_atari8 : m_atari9;
-        // The liberty count inside the test has just left the filled liberty behind.
-        if (eligible == 1 && m_board.RememberedLiberty() == p) {
-          m_convert = 1;
-        } else {
-          passed = true;
-        }
-      }
-    }
+    Tests tests(*this, spot, p, kDigit == 9 ? m_atari8 : m_atari9);
+    const bool passed = JudgeMove(tests, kDigit, JudgeMode::EveryTest) != MoveVerdict::Allowed;
 
     if (passed) {
       MakePass(i, p);
     } else {
-      const int64_t n = static_cast<int64_t>(i) + 1;
-      m_board.Play(spot, m_convert == 1 ? ColourOfMove(n, true).state : m_stateOfDigit[kDigit]);
+      m_board.Play(spot, m_convert == 1 ? ColourOfMove(kDigit, true).state : StateOfDigit(kDigit));
     }
     if constexpr (kDigit == 8 || kDigit == 9) {
       const ArrangementBoard::Spot q = passed ? m_passSpot : spot;
@@ -120,21 +119,17 @@ class Arranger {
     if (p != m_pass) {
       ++m_passesMade;
     }
-    if (m_record != nullptr) {
-      m_rewrites->push_back({i, p});
-      m_record->SetAtGrow(i, m_pass);
+    if (m_passes != nullptr) {
+      m_passes->push_back(i);
     }
   }
 
   const Point m_pass;
   const ArrangementBoard::Spot m_passSpot;
   const std::span<const MoveEntry> m_moves;
-  MoveRecord* const m_record;
-  std::vector<Rewritten>* const m_rewrites;
+  std::vector<std::size_t>* const m_passes;
   const ArrangeObserver* const m_observer;
   ArrangementBoard m_board;
-  // The state of a move by its number depends on its last digit only.
-  std::array<PointState, 10> m_stateOfDigit{};
   int32_t m_convert;
   int32_t m_atari8;
   int32_t m_atari9;
@@ -144,36 +139,28 @@ class Arranger {
 }  // namespace
 
 ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) {
-  // The entries are read through a const view and rewritten only by SetAtGrow, each after it
-  // has been read.
-  const std::span<const MoveEntry> entries = std::as_const(doc.m_moves).Entries();
+  // The record is read as it stands; the passes are written once the run is over.
+  const std::span<const MoveEntry> entries = doc.GetMoves().Entries();
   // Kept from call to call, so that arranging a collection allocates nothing for it.
-  thread_local std::vector<Rewritten> rewrites;
-  rewrites.clear();
-  Arranger arranger(doc, entries, &doc.m_moves, &rewrites, &observer);
+  thread_local std::vector<std::size_t> passes;
+  passes.clear();
+  Arranger arranger(doc, entries, &passes, &observer);
   const std::size_t tail = std::min(entries.size(), kFollowedTail);
   arranger.Run((entries.size() - tail) / 10 * 10);
   std::optional<Point> liberty = arranger.RememberedLiberty();
   if (!liberty) {
-    // No count of 1 was followed in the tail: the entries as they were are run again,
-    // following every count.
-    std::vector<MoveEntry> original(entries.begin(), entries.end());
-    for (const Rewritten& rewritten : rewrites) {
-      original[rewritten.index] = rewritten.entry;
-    }
-    Arranger recount(doc, original, nullptr, nullptr, nullptr);
+    // No count of 1 was followed in the tail: the entries are run again, following every
+    // count.
+    Arranger recount(doc, entries, nullptr, nullptr);
     recount.Run(0);
     liberty = recount.RememberedLiberty();
   }
-
-  doc.m_nArrangeConvert = arranger.Convert();
-  doc.m_nArrangeAtari8 = arranger.Atari8();
-  doc.m_nArrangeAtari9 = arranger.Atari9();
-  doc.m_nLibertyX = liberty->x;
-  doc.m_nLibertyY = liberty->y;
-  doc.ResetBoard();
-  if (!doc.m_chainList.empty()) {
-    doc.ClearChainList();  // clearing an empty list would still wipe its whole cell index
-  }
+  doc.ApplyArrangement(ArrangedRecord{
+      .passes = passes,
+      .arrangeConvert = arranger.Convert(),
+      .arrangeAtari8 = arranger.Atari8(),
+      .arrangeAtari9 = arranger.Atari9(),
+      .liberty = *liberty,
+  });
   return {arranger.PassesMade()};
 }

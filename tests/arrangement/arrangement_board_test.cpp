@@ -1,4 +1,4 @@
-#include "rules/arrangement_board.h"
+#include "arrangement/arrangement_board.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ struct BoardAndRules {
   for (const Point& n : Neighbours(p)) {
     empty |= pair.rules.m_board.At(n) == kEmpty;
   }
-  if (pair.board.HasEmptyNeighbour(spot) != empty) {
+  if (!IsEnclosed(pair.board.Around(spot)) != empty) {
     return differ("an empty neighbour");
   }
   if (pair.board.IsSuicide(state, spot) != IsSuicide(pair.rules, state, p) ||
@@ -90,7 +90,9 @@ struct BoardAndRules {
   for (int32_t digit : {9, 0}) {
     const bool rules = IsOpponentEye(pair.rules.m_board, digit, p) == 1 ||
                        IsOpponentTigersMouth(pair.rules.m_board, digit, p) == 1;
-    if (pair.board.IsOpponentEyeOrTigersMouth(digit, spot) != rules) {
+    const bool board =
+        OpponentShapeOf(pair.board.Around(spot), FlowerSidesOf(digit)) != OpponentShape::None;
+    if (board != rules) {
       return differ("the eye or tiger's mouth");
     }
   }
@@ -291,7 +293,7 @@ TEST(ArrangementBoardTest, PointsOffTheBoardReadAsBorder) {
         Case{{21, 20}, false}, Case{{-40, 3}, false}, Case{{3, 22}, false}}) {
     const ArrangementBoard::Spot spot = SpotOf(c.point);
     EXPECT_EQ(pair.board.At(spot), kOffBoard) << c.point.x << ", " << c.point.y;
-    EXPECT_EQ(pair.board.HasEmptyNeighbour(spot), c.emptyNeighbour)
+    EXPECT_EQ(!IsEnclosed(pair.board.Around(spot)), c.emptyNeighbour)
         << c.point.x << ", " << c.point.y;
     EXPECT_TRUE(SameAnswersAt(pair, c.point, kWhite));
   }

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The texts of the window's frame, dialogs and status bar.
+// The texts of the window's frame, dialogs and status bar, and the file extensions of records
+// and SGF files.
 namespace shell {
 
 inline constexpr std::string_view kFrameTitle =

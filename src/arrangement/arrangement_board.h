@@ -6,6 +6,7 @@
 
 #include "rules/board_grid.h"
 #include "rules/point.h"
+#include "rules/stone_sides.h"
 
 // The working board of the mechanical arrangement, kept incrementally at a cost per stone that
 // does not grow with the record: a chain index over the cells, each chain's stones in a ring (a
@@ -49,34 +50,16 @@ class ArrangementBoard {
 
   const BoardGrid& Grid() const { return m_grid; }
   PointState At(const Spot& spot) const { return m_grid.cells[spot.cell]; }
-  bool HasEmptyNeighbour(const Spot& spot) const {
-    bool empty = false;  // all four without a branch: an early exit would be guessed badly
-    for (Cell n : spot.around) {
-      empty |= m_grid.cells[n] == kEmpty;
-    }
-    return empty;
+  // The states of the spot's four neighbours.
+  std::array<PointState, 4> Around(const Spot& spot) const {
+    return {m_grid.cells[spot.around[0]], m_grid.cells[spot.around[1]],
+            m_grid.cells[spot.around[2]], m_grid.cells[spot.around[3]]};
   }
 
   // The tests of the rules, with the same answers and the same remembered liberty.
   int32_t IsSuicide(PointState state, const Spot& spot);
   int32_t FillsLastLiberty(const Spot& spot);
   int32_t PutsOpponentInAtari(int32_t digit, const Spot& spot);
-  // IsOpponentEye or IsOpponentTigersMouth for a move ending in 9 (black's side) or 0
-  // (white's): no neighbour of the mover's side, at least one of the opponent's, at most one
-  // empty.
-  bool IsOpponentEyeOrTigersMouth(int32_t digit, const Spot& spot) const {
-    const PointState own = digit == 9 ? kBlack : kWhite;
-    int32_t empty = 0;
-    int32_t mine = 0;
-    int32_t theirs = 0;
-    for (Cell n : spot.around) {
-      const PointState s = m_grid.cells[n];
-      empty += static_cast<int32_t>(s == kEmpty);
-      mine += static_cast<int32_t>(s == own);
-      theirs += static_cast<int32_t>(s == -own);
-    }
-    return (mine == 0) & (theirs >= 1) & (empty <= 1);
-  }
 
   // Sets a black, white or flower stone on an empty playable point, then runs the chain update
   // and the automatic capture pass.
@@ -161,7 +144,6 @@ class ArrangementBoard {
   // Only points off the playing area get here: they or their neighbours may leave the grid.
   static Spot RimSpotOf(Point p);
   static bool IsStone(PointState s) { return s == kBlack || s == kWhite || s == kFlower; }
-  static bool IsBlackOrWhite(PointState s) { return s == kBlack || s == kWhite; }
 
   // `yes` when the condition holds, else `no`, told to the compiler as a coin toss so that it
   // selects without a branch: no guess gets these conditions right.

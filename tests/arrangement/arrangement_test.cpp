@@ -1,4 +1,4 @@
-#include "sgf/arrangement.h"
+#include "arrangement/arrangement.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,21 @@
 
 #include "document/client_doc.h"
 #include "sgf/sgf_commands.h"
+#include "support/document_edit.h"
 #include "support/sgf_corpus.h"
 
 namespace {
 
 CClientDoc DocWithRecord(BoardSize size, const std::vector<Point>& moves) {
   CClientDoc doc;
-  doc.m_boardSize = size;
+  doc.SetBoardSize(size);
   doc.OnNewDocument();
-  for (const Point& p : moves) {
-    doc.m_moves.Append(p);
-  }
+  doc.ReplaceRecord(RecordWith(moves));
   return doc;
 }
 
 std::vector<Point> RecordOf(const CClientDoc& doc) {
-  return {doc.m_moves.Entries().begin(), doc.m_moves.Entries().end()};
+  return {doc.GetMoves().Entries().begin(), doc.GetMoves().Entries().end()};
 }
 
 // A harmless opening on the 9-line board that leaves black (1, 1) alone in its corner and
@@ -45,12 +44,15 @@ BoardGrid EmptyGrid(BoardSize size) {
 
 TEST(Arrangement, EmptyRecordOnlyResetsTheWorkingBoard) {
   CClientDoc doc = DocWithRecord(BoardSize::Lines9, {});
-  doc.m_board.Set({3, 3}, kBlack);
-  doc.m_chainList.AppendNew({3, 3});
+  EditState(doc, [](DocumentState& state) {
+    state.board.Set({3, 3}, kBlack);
+    state.chainPoints = {{3, 3}};
+    state.chainEnds = {1};
+  });
   ArrangeGoRecord(doc);
-  EXPECT_EQ(doc.m_board, EmptyGrid(BoardSize::Lines9));
-  EXPECT_TRUE(doc.m_chainList.empty());
-  EXPECT_EQ(doc.m_moves.GetSize(), 0u);
+  EXPECT_EQ(doc.GetBoard(), EmptyGrid(BoardSize::Lines9));
+  EXPECT_TRUE(doc.GetChainList().empty());
+  EXPECT_EQ(doc.GetMoves().GetSize(), 0u);
   EXPECT_FALSE(doc.IsModified());
 }
 
@@ -64,11 +66,11 @@ TEST(Arrangement, NinthAndTenthMovesOnOpenPointsStayAndReplayAsFlowers) {
   for (int i = 0; i < 9; ++i) {
     doc.StepForward();
   }
-  EXPECT_EQ(doc.m_strColour, "华");
-  EXPECT_EQ(doc.m_board.At({3, 8}), kFlower);
+  EXPECT_EQ(doc.GetColourText(), "华");
+  EXPECT_EQ(doc.GetBoard().At({3, 8}), kFlower);
   doc.StepForward();
-  EXPECT_EQ(doc.m_strColour, "花");
-  EXPECT_EQ(doc.m_board.At({8, 3}), kFlower);
+  EXPECT_EQ(doc.GetColourText(), "花");
+  EXPECT_EQ(doc.GetBoard().At({8, 3}), kFlower);
 }
 
 TEST(Arrangement, OccupiedAndOffGridPointsBecomePasses) {
@@ -101,7 +103,7 @@ TEST(Arrangement, OccupiedAndOffGridPointsBecomePasses) {
     CClientDoc doc = DocWithRecord(c.size, c.moves);
     ArrangeGoRecord(doc);
     EXPECT_EQ(RecordOf(doc), c.expected) << c.name;
-    EXPECT_EQ(doc.m_board, EmptyGrid(c.size)) << c.name;
+    EXPECT_EQ(doc.GetBoard(), EmptyGrid(c.size)) << c.name;
   }
 }
 
@@ -133,12 +135,12 @@ TEST(Arrangement, FlowerOnTheLastLibertyOfTheChainThatMoveEightPutInAtariIsConve
   ArrangeGoRecord(doc, [&](std::size_t, const BoardGrid& b) { boards.push_back(b); });
   EXPECT_EQ(RecordOf(doc), moves);
   EXPECT_EQ(boards.back().At({1, 2}), kBlack);
-  EXPECT_EQ(doc.m_nArrangeAtari8, 1);
+  EXPECT_EQ(doc.GetArrangeAtari8(), 1);
 
   doc.RunToEnd();
-  EXPECT_EQ(doc.m_strColour, "黑");
-  EXPECT_EQ(doc.m_board.At({1, 2}), kBlack);
-  EXPECT_EQ(doc.m_board.At({1, 1}), kBlack);
+  EXPECT_EQ(doc.GetColourText(), "黑");
+  EXPECT_EQ(doc.GetBoard().At({1, 2}), kBlack);
+  EXPECT_EQ(doc.GetBoard().At({1, 1}), kBlack);
 }
 
 TEST(Arrangement, ConvertedNinthMoveCapturesAWhiteChainInAtari) {
@@ -192,13 +194,15 @@ TEST(Arrangement, ImmediateKoRetakeStays) {
 
 TEST(Arrangement, LeavesCounterCaptureModeAndModifiedFlagAlone) {
   CClientDoc doc = DocWithRecord(BoardSize::Lines9, {{3, 3}, {3, 3}, {4, 4}});
-  doc.m_nMoveCount = 2;
-  doc.m_nCaptureMode = 1;
-  doc.m_strCaptureMode = "全局手动提吃";
+  EditState(doc, [](DocumentState& state) {
+    state.moveCount = 2;
+    state.captureMode = 1;
+    state.captureText = "全局手动提吃";
+  });
   ArrangeGoRecord(doc);
-  EXPECT_EQ(doc.m_nMoveCount, 2);
-  EXPECT_EQ(doc.m_nCaptureMode, 1);
-  EXPECT_EQ(doc.m_strCaptureMode, "全局手动提吃");
+  EXPECT_EQ(doc.GetMoveCount(), 2);
+  EXPECT_EQ(doc.GetCaptureMode(), 1);
+  EXPECT_EQ(doc.GetCaptureText(), "全局手动提吃");
   EXPECT_FALSE(doc.IsModified());
 }
 
@@ -234,28 +238,28 @@ TEST(Arrangement, RealGamesReplayToThePositionsTheArrangementMade) {
     ++replayed;
 
     CClientDoc doc;
-    doc.m_boardSize = SizeFor(read.boardSize);
+    doc.SetBoardSize(SizeFor(read.boardSize));
     doc.OnNewDocument();
     ImportSgfFile(doc, file.string());
     std::vector<BoardGrid> boards;
     ArrangeGoRecord(doc, [&](std::size_t, const BoardGrid& b) { boards.push_back(b); });
-    ASSERT_EQ(boards.size(), doc.m_moves.GetSize()) << file;
+    ASSERT_EQ(boards.size(), doc.GetMoves().GetSize()) << file;
 
-    const MoveRecord arranged = doc.m_moves;
+    const MoveRecord arranged = doc.GetMoves();
     ArrangeGoRecord(doc);
-    EXPECT_EQ(doc.m_moves, arranged) << "arranging twice changes the record: " << file;
+    EXPECT_EQ(doc.GetMoves(), arranged) << "arranging twice changes the record: " << file;
 
     // Step through the arranged record one move at a time.
     CClientDoc replay;
-    replay.m_boardSize = doc.m_boardSize;
+    replay.SetBoardSize(doc.GetBoardSize());
     replay.OnNewDocument();
-    const int32_t n = LineCount(doc.m_boardSize);
+    const int32_t n = LineCount(doc.GetBoardSize());
     for (std::size_t i = 0; i < arranged.GetSize(); ++i) {
-      replay.m_moves.Append(arranged[i]);
+      AppendEntries(replay, {arranged[i]});
       replay.RunToEnd();
       for (int32_t x = 1; x <= n; ++x) {
         for (int32_t y = 1; y <= n; ++y) {
-          ASSERT_EQ(replay.m_board.At({x, y}), boards[i].At({x, y}))
+          ASSERT_EQ(replay.GetBoard().At({x, y}), boards[i].At({x, y}))
               << file << " move " << i + 1 << " at " << x << "," << y;
         }
       }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "document/client_doc.h"
+#include "document/document_state.h"
+#include "support/board_diagram.h"
+#include "support/chain_check.h"
+
+// Sets what no command of the document sets directly (a title, a flag, a stone without a
+// chain), as undo puts a state back: the state is taken, changed and restored.
+template <typename Change>
+void EditState(CClientDoc& doc, Change change) {
+  DocumentState state = StateOf(doc);
+  change(state);
+  Restore(doc, std::move(state));
+}
+
+// A record that holds the entries, for ReplaceRecord.
+template <typename Entries>
+MoveRecord RecordWith(const Entries& entries) {
+  MoveRecord record;
+  for (const MoveEntry& entry : entries) {
+    record.Append(entry);
+  }
+  return record;
+}
+
+// Appends entries to the record without placing them, and without the modified flag that an
+// import sets.
+inline void AppendEntries(CClientDoc& doc, std::initializer_list<MoveEntry> entries) {
+  EditState(doc, [&](DocumentState& state) {
+    state.moves.insert(state.moves.end(), entries.begin(), entries.end());
+  });
+}
+
+// Sets stones the way a game sets them, each with its chain update and no capture, as
+// board_diagram.h does on a Position.
+inline void SetStone(CClientDoc& doc, Point p, PointState stone) {
+  EditState(doc, [&](DocumentState& state) {
+    Position position;
+    position.m_board = state.board;
+    std::size_t begin = 0;
+    for (const uint32_t end : state.chainEnds) {
+      const Chain& chain = position.m_chainList.AppendNew(state.chainPoints[begin]);
+      for (std::size_t k = begin + 1; k < end; ++k) {
+        position.m_chainList.Extend(&chain, state.chainPoints[k]);
+      }
+      begin = end;
+    }
+    SetStone(position, p, stone);
+    state.board = position.m_board;
+    state.chainPoints.clear();
+    state.chainEnds.clear();
+    for (std::size_t i = 0; i < position.m_chainList.size(); ++i) {
+      const Chain& chain = position.m_chainList[i];
+      state.chainPoints.insert(state.chainPoints.end(), chain.begin(), chain.end());
+      state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
+    }
+  });
+}
+
+inline void SetStones(CClientDoc& doc, const Diagram& rows) {
+  for (const DiagramStone& stone : StonesOf(rows)) {
+    SetStone(doc, stone.point, stone.state);
+  }
+}
+
+inline ::testing::AssertionResult ChainsConsistent(const CClientDoc& doc, BoardSize size) {
+  return ChainsConsistent(doc.GetBoard(), doc.GetChainList(), size);
+}
