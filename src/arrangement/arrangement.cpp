@@ -65,15 +65,19 @@ class Arranger {
   class Tests {
    public:
     Tests(Arranger& arranger, ArrangementBoard::Spot spot, Point p, int32_t eligible)
-        : m_arranger(arranger), m_spot(spot), m_p(p), m_eligible(eligible) {}
+        : m_arranger(arranger),
+          m_spot(spot),
+          m_around(arranger.m_board.Around(spot)),
+          m_p(p),
+          m_eligible(eligible) {}
 
     bool IsOccupied() const { return m_arranger.m_board.At(m_spot) != kEmpty; }
-    bool IsEnclosed() const { return ::IsEnclosed(m_arranger.m_board.Around(m_spot)); }
+    bool IsEnclosed() const { return ::IsEnclosed(m_around); }
     bool IsSuicide(PointState state) { return m_arranger.m_board.IsSuicide(state, m_spot) == 1; }
     // A Go record knows no three-colour ko: the arrangement keeps its moves.
     static bool IsKoRepetition() { return false; }
     OpponentShape OpponentShapeAt(int32_t digit) const {
-      return OpponentShapeOf(m_arranger.m_board.Around(m_spot), FlowerSidesOf(digit));
+      return OpponentShapeOf(m_around, FlowerSidesOf(digit));
     }
     bool FillsLastLiberty() { return m_arranger.m_board.FillsLastLiberty(m_spot) == 1; }
     // The liberty count inside the fill test has just left the filled liberty behind.
@@ -86,6 +90,8 @@ class Arranger {
    private:
     Arranger& m_arranger;
     ArrangementBoard::Spot m_spot;
+    // The neighbours' states before the move: no test changes the grid.
+    std::array<PointState, 4> m_around;
     Point m_p;
     int32_t m_eligible;
   };

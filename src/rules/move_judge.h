@@ -23,9 +23,10 @@ enum class JudgeMode {
 //   bool IsOccupied();  bool IsEnclosed();  bool IsSuicide(PointState);  bool IsKoRepetition();
 //   OpponentShape OpponentShapeAt(int32_t digit);  bool FillsLastLiberty();
 //   bool ConvertsFill();  // asked once FillsLastLiberty has answered true
-// Inline, so that a caller with a digit known at compile time pays no branch on it.
+// Always inline, so that a caller with a digit known at compile time (the arrangement's loop)
+// pays no branch and no call for it.
 template <typename Board>
-MoveVerdict JudgeMove(Board& board, int32_t digit, JudgeMode mode) {
+[[gnu::always_inline]] inline MoveVerdict JudgeMove(Board& board, int32_t digit, JudgeMode mode) {
   MoveVerdict verdict = MoveVerdict::Allowed;
   // Notes a refusal; true when the judging ends with it.
   const auto refuse = [&](MoveVerdict refusal) {
@@ -47,19 +48,11 @@ MoveVerdict JudgeMove(Board& board, int32_t digit, JudgeMode mode) {
     }
     return verdict;
   }
-  switch (board.OpponentShapeAt(digit)) {
-    case OpponentShape::Eye:
-      if (refuse(MoveVerdict::OpponentEye)) {
-        return verdict;
-      }
-      break;
-    case OpponentShape::TigersMouth:
-      if (refuse(MoveVerdict::OpponentTigersMouth)) {
-        return verdict;
-      }
-      break;
-    case OpponentShape::None:
-      break;
+  const OpponentShape shape = board.OpponentShapeAt(digit);
+  if (shape != OpponentShape::None &&
+      refuse(shape == OpponentShape::Eye ? MoveVerdict::OpponentEye
+                                         : MoveVerdict::OpponentTigersMouth)) {
+    return verdict;
   }
   if (board.FillsLastLiberty() && !board.ConvertsFill()) {
     refuse(MoveVerdict::FillsLastLiberty);

@@ -53,7 +53,7 @@ constexpr FlowerSides FlowerSidesOf(int32_t digit) {
 // What the opponent's stones make of a point for a flower move: with none of the mover's side
 // and at least one of the opponent's around it, an eye when no neighbour is empty and a tiger's
 // mouth when exactly one is.
-enum class OpponentShape { None, Eye, TigersMouth };
+enum class OpponentShape { None = 0, Eye = 1, TigersMouth = 2 };
 constexpr OpponentShape OpponentShapeOf(const std::array<PointState, 4>& around,
                                         FlowerSides sides) {
   int32_t empty = 0;
@@ -64,8 +64,7 @@ constexpr OpponentShape OpponentShapeOf(const std::array<PointState, 4>& around,
     own += static_cast<int32_t>(s == sides.own);
     opponent += static_cast<int32_t>(s == sides.opponent);
   }
-  if (own != 0 || opponent == 0 || empty > 1) {
-    return OpponentShape::None;
-  }
-  return empty == 0 ? OpponentShape::Eye : OpponentShape::TigersMouth;
+  // Without a branch: the shape of a point is not guessable.
+  const bool shaped = (own == 0) & (opponent >= 1) & (empty <= 1);
+  return static_cast<OpponentShape>(static_cast<int32_t>(shaped) * (1 + empty));
 }
