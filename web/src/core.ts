@@ -1,0 +1,182 @@
+// The WebAssembly core as the page sees it: the game of kavo-tool's actions, its JSON, and the
+// shell's tables. kavo_core.js, loaded before the page's script, defines createKavoModule.
+
+// `kavo-tool play --json`'s report.
+export interface GameState {
+  size: number;
+  moveCount: number;
+  record: [number, number][];
+  board: string[];
+  colour: string;
+  colLabel: string;
+  rowLabel: string;
+  status: string;
+  captureText: string;
+  captureMode: number;
+  modified: boolean;
+  flowerConvertible: number;
+  flowerConvert: number;
+  messages: string[];
+}
+
+export interface MoveNumber {
+  point: [number, number];
+  number: number;
+  corner: [number, number];
+}
+
+// What the page shows besides the game.
+export interface ViewState {
+  title: string;
+  path: string;
+  saveQuestion: string;
+  saveName: string;
+  exportName: string;
+  numbers: 'none' | 'last' | 'lastTen' | 'all';
+  rightClick: 'none' | 'chain' | 'stone';
+  playMode: number;
+  marker: { point: [number, number]; rect: [number, number, number, number] } | null;
+  moveNumbers: MoveNumber[];
+  enabled: Record<string, boolean>;
+  putAsideRefused: boolean;
+}
+
+export interface CommandInfo {
+  id: number;
+  menuText: string;
+  prompt: string;
+  tooltip: string;
+}
+
+export interface BoardInfo {
+  cell: number;
+  half: number;
+  columns: string[];
+  rows: string[];
+  bold: boolean[];
+}
+
+// What never changes: texts, the command table, menus, toolbar, keys, board geometry.
+export interface Shell {
+  frameTitle: string;
+  appTitle: string;
+  ready: string;
+  // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
+  locks: [string, string, string];
+  about: { caption: string; text: string; ok: string };
+  recordExtension: string;
+  sgfExtension: string;
+  untitled: string;
+  commands: CommandInfo[];
+  menus: { title: string; items: number[] }[];
+  toolbar: number[];
+  keys: { keys: string; id: number }[];
+  boards: Record<string, BoardInfo>;
+  boardPixels: number;
+  statusLine: { y: number; statusX: number; captureX: number };
+}
+
+interface KavoGameHandle {
+  run(words: string[], mayPutAside: boolean): string;
+  command(id: number): string;
+  gameJson(): string;
+  viewJson(): string;
+  putFile(name: string, bytes: Uint8Array): string;
+  fileBytes(path: string): Uint8Array | null;
+  keptGame(): Uint8Array;
+  restoreKeptGame(bytes: Uint8Array, modified: boolean): boolean;
+  copyText(): string;
+}
+
+interface KavoModule {
+  KavoGame: { new (lines: number): KavoGameHandle; filePath(name: string): string };
+  shellJson(): string;
+  pointFromPixel(px: number, py: number, lines: number): [number, number];
+  withDefaultExtension(path: string, extension: string): string;
+}
+
+declare global {
+  function createKavoModule(options?: object): Promise<KavoModule>;
+}
+
+// The one game of the page.
+export class Core {
+  readonly shell: Shell;
+  private readonly game: KavoGameHandle;
+
+  private constructor(private readonly module: KavoModule) {
+    this.shell = JSON.parse(module.shellJson()) as Shell;
+    this.game = new module.KavoGame(9);
+  }
+
+  static async Load(): Promise<Core> {
+    return new Core(await createKavoModule());
+  }
+
+  // Action words of kavo-tool play; the game after them, with their messages.
+  Run(words: string[], mayPutAside = true): GameState {
+    const report = JSON.parse(this.game.run(words, mayPutAside)) as GameState | { error: string };
+    if ('error' in report) {
+      throw new Error(report.error);
+    }
+    return report;
+  }
+
+  Command(id: number): GameState {
+    return JSON.parse(this.game.command(id)) as GameState;
+  }
+
+  Game(): GameState {
+    return JSON.parse(this.game.gameJson()) as GameState;
+  }
+
+  View(): ViewState {
+    return JSON.parse(this.game.viewJson()) as ViewState;
+  }
+
+  // The file's path in the module's folder.
+  PutFile(name: string, bytes: Uint8Array): string {
+    const path = this.game.putFile(name, bytes);
+    if (path === '') {
+      throw new Error(`cannot keep ${name}`);
+    }
+    return path;
+  }
+
+  // The path a file of that name has in the module's folder.
+  FilePath(name: string): string {
+    return this.module.KavoGame.filePath(name);
+  }
+
+  FileBytes(path: string): Uint8Array | null {
+    return this.game.fileBytes(path);
+  }
+
+  KeptGame(): Uint8Array {
+    return this.game.keptGame();
+  }
+
+  RestoreKeptGame(bytes: Uint8Array, modified: boolean): boolean {
+    return this.game.restoreKeptGame(bytes, modified);
+  }
+
+  CopyText(): string {
+    return this.game.copyText();
+  }
+
+  PointFromPixel(px: number, py: number, lines: number): [number, number] {
+    return this.module.pointFromPixel(px, py, lines);
+  }
+
+  WithDefaultExtension(name: string, extension: string): string {
+    return this.module.withDefaultExtension(name, extension);
+  }
+
+  Board(lines: number): BoardInfo {
+    return this.shell.boards[String(lines)];
+  }
+
+  CommandOf(id: number): CommandInfo | undefined {
+    return this.shell.commands.find((command) => command.id === id);
+  }
+}

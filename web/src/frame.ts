@@ -1,0 +1,205 @@
+// The frame around the board: the menu bar, the toolbar and the status bar, built from the
+// core's command table, with the desktop's texts, keys, prompts and tooltips.
+import { ToolbarIcon } from './toolbar_icons';
+import type { CommandInfo, Shell } from './core';
+
+export interface CommandState {
+  enabled: boolean;
+  checked?: boolean;
+  // Why a command the page does not offer is disabled, in place of its tooltip.
+  reason?: string;
+}
+
+// "打开(&O)...\tCtrl+O": the text with its mnemonic letter and the key shown beside it.
+export function MenuParts(menuText: string): { before: string; mnemonic: string; after: string; key: string } {
+  const [text, key = ''] = menuText.split('\t');
+  const at = text.indexOf('&');
+  if (at < 0 || at + 1 >= text.length) {
+    return { before: text, mnemonic: '', after: '', key };
+  }
+  return { before: text.slice(0, at), mnemonic: text[at + 1], after: text.slice(at + 2), key };
+}
+
+function LabelWithMnemonic(menuText: string): HTMLElement {
+  const parts = MenuParts(menuText);
+  const label = document.createElement('span');
+  label.className = 'label';
+  label.append(parts.before);
+  if (parts.mnemonic) {
+    const letter = document.createElement('u');
+    letter.textContent = parts.mnemonic;
+    label.append(letter);
+  }
+  label.append(parts.after);
+  return label;
+}
+
+export class Frame {
+  private readonly items = new Map<number, HTMLElement[]>();
+  private readonly menus: { root: HTMLElement; mnemonic: string; items: { id: number; mnemonic: string }[] }[] = [];
+  private openMenu: HTMLElement | null = null;
+
+  constructor(
+    private readonly shell: Shell,
+    private readonly menuBar: HTMLElement,
+    private readonly toolBar: HTMLElement,
+    private readonly prompt: HTMLElement,
+    private readonly onCommand: (id: number) => void,
+  ) {
+    this.BuildMenus();
+    this.BuildToolbar();
+    this.ShowPrompt('');
+    document.addEventListener('pointerdown', (event) => {
+      if (this.openMenu && !this.openMenu.contains(event.target as Node)) {
+        this.CloseMenu();
+      }
+    });
+  }
+
+  private Command(id: number): CommandInfo | undefined {
+    return this.shell.commands.find((command) => command.id === id);
+  }
+
+  private ShowPrompt(text: string): void {
+    this.prompt.textContent = text || this.shell.ready;
+  }
+
+  private Run(id: number): void {
+    this.CloseMenu();
+    this.ShowPrompt('');
+    this.onCommand(id);
+  }
+
+  private Track(id: number, element: HTMLElement, prompt: string): void {
+    element.dataset.command = String(id);
+    element.addEventListener('pointerenter', () => this.ShowPrompt(prompt));
+    element.addEventListener('pointerleave', () => this.ShowPrompt(''));
+    element.addEventListener('click', () => {
+      if (!element.classList.contains('disabled')) {
+        this.Run(id);
+      }
+    });
+    this.items.set(id, [...(this.items.get(id) ?? []), element]);
+  }
+
+  private BuildMenus(): void {
+    for (const menu of this.shell.menus) {
+      const root = document.createElement('div');
+      root.className = 'menu';
+      const title = document.createElement('button');
+      title.type = 'button';
+      title.className = 'menu-title';
+      title.append(LabelWithMnemonic(menu.title));
+      const list = document.createElement('ul');
+      list.setAttribute('role', 'menu');
+      const entry = { root, mnemonic: MenuParts(menu.title).mnemonic.toLowerCase(), items: [] as { id: number; mnemonic: string }[] };
+      for (const id of menu.items) {
+        const item = document.createElement('li');
+        if (id === 0) {
+          item.className = 'separator';
+          list.append(item);
+          continue;
+        }
+        const command = this.Command(id)!;
+        const parts = MenuParts(command.menuText);
+        item.setAttribute('role', 'menuitem');
+        const key = document.createElement('span');
+        key.className = 'key';
+        key.textContent = parts.key;
+        item.append(LabelWithMnemonic(command.menuText), key);
+        this.Track(id, item, command.prompt);
+        entry.items.push({ id, mnemonic: parts.mnemonic.toLowerCase() });
+        list.append(item);
+      }
+      title.addEventListener('click', () => (this.openMenu === root ? this.CloseMenu() : this.OpenMenu(root)));
+      title.addEventListener('pointerenter', () => {
+        if (this.openMenu && this.openMenu !== root) {
+          this.OpenMenu(root);
+        }
+      });
+      root.append(title, list);
+      this.menuBar.append(root);
+      this.menus.push(entry);
+    }
+  }
+
+  private BuildToolbar(): void {
+    for (const id of this.shell.toolbar) {
+      if (id === 0) {
+        const separator = document.createElement('span');
+        separator.className = 'separator';
+        this.toolBar.append(separator);
+        continue;
+      }
+      const command = this.Command(id)!;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'tool';
+      button.innerHTML = ToolbarIcon(id);
+      button.title = command.tooltip;
+      button.setAttribute('aria-label', command.tooltip);
+      this.Track(id, button, command.prompt);
+      this.toolBar.append(button);
+    }
+  }
+
+  private OpenMenu(root: HTMLElement): void {
+    this.openMenu?.classList.remove('open');
+    root.classList.add('open');
+    this.openMenu = root;
+  }
+
+  CloseMenu(): void {
+    this.openMenu?.classList.remove('open');
+    this.openMenu = null;
+    this.ShowPrompt('');
+  }
+
+  // Alt and a menu's letter opens it; then an item's letter runs it and Escape closes it.
+  // True when the key was the menus'.
+  TakeKey(event: KeyboardEvent): boolean {
+    const letter = event.key.toLowerCase();
+    if (event.altKey && !event.ctrlKey && !event.metaKey) {
+      const menu = this.menus.find((m) => m.mnemonic === letter);
+      if (menu) {
+        this.OpenMenu(menu.root);
+        return true;
+      }
+    }
+    if (!this.openMenu) {
+      return false;
+    }
+    if (event.key === 'Escape') {
+      this.CloseMenu();
+      return true;
+    }
+    const menu = this.menus.find((m) => m.root === this.openMenu)!;
+    const item = menu.items.find((i) => i.mnemonic === letter);
+    if (item && !event.ctrlKey && !event.altKey) {
+      const element = this.items.get(item.id)!.find((e) => e.tagName === 'LI')!;
+      if (!element.classList.contains('disabled')) {
+        this.Run(item.id);
+      }
+      return true;
+    }
+    return false;
+  }
+
+  Update(states: Map<number, CommandState>): void {
+    for (const [id, elements] of this.items) {
+      const state = states.get(id) ?? { enabled: true };
+      const tooltip = state.reason ?? this.Command(id)?.tooltip ?? '';
+      for (const element of elements) {
+        element.classList.toggle('disabled', !state.enabled);
+        element.classList.toggle('checked', state.checked === true);
+        element.setAttribute('aria-disabled', String(!state.enabled));
+        if (element.tagName === 'BUTTON') {
+          (element as HTMLButtonElement).disabled = !state.enabled;
+          element.title = tooltip;
+        } else if (state.reason) {
+          element.title = state.reason;
+        }
+      }
+    }
+  }
+}

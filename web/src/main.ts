@@ -1,0 +1,373 @@
+// The page: the core's game on the board view, inside the frame of menus, toolbar and status
+// bar, with the desktop's commands, keys, files and questions.
+import './page.css';
+
+import { BoardView } from './board_view';
+import { Ids } from './command_ids';
+import { Core, type GameState, type ViewState } from './core';
+import { AskFileName, AskSave, ShowAbout, ShowMessage } from './dialogs';
+import { Download, PickFile, ReadDropped } from './files';
+import { Frame, type CommandState } from './frame';
+import { Keep, LoadKept } from './kept_game';
+import { KeyTable } from './keys';
+
+// The page's own texts: what the browser cannot do that the desktop does.
+const kNoEngine = '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。';
+const kNoExit = '网页版没有退出命令：关闭浏览器的标签页即可。';
+const kSaveAsCaption = '另存为';
+const kExportCaption = '另存为SGF文件';
+const kRecordType = 'application/octet-stream';
+const kSgfType = 'application/x-go-sgf';
+const kFileAccept = '.kvo,.sgf';
+// The name a pasted game's text is kept under, for the paste action.
+const kClipboardFile = 'clipboard.sgf';
+// One notch of an ordinary mouse wheel, in pixels.
+const kWheelNotch = 100;
+
+const kLockKeys = ['CapsLock', 'NumLock', 'ScrollLock'];
+const kNumberModes = [Ids.NumbersNone, Ids.NumbersLast, Ids.NumbersLastTen, Ids.NumbersAll];
+const kNumberModeNames: ViewState['numbers'][] = ['none', 'last', 'lastTen', 'all'];
+
+class Page {
+  private game: GameState;
+  private view: ViewState;
+  private readonly board: BoardView;
+  private readonly frame: Frame;
+  private readonly keys: KeyTable;
+  private readonly menuBar = document.getElementById('menubar')!;
+  private readonly toolBar = document.getElementById('toolbar')!;
+  private readonly statusBar = document.getElementById('statusbar')!;
+  // A command, its questions and its boxes run to their end before the next one starts.
+  private busy = false;
+  private wheelDelta = 0;
+
+  constructor(private readonly core: Core) {
+    document.title = core.shell.frameTitle;
+    this.BuildLocks();
+    this.frame = new Frame(core.shell, this.menuBar, this.toolBar, document.getElementById('prompt')!,
+      (id) => void this.OnCommand(id));
+    this.keys = new KeyTable(core.shell.keys);
+    this.board = new BoardView(document.getElementById('board') as HTMLCanvasElement, core, {
+      LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
+      RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
+    });
+    this.RestoreKept();
+    this.game = core.Game();
+    this.view = core.View();
+    this.Refresh();
+    this.TakeKeys();
+    this.TakeWheel();
+    this.TakeDrops();
+  }
+
+  // What the tests read: the core's own reports of what the page shows.
+  Reports(): { game: GameState; view: ViewState } {
+    return { game: this.core.Game(), view: this.core.View() };
+  }
+
+  private RestoreKept(): void {
+    const kept = LoadKept();
+    if (!kept || !this.core.RestoreKeptGame(kept.bytes, kept.modified)) {
+      return;
+    }
+    for (const id of kept.modes) {
+      this.core.Command(id);
+    }
+    this.toolBar.hidden = !kept.toolbar;
+    this.statusBar.hidden = !kept.statusBar;
+  }
+
+  private KeepGame(): void {
+    const modes: number[] = [kNumberModes[kNumberModeNames.indexOf(this.view.numbers)]];
+    if (this.view.rightClick !== 'none') {
+      modes.push(this.view.rightClick === 'chain' ? Ids.DeleteChainMode : Ids.DeleteStoneMode);
+    }
+    Keep({ bytes: this.core.KeptGame(), modified: this.game.modified, modes,
+      toolbar: !this.toolBar.hidden, statusBar: !this.statusBar.hidden });
+  }
+
+  private Refresh(): void {
+    this.view = this.core.View();
+    this.board.Show(this.game, this.view);
+    this.frame.Update(this.CommandStates());
+    this.KeepGame();
+  }
+
+  private CommandStates(): Map<number, CommandState> {
+    const states = new Map<number, CommandState>();
+    for (const [id, enabled] of Object.entries(this.view.enabled)) {
+      states.set(Number(id), { enabled });
+    }
+    states.set(Ids.TogglePlayMode, { enabled: false, reason: kNoEngine });
+    states.set(Ids.AppExit, { enabled: false, reason: kNoExit });
+    states.set(Ids.ViewToolbar, { enabled: true, checked: !this.toolBar.hidden });
+    states.set(Ids.ViewStatusBar, { enabled: true, checked: !this.statusBar.hidden });
+    return states;
+  }
+
+  // Runs a change of the game, shows it, then its messages one box after another.
+  private async Show(game: GameState): Promise<void> {
+    this.game = game;
+    this.Refresh();
+    for (const message of game.messages) {
+      await ShowMessage(this.core.shell.appTitle, message);
+    }
+  }
+
+  // Runs one command, its questions and boxes; a game it gives back is shown. Input that comes
+  // meanwhile is dropped, as a modal box drops it on the desktop.
+  private async Act(action: () => GameState | void | Promise<GameState | void>): Promise<void> {
+    if (this.busy) {
+      return;
+    }
+    this.busy = true;
+    try {
+      const game = await action();
+      if (game) {
+        await this.Show(game);
+      }
+    } finally {
+      this.busy = false;
+    }
+  }
+
+  private OnCommand(id: number): Promise<void> {
+    return this.Act(() => this.RunCommand(id));
+  }
+
+  private async RunCommand(id: number): Promise<GameState | void> {
+    switch (id) {
+      case Ids.FileNew:
+      case Ids.BoardSize19:
+      case Ids.BoardSize13:
+      case Ids.BoardSize9:
+        return (await this.SaveModified()) ? this.core.Command(id) : undefined;
+      case Ids.FileOpen:
+        return this.OnFileOpen();
+      case Ids.FileSave:
+        await this.OnFileSave();
+        return undefined;
+      case Ids.FileSaveAs:
+        await this.OnFileSaveAs();
+        return undefined;
+      case Ids.ImportSgf:
+        return this.OnImportSgf();
+      case Ids.ExportSgf:
+        return this.OnExportSgf();
+      case Ids.EditCopy:
+        await navigator.clipboard.writeText(this.core.CopyText()).catch(() => undefined);
+        return undefined;
+      case Ids.EditPaste:
+        return this.OnEditPaste();
+      case Ids.FilePrint:
+      case Ids.FilePrintPreview:
+      case Ids.FilePageSetup:
+        window.print();
+        return undefined;
+      case Ids.ViewToolbar:
+        this.toolBar.hidden = !this.toolBar.hidden;
+        this.Refresh();
+        return undefined;
+      case Ids.ViewStatusBar:
+        this.statusBar.hidden = !this.statusBar.hidden;
+        this.Refresh();
+        return undefined;
+      case Ids.HelpContents:
+        window.open('help/kavo.html', '_blank', 'noopener');
+        return undefined;
+      case Ids.AppAbout: {
+        const about = this.core.shell.about;
+        return ShowAbout(about.caption, about.text, about.ok);
+      }
+      case Ids.TogglePlayMode:
+      case Ids.AppExit:
+        return undefined;
+      default:
+        return this.core.Command(id);
+    }
+  }
+
+  // Asks whether to save a modified game and saves it on Yes; false when the user cancels or
+  // the save fails.
+  private async SaveModified(): Promise<boolean> {
+    if (!this.game.modified) {
+      return true;
+    }
+    switch (await AskSave(this.core.shell.appTitle, this.view.saveQuestion)) {
+      case 'yes':
+        return this.OnFileSave();
+      case 'no':
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  private async OnFileOpen(): Promise<void> {
+    if (!(await this.SaveModified())) {
+      return;
+    }
+    const file = await PickFile(kFileAccept);
+    if (file) {
+      await this.Open(file.name, file.bytes);
+    }
+  }
+
+  private async Open(name: string, bytes: Uint8Array): Promise<void> {
+    await this.Show(this.core.Run([`open:${this.core.PutFile(name, bytes)}`]));
+  }
+
+  // Save: under the game's own name when it has one, else Save As. The file comes as a download.
+  private async OnFileSave(): Promise<boolean> {
+    const name = this.view.path === '' ? await AskFileName(kSaveAsCaption, this.view.saveName) : this.view.title;
+    return name !== null && this.SaveTo(name);
+  }
+
+  private async OnFileSaveAs(): Promise<boolean> {
+    const name = await AskFileName(kSaveAsCaption, this.view.saveName);
+    return name !== null && this.SaveTo(name);
+  }
+
+  private async SaveTo(name: string): Promise<boolean> {
+    const fileName = this.core.WithDefaultExtension(name, this.core.shell.recordExtension);
+    return this.WriteAndDownload('save', fileName, kRecordType);
+  }
+
+  private async OnExportSgf(): Promise<void> {
+    const name = await AskFileName(kExportCaption, this.view.exportName);
+    if (name !== null) {
+      await this.WriteAndDownload('export', this.core.WithDefaultExtension(name, this.core.shell.sgfExtension), kSgfType);
+    }
+  }
+
+  // The core writes the file in its folder as kavo-tool writes it; the page hands it over.
+  private async WriteAndDownload(verb: 'save' | 'export', name: string, type: string): Promise<boolean> {
+    const path = this.core.FilePath(name);
+    const game = this.core.Run([`${verb}:${path}`]);
+    const bytes = game.messages.length === 0 ? this.core.FileBytes(path) : null;
+    await this.Show(game);
+    if (bytes) {
+      Download(bytes, name, type);
+    }
+    return bytes !== null;
+  }
+
+  private async OnImportSgf(): Promise<void> {
+    const file = await PickFile(this.core.shell.sgfExtension);
+    if (file) {
+      await this.ImportAsking(`import:${this.core.PutFile(file.name, file.bytes)}`);
+    }
+  }
+
+  private async OnEditPaste(): Promise<void> {
+    const text = await navigator.clipboard.readText().catch(() => null);
+    if (text !== null) {
+      await this.ImportAsking(`paste:${this.core.PutFile(kClipboardFile, new TextEncoder().encode(text))}`);
+    }
+  }
+
+  // An import of a game of another board puts a modified game aside only after the save
+  // question.
+  private async ImportAsking(word: string): Promise<void> {
+    const game = this.core.Run([word], false);
+    if (!this.core.View().putAsideRefused) {
+      await this.Show(game);
+      return;
+    }
+    if (await this.SaveModified()) {
+      await this.Show(this.core.Run([word], true));
+    }
+  }
+
+  private TakeKeys(): void {
+    document.addEventListener('keydown', (event) => {
+      this.UpdateLocks(event);
+      if (this.busy || document.querySelector('dialog[open]')) {
+        return;
+      }
+      if (this.frame.TakeKey(event)) {
+        event.preventDefault();
+        return;
+      }
+      const id = this.keys.CommandOf(event);
+      if (id !== undefined) {
+        event.preventDefault();
+        if (this.CommandStates().get(id)?.enabled !== false) {
+          void this.OnCommand(id);
+        }
+      }
+    });
+    document.addEventListener('keyup', (event) => this.UpdateLocks(event));
+  }
+
+  // The status bar's lock indicators, lit while their lock is on.
+  private BuildLocks(): void {
+    kLockKeys.forEach((key, i) => {
+      const indicator = document.createElement('span');
+      indicator.className = 'lock';
+      indicator.dataset.key = key;
+      indicator.textContent = this.core.shell.locks[i];
+      this.statusBar.append(indicator);
+    });
+  }
+
+  private UpdateLocks(event: KeyboardEvent): void {
+    for (const indicator of this.statusBar.querySelectorAll<HTMLElement>('.lock')) {
+      indicator.classList.toggle('on', event.getModifierState(indicator.dataset.key!));
+    }
+  }
+
+  // The wheel steps through the record: away from the user back, towards the user forward.
+  private TakeWheel(): void {
+    this.board.canvas.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      const scale = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? kWheelNotch / 3 : 1;
+      this.wheelDelta += event.deltaY * scale;
+      const steps = Math.trunc(this.wheelDelta / kWheelNotch);
+      this.wheelDelta -= steps * kWheelNotch;
+      if (steps !== 0) {
+        void this.Act(() => {
+          let game = this.game;
+          for (let i = 0; i < Math.abs(steps); ++i) {
+            game = this.core.Command(steps < 0 ? Ids.StepBack : Ids.StepForward);
+          }
+          return game;
+        });
+      }
+    }, { passive: false });
+  }
+
+  // A record or an SGF file dropped on the page opens after the save question.
+  private TakeDrops(): void {
+    document.addEventListener('dragover', (event) => event.preventDefault());
+    document.addEventListener('drop', (event) => {
+      event.preventDefault();
+      const file = [...(event.dataTransfer?.files ?? [])].find((f) => /\.(kvo|sgf)$/i.test(f.name));
+      if (file) {
+        void this.Act(async () => {
+          if (await this.SaveModified()) {
+            const { name, bytes } = await ReadDropped(file);
+            await this.Open(name, bytes);
+          }
+        });
+      }
+    });
+  }
+}
+
+declare global {
+  interface Window {
+    kavoPage?: Page;
+  }
+}
+
+async function Start(): Promise<void> {
+  const core = await Core.Load();
+  window.kavoPage = new Page(core);
+  document.body.classList.add('ready');
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => undefined);
+  }
+}
+
+void Start();

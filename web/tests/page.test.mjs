@@ -1,0 +1,266 @@
+// The built page in a real Chromium, used as a person uses it: clicks and taps on the board,
+// keys, menus and toolbar, the message and question boxes, files picked and downloaded, a
+// reload, a phone's screen. What the page shows is read from the core's reports and from the
+// canvas's pixels; files are compared byte for byte with kavo-tool's.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { LaunchBrowser, ServeSite } from './browser.mjs';
+import { kavoTool } from './kavo_paths.mjs';
+
+let site;
+let work;
+before(async () => {
+  site = await ServeSite();
+  work = mkdtempSync(path.join(os.tmpdir(), 'kavo-page-'));
+});
+after(async () => {
+  await site?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// A page in a browser of its own (so nothing is kept from another test) that closes after fn.
+async function WithPage(options, fn) {
+  const browser = await LaunchBrowser(options);
+  try {
+    const page = browser.context.pages()[0] ?? await browser.context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(site.url);
+    await WaitReady(page);
+    await fn(page);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+function WaitReady(page) {
+  return page.waitForFunction(() => document.body.classList.contains('ready'));
+}
+
+function Reports(page) {
+  return page.evaluate(() => window.kavoPage.Reports());
+}
+
+// The place of a board point on the screen.
+async function PointOnScreen(page, x, y) {
+  const box = await page.locator('#board').boundingBox();
+  const { game } = await Reports(page);
+  const cell = { 9: 60, 13: 43, 19: 30 }[game.size];
+  const scale = box.width / 600;
+  return { x: box.x + cell * x * scale, y: box.y + cell * y * scale };
+}
+
+async function Click(page, x, y, button = 'left') {
+  const at = await PointOnScreen(page, x, y);
+  await page.mouse.click(at.x, at.y, { button });
+}
+
+// The canvas's colour at points of the 600 x 632 scene.
+function Pixels(page, points) {
+  return page.evaluate((points) => {
+    const canvas = document.getElementById('board');
+    const k = canvas.width / 600;
+    const context = canvas.getContext('2d');
+    return points.map(([px, py]) => [...context.getImageData(Math.round(px * k), Math.round(py * k), 1, 1).data]);
+  }, points);
+}
+
+// What kind of thing a pixel shows.
+function Kind([r, g, b]) {
+  const grey = Math.abs(r - g) < 14 && Math.abs(g - b) < 14;
+  if (grey && r < 80) {
+    return 'black';
+  }
+  if (grey && r > 190) {
+    return 'white';
+  }
+  if (grey) {
+    return 'flower';
+  }
+  return r > b + 60 ? 'wood' : 'other';
+}
+
+async function Command(page, id) {
+  const tool = page.locator(`#toolbar button[data-command="${id}"]`);
+  if (await tool.count()) {
+    await tool.click();
+    return;
+  }
+  const item = page.locator(`li[data-command="${id}"]`);
+  await item.evaluate((element) => element.closest('.menu').querySelector('.menu-title').click());
+  await item.click();
+}
+
+// kavo-tool's report of the same words on the 9-line board, with its files in `folder`.
+function ToolReport(words) {
+  return JSON.parse(execFileSync(kavoTool, ['play', '--json', ...words], { encoding: 'utf8' }));
+}
+
+const kGameClicks = [[5, 5], [4, 4], [5, 4], [4, 5], [6, 6], [3, 3], [7, 7], [2, 2], [5, 6]];
+
+test('clicks place the colour sequence; the canvas shows each stone where the core has it', async () => {
+  await WithPage({}, async (page) => {
+    for (const [x, y] of kGameClicks) {
+      await Click(page, x, y);
+    }
+    const { game, view } = await Reports(page);
+    assert.deepEqual(game, ToolReport(kGameClicks.map(([x, y]) => `${x},${y}`)));
+    assert.deepEqual(view.marker.point, [5, 6]);
+    const centre = ([x, y]) => [60 * x + 12, 60 * y + 12];
+    const kinds = (await Pixels(page, [...kGameClicks.map(centre), centre([8, 8]), [30, 620]])).map(Kind);
+    assert.deepEqual(kinds, ['black', 'white', 'black', 'white', 'black', 'white', 'black', 'white',
+      'flower', 'wood', 'white']);
+    // The last-move marker: red, on the edge of the last stone's square.
+    const [marker] = await Pixels(page, [[view.marker.rect[0], 60 * 6]]);
+    assert.deepEqual(marker.slice(0, 3), [250, 0, 0]);
+  });
+});
+
+test('a refused move shows its message in a box and leaves the game as it was', async () => {
+  await WithPage({}, async (page) => {
+    await Click(page, 5, 5);
+    const before = await Reports(page);
+    await Click(page, 5, 5);
+    const box = page.locator('dialog.message[open]');
+    await box.waitFor();
+    assert.equal(await box.locator('header').textContent(), 'MorlanGo');
+    assert.equal(await box.locator('p').textContent(), '禁手!有棋子!');
+    // The box holds the board: a click meanwhile is no move.
+    await box.locator('button').click();
+    await box.waitFor({ state: 'detached' });
+    assert.deepEqual(await Reports(page), before);
+  });
+});
+
+test('keys, the wheel and the toolbar step through the record and change it as the desktop does', async () => {
+  await WithPage({}, async (page) => {
+    for (const [x, y] of kGameClicks.slice(0, 6)) {
+      await Click(page, x, y);
+    }
+    await page.locator('#board').hover();
+    const steps = [
+      ['Control+b', 5], ['ArrowLeft', 4], ['Home', 0], ['End', 6], ['PageUp', 0], ['Control+f', 1],
+      ['ArrowRight', 2], ['PageDown', 6], ['ArrowUp', 0], ['ArrowDown', 6],
+      ['wheel-up', 5], ['wheel-down', 6], ['Control+h', 8], ['Control+z', 6], ['Control+y', 8],
+    ];
+    for (const [key, moveCount] of steps) {
+      if (key.startsWith('wheel')) {
+        await page.mouse.wheel(0, key === 'wheel-up' ? -100 : 100);
+        await page.waitForFunction((n) => window.kavoPage.Reports().game.moveCount === n, moveCount);
+      } else {
+        await page.keyboard.press(key);
+      }
+      assert.equal((await Reports(page)).game.moveCount, moveCount, key);
+    }
+    await Command(page, 32785);
+    const { game } = await Reports(page);
+    assert.deepEqual(game, ToolReport([...kGameClicks.slice(0, 6).map(([x, y]) => `${x},${y}`), 'pass8',
+      'undo', 'redo', 'pass']));
+  });
+});
+
+test('the save question comes before New: cancel keeps the game, no lets it go', async () => {
+  await WithPage({}, async (page) => {
+    await Click(page, 3, 3);
+    for (const [answer, moveCount] of [['取消', 1], ['否(N)', 0]]) {
+      await page.keyboard.press('Control+n');
+      const box = page.locator('dialog.question[open]');
+      assert.equal(await box.locator('p').textContent(), '将改动保存到 Kavo？');
+      await box.getByText(answer).click();
+      await page.waitForFunction((n) => window.kavoPage.Reports().game.moveCount === n, moveCount);
+    }
+  });
+});
+
+test('a record opened through the file picker is kavo-tool\'s game; save and export download kavo-tool\'s bytes', async () => {
+  const folder = mkdtempSync(path.join(work, 'files-'));
+  const record = path.join(folder, 'opened.kvo');
+  const played = kGameClicks.map(([x, y]) => `${x},${y}`);
+  ToolReport([...played, 'capture', 'pass', `save:${record}`]);
+  const expected = ToolReport([`open:${record}`, 'end', 'back', '3,7', 'arrange',
+    `save:${path.join(folder, 'saved.kvo')}`, `export:${path.join(folder, 'saved.sgf')}`]);
+  await WithPage({}, async (page) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Command(page, 57601)]);
+    await chooser.setFiles(record);
+    await page.waitForFunction(() => window.kavoPage.Reports().view.title === 'opened.kvo');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Control+b');
+    await Click(page, 3, 7);
+    await Command(page, 32811);
+    // A name typed without its extension gets it, as in the desktop's file box.
+    for (const [id, typed, name] of [[57604, 'saved', 'saved.kvo'], [32812, 'saved.sgf', 'saved.sgf']]) {
+      await Command(page, id);
+      const box = page.locator('dialog.save-as[open]');
+      await box.locator('input').fill(typed);
+      const [download] = await Promise.all([page.waitForEvent('download'), box.getByText('保存').click()]);
+      assert.equal(download.suggestedFilename(), name);
+      assert.deepEqual(readFileSync(await download.path()), readFileSync(path.join(folder, name)), name);
+    }
+    const { game, view } = await Reports(page);
+    assert.deepEqual(game, { ...expected, messages: [] });
+    assert.equal(view.title, 'saved.kvo');
+  });
+});
+
+test('a reload finds the game, its position, its modes and whether it was saved', async () => {
+  await WithPage({}, async (page) => {
+    for (const [x, y] of kGameClicks) {
+      await Click(page, x, y);
+    }
+    await Command(page, 32790);
+    await page.keyboard.press('Control+b');
+    await page.keyboard.press('Control+b');
+    const before = await Reports(page);
+    await page.reload();
+    await WaitReady(page);
+    const after = await Reports(page);
+    assert.deepEqual(after.game, before.game);
+    assert.deepEqual(after.view.moveNumbers, before.view.moveNumbers);
+    assert.equal(after.game.modified, true);
+    // Undo stops at the game found again.
+    assert.equal(after.view.enabled['57643'], false);
+  });
+});
+
+test('on a phone: the board fits the screen, sharp; a tap is a click and a long press the right click', async () => {
+  await WithPage({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+    async (page) => {
+      const size = await page.evaluate(() => {
+        const canvas = document.getElementById('board');
+        return { css: canvas.getBoundingClientRect().width, pixels: canvas.width, page: document.documentElement.scrollWidth };
+      });
+      assert.ok(size.css <= 360 && size.css >= 340, `${size.css}`);
+      assert.equal(size.pixels, Math.round(size.css * 3));
+      assert.ok(size.page <= 360);
+      for (const [x, y] of [[5, 5], [4, 5], [9, 9]]) {
+        const at = await PointOnScreen(page, x, y);
+        await page.touchscreen.tap(at.x, at.y);
+      }
+      assert.deepEqual((await Reports(page)).game.record, [[5, 5], [4, 5], [9, 9]]);
+      // The right click deletes one stone in that mode; a long press is the right click.
+      await Command(page, 32796);
+      const at = await PointOnScreen(page, 4, 5);
+      const cdp = await page.context().newCDPSession(page);
+      const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      await touch('touchStart', [{ x: at.x, y: at.y }]);
+      await page.waitForFunction(() => window.kavoPage.Reports().game.board[4][3] === '.');
+      await touch('touchEnd', []);
+      const { game } = await Reports(page);
+      assert.equal(game.record.length, 3);
+      assert.deepEqual((await Pixels(page, [[60 * 4 + 12, 60 * 5 + 12]])).map(Kind), ['wood']);
+    });
+});
+
+test('the engine command is shown disabled with the reason in its tooltip', async () => {
+  await WithPage({}, async (page) => {
+    const button = page.locator('#toolbar button[data-command="32808"]');
+    assert.equal(await button.isDisabled(), true);
+    assert.match(await button.getAttribute('title'), /GNU Go/);
+  });
+});
