@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "arrangement/arrangement.h"
 #include "document/record_file.h"
 #include "long_game.h"
 #include "play/client_play.h"
-#include "arrangement/arrangement.h"
 #include "sgf_games.h"
 
 namespace {
