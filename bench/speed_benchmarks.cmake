@@ -13,3 +13,8 @@ target_link_libraries(arrange_bench PRIVATE kavo_bench_support benchmark::benchm
 
 add_executable(paint_bench paint_bench.cpp)
 target_link_libraries(paint_bench PRIVATE kavo_bench_support kavo_view benchmark::benchmark)
+
+# Every interactive operation at four lengths, beside the straightforward reference.
+add_executable(interactive_bench interactive_bench.cpp)
+target_link_libraries(interactive_bench PRIVATE kavo_bench_support kavo_reference
+  benchmark::benchmark)

@@ -37,6 +37,8 @@ void CClientDoc::DeleteContents() {
   m_nCaptureMode = 0;
   m_nMoveCount = 0;
   m_moves.RemoveAll();
+  // The empty board is the replay of no entries: a run to the end goes on from it.
+  NoteReplayed(0, false);
 }
 
 void CClientDoc::ResetBoard() {
@@ -291,24 +293,30 @@ bool CClientDoc::ReplayOnward(std::size_t from, std::size_t to, bool libertyWrit
       libertyX = m_nLibertyX;
     }
     if (m_checkpoints.Wants(i + 1)) {
-      m_checkpoints.Add(m_moves, ReplayCheckpoint{m_board, m_chainList, libertyWritten, m_nLibertyX,
-                                                  m_nLibertyY});
+      m_checkpoints.Add(m_moves, ReplayCheckpoint::Of(m_board, m_boardSize, m_chainList,
+                                                      libertyWritten, m_nLibertyX, m_nLibertyY));
     }
   }
   return libertyWritten;
 }
 
-// Starts from the latest kept position before the last entry (the last one is always replayed,
-// for the texts). A replay that writes no remembered liberty leaves the one from before it.
-void CClientDoc::ReplayFromStart(int32_t count) {
+// Starts from whichever is nearer the last entry (the last one is always replayed, for the
+// texts): the position the last replay left, while it stands and lies before that entry, or the
+// latest kept position before it. A replay that writes no remembered liberty leaves the one
+// from before it.
+void CClientDoc::ReplayTo(int32_t count) {
   const std::size_t total = static_cast<std::size_t>(std::max(count, 0));
   std::size_t start = 0;
   bool libertyWritten = false;
   const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
       m_moves, m_boardSize, m_nCaptureMode % 2 == 0, total == 0 ? 0 : total - 1, start);
+  const auto current = static_cast<std::size_t>(std::max(m_nMoveCount, 0));
+  if (current < total && current >= start && ContinuesLastReplay()) {
+    NoteReplayed(count, ReplayOnward(current, total, m_lastReplay.libertyWritten));
+    return;
+  }
   if (checkpoint != nullptr) {
-    m_board = checkpoint->board;
-    m_chainList = checkpoint->chains;
+    checkpoint->Restore(m_board, m_boardSize, m_chainList);
     libertyWritten = checkpoint->libertyWritten;
     if (libertyWritten) {
       m_nLibertyX = checkpoint->libertyX;
@@ -352,7 +360,7 @@ void CClientDoc::StepBack() {
   if (m_nMoveCount == 0) {
     return;
   }
-  ReplayFromStart(m_nMoveCount - 1);
+  ReplayTo(m_nMoveCount - 1);
   --m_nMoveCount;
 }
 
@@ -360,17 +368,12 @@ void CClientDoc::StepForward() {
   if (!CanStepForward()) {
     return;
   }
-  if (ContinuesLastReplay()) {
-    const auto from = static_cast<std::size_t>(m_nMoveCount);
-    NoteReplayed(m_nMoveCount + 1, ReplayOnward(from, from + 1, m_lastReplay.libertyWritten));
-  } else {
-    ReplayFromStart(m_nMoveCount + 1);
-  }
+  ReplayTo(m_nMoveCount + 1);
   ++m_nMoveCount;
 }
 
 void CClientDoc::ReplayToMoveCount() {
-  ReplayFromStart(m_nMoveCount);
+  ReplayTo(m_nMoveCount);
 }
 
 void CClientDoc::RewindToStart() {
@@ -385,11 +388,9 @@ void CClientDoc::RunToEnd() {
     return;
   }
   if (ContinuesLastReplay()) {
-    const std::size_t total = m_moves.GetSize();
-    const bool libertyWritten =
-        ReplayOnward(static_cast<std::size_t>(m_nMoveCount), total, m_lastReplay.libertyWritten);
-    m_nMoveCount = static_cast<int32_t>(total);
-    NoteReplayed(m_nMoveCount, libertyWritten);
+    // From the kept position nearest the end when it lies beyond the current one.
+    ReplayTo(static_cast<int32_t>(m_moves.GetSize()));
+    m_nMoveCount = static_cast<int32_t>(m_moves.GetSize());
     return;
   }
   // A position changed by hand: the remaining entries are played onto it as it stands.

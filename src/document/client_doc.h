@@ -155,7 +155,9 @@ class CClientDoc : private Position {
   void CaptureStep(Point p);
   StoneColour ReplayColour(int64_t moveNumber, Point p);
   void ReplayMove(std::size_t index);
-  void ReplayFromStart(int32_t count);
+  // The position becomes the replay of the record's first count entries, from the nearest
+  // position known to lie on that replay.
+  void ReplayTo(int32_t count);
   // Replays the entries [from, to) onto the position, which is the replay of the first `from`
   // entries, and keeps the checkpoints passed. libertyWritten says whether that replay wrote
   // the remembered liberty; the answer is the same after the entries.

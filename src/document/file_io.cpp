@@ -48,7 +48,8 @@ std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat* info
                                                  std::size_t maxBytes, FileError* error) {
   constexpr std::size_t kStep = 65536;
   std::size_t expected = kStep;
-  if (info != nullptr && S_ISREG(info->st_mode) && info->st_size > 0) {
+  const bool sized = info != nullptr && S_ISREG(info->st_mode) && info->st_size > 0;
+  if (sized) {
     expected = static_cast<std::size_t>(info->st_size) + 1;
   }
   std::vector<uint8_t> bytes(std::min(expected, maxBytes));
@@ -69,6 +70,11 @@ std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat* info
       break;
     }
     filled += static_cast<std::size_t>(n);
+    // A regular file that tells its size and gives less than was asked for (its size and one
+    // byte) is at its end: no read to learn it. Files of /proc tell no size and come in pieces.
+    if (sized && filled < bytes.size()) {
+      break;
+    }
   }
   bytes.resize(filled);
   return bytes;
@@ -292,14 +298,11 @@ namespace {
 bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, WriteOptions options,
                   FileError* error) {
   // Replace the file a link points to, not the link; keep an existing file's mode, and refuse
-  // one that may not be written, as writing into it would.
+  // one that may not be written, as writing into it would. A file that may replace nothing
+  // needs no look first: the link that names it fails with EEXIST when anything has the name.
   std::string target = path;
   struct stat existing {};
-  bool exists = ::lstat(path.c_str(), &existing) == 0;
-  if (exists && !options.replace) {
-    errno = EEXIST;
-    return Fail(error);
-  }
+  bool exists = options.replace && ::lstat(path.c_str(), &existing) == 0;
   if (exists && S_ISLNK(existing.st_mode)) {
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
       target = resolved;

@@ -1,7 +1,44 @@
 #include "document/replay_checkpoints.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
+
+namespace {
+
+const BoardGrid& EmptyBoard(BoardSize size) {
+  static const auto boards = [] {
+    std::array<BoardGrid, 3> made;
+    ResetBoard(made[0], BoardSize::Lines9);
+    ResetBoard(made[1], BoardSize::Lines13);
+    ResetBoard(made[2], BoardSize::Lines19);
+    return made;
+  }();
+  return boards[size == BoardSize::Lines9 ? 0 : size == BoardSize::Lines13 ? 1 : 2];
+}
+
+}  // namespace
+
+ReplayCheckpoint ReplayCheckpoint::Of(const BoardGrid& board, BoardSize size,
+                                      const ChainList& chains, bool libertyWritten,
+                                      int32_t libertyX, int32_t libertyY) {
+  ReplayCheckpoint checkpoint{{}, FlatChains::Of(chains), libertyWritten, libertyX, libertyY};
+  const BoardGrid& empty = EmptyBoard(size);
+  for (std::size_t i = 0; i < board.cells.size(); ++i) {
+    if (board.cells[i] != empty.cells[i]) {
+      checkpoint.cells.push_back({static_cast<uint16_t>(i), board.cells[i]});
+    }
+  }
+  return checkpoint;
+}
+
+void ReplayCheckpoint::Restore(BoardGrid& board, BoardSize size, ChainList& chains) const {
+  board = EmptyBoard(size);
+  for (const Cell& cell : cells) {
+    board.cells[cell.index] = cell.state;
+  }
+  chains.Assign(this->chains);
+}
 
 void ReplayCheckpoints::Forget(const MoveRecord& record, BoardSize size, bool automaticCapture) {
   if (size != m_size || automaticCapture != m_automaticCapture) {

@@ -3,19 +3,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "document/move_record.h"
 #include "rules/board_grid.h"
 #include "rules/chain_list.h"
 
-// A position met on the replay from the first move, with the remembered single liberty when
-// the replay had written one.
+// A position met on the replay from the first move, kept as what it holds: the cells that
+// differ from the empty board of its size, the chains in flat form, and the remembered single
+// liberty when the replay had written one: an early position costs little, and none holds
+// the chain list's index of the whole grid.
 struct ReplayCheckpoint {
-  BoardGrid board;
-  ChainList chains;
+  struct Cell {
+    uint16_t index;  // x * 22 + y
+    PointState state;
+  };
+  std::vector<Cell> cells;
+  FlatChains chains;
   bool libertyWritten = false;
   int32_t libertyX = 0;
   int32_t libertyY = 0;
+
+  static ReplayCheckpoint Of(const BoardGrid& board, BoardSize size, const ChainList& chains,
+                             bool libertyWritten, int32_t libertyX, int32_t libertyY);
+  // Puts the position on the board and into the chain list (not the liberty).
+  void Restore(BoardGrid& board, BoardSize size, ChainList& chains) const;
 };
 
 // The positions the replay from the first move passes every Spacing() entries, so that a step

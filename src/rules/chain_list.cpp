@@ -235,3 +235,31 @@ void ChainList::Clear() {
   m_index.fill({});
   Changed();
 }
+
+FlatChains FlatChains::Of(const ChainList& list) {
+  FlatChains flat;
+  flat.ends.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    flat.points.insert(flat.points.end(), list[i].begin(), list[i].end());
+    flat.ends.push_back(static_cast<uint32_t>(flat.points.size()));
+  }
+  return flat;
+}
+
+void ChainList::Assign(const FlatChains& flat) {
+  // The chains already allocated take the new points, as a copy does.
+  m_chains.resize(flat.ends.size());
+  uint32_t begin = 0;
+  for (std::size_t i = 0; i < m_chains.size(); ++i) {
+    const auto first = flat.points.begin() + begin;
+    const auto last = flat.points.begin() + flat.ends[i];
+    if (m_chains[i]) {
+      m_chains[i]->assign(first, last);
+    } else {
+      m_chains[i] = std::make_unique<Chain>(first, last);
+    }
+    begin = flat.ends[i];
+  }
+  Reindex();
+  Changed();
+}

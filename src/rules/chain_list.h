@@ -14,6 +14,17 @@ using Chain = std::vector<Point>;
 
 bool ChainLists(const Chain& chain, Point p);
 
+class ChainList;
+
+// A chain list as two flat arrays, a few blocks however many chains it holds: every chain's
+// points in list order, chain i ending before ends[i].
+struct FlatChains {
+  std::vector<Point> points;
+  std::vector<uint32_t> ends;
+
+  static FlatChains Of(const ChainList& list);
+};
+
 // The ordered list of chains that the capture rules keep. The chain most recently created or
 // extended is at the tail; the capture pass walks from head to tail, so the order matters.
 //
@@ -80,6 +91,8 @@ class ChainList {
   // Puts new chains where the chain at index stood, in their order.
   void ReplaceAt(std::size_t index, std::vector<Chain> replacements);
   void Clear();
+  // The chains of the flat form, in its order.
+  void Assign(const FlatChains& flat);
 
  private:
   static constexpr std::size_t kCells = kGridSide * kGridSide;

@@ -7,7 +7,10 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <deque>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "tool/arrange_file.h"
@@ -78,61 +81,6 @@ class StopSignals {
   struct sigaction m_savedTerm {};
 };
 
-// Works the files off with a pool of threads, each taking the next file in turn; the results
-// stand at the files' places, so nothing depends on which thread took which file.
-std::vector<ArrangedFile> ArrangeAll(const std::vector<ArrangeJob>& jobs,
-                                     const ArrangeOptions& options, std::ostream& err) {
-  std::vector<ArrangedFile> results(jobs.size());
-  InputIdentities inputs(jobs);
-  std::atomic<std::size_t> next{0};
-  std::atomic<std::size_t> done{0};
-  std::mutex mutex;
-  std::condition_variable finished;
-  const unsigned workerCount = static_cast<unsigned>(
-      std::max<std::size_t>(1, std::min<std::size_t>(jobs.size(), options.jobs)));
-  unsigned running = workerCount;
-
-  // Files are taken a run at a time: neighbours in the plan share a folder, and workers that
-  // create files in different folders wait less for each other in the file system.
-  constexpr std::size_t kRun = 32;
-  const auto work = [&] {
-    CClientDoc doc;
-    for (std::size_t first = next.fetch_add(kRun); first < jobs.size();
-         first = next.fetch_add(kRun)) {
-      const std::size_t end = std::min(first + kRun, jobs.size());
-      for (std::size_t i = first; i < end; ++i) {
-        if (g_stopSignal != 0) {
-          results[i].failure = ArrangeFailure::Interrupted;
-        } else {
-          results[i] = ArrangeFile(doc, jobs[i], options.size, options.outputs, inputs);
-        }
-        ++done;
-      }
-    }
-    const std::lock_guard lock(mutex);
-    --running;
-    finished.notify_one();
-  };
-  std::vector<std::thread> workers;
-  for (unsigned w = 0; w < workerCount; ++w) {
-    workers.emplace_back(work);
-  }
-  if (options.progress) {
-    // Only this thread draws: at once, then every tenth of a second until the workers end.
-    ProgressBar bar(err, jobs.size());
-    std::unique_lock lock(mutex);
-    do {
-      bar.Draw(done);
-    } while (
-        !finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; }));
-    bar.Clear();
-  }
-  for (std::thread& worker : workers) {
-    worker.join();
-  }
-  return results;
-}
-
 struct Summary {
   std::size_t games = 0;
   std::size_t moves = 0;
@@ -142,39 +90,203 @@ struct Summary {
   std::size_t notTaken = 0;
 };
 
+// A file that failed or whose setup stones are left out: the report names it.
+bool IsNamed(const ArrangedFile& file) {
+  return file.setupStones ||
+         (file.failure != ArrangeFailure::None && file.failure != ArrangeFailure::Interrupted);
+}
+
+// Names the file on err where it must be named, and counts it.
+void Report(const ArrangeJob& job, const ArrangedFile& file, Summary& summary, std::ostream& err) {
+  if (file.failure == ArrangeFailure::Interrupted) {
+    ++summary.notTaken;
+    return;
+  }
+  if (file.failure != ArrangeFailure::None) {
+    err << "kavo-tool arrange: " << job.input << ": " << FailureText(job, file) << '\n';
+    ++summary.failed;
+    return;
+  }
+  if (file.setupStones) {
+    err << "kavo-tool arrange: " << SetupStonesWarning(job.input) << '\n';
+    ++summary.setupStones;
+  }
+  ++summary.games;
+  summary.moves += file.moves;
+  summary.passes += file.passes;
+}
+
+// Files are handed to the workers a run at a time: neighbours in the plan share a folder, and
+// workers that create files in different folders wait less for each other in the file system.
+constexpr std::size_t kRun = 32;
+
+struct Run {
+  std::vector<ArrangeJob> jobs;
+  std::vector<ArrangedFile> results;
+  bool done = false;
+};
+
+// Works the files off with a pool of threads as the plan finds them. This thread walks the
+// plan a bounded number of runs ahead of the workers and reports the runs in the plan's order
+// as they are done, so the report does not depend on which thread took which file, and the
+// memory does not depend on the number of files.
+class ArrangePool {
+ public:
+  ArrangePool(const ArrangeOptions& options, InputIdentities& inputs, unsigned workerCount)
+      : m_options(options), m_inputs(inputs) {
+    for (unsigned w = 0; w < workerCount; ++w) {
+      m_workers.emplace_back([this] { Work(); });
+    }
+  }
+  ~ArrangePool() {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_closing = true;
+    }
+    m_wanted.notify_all();
+    for (std::thread& worker : m_workers) {
+      worker.join();
+    }
+  }
+  ArrangePool(const ArrangePool&) = delete;
+  ArrangePool& operator=(const ArrangePool&) = delete;
+
+  void Give(std::unique_ptr<Run> run) {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_queued.push_back(run.get());
+      m_runs.push_back(std::move(run));
+    }
+    m_wanted.notify_one();
+  }
+  std::size_t InHand() const { return m_runs.size(); }
+  // The oldest run once it is done, or nothing after the wait; null when no run is in hand.
+  std::unique_ptr<Run> TakeOldest(std::chrono::milliseconds wait) {
+    std::unique_lock lock(m_mutex);
+    if (m_runs.empty() ||
+        !m_finished.wait_for(lock, wait, [this] { return m_runs.front()->done; })) {
+      return nullptr;
+    }
+    std::unique_ptr<Run> run = std::move(m_runs.front());
+    m_runs.pop_front();
+    return run;
+  }
+  std::size_t FilesDone() const { return m_filesDone; }
+
+ private:
+  void Work() {
+    CClientDoc doc;
+    std::unique_lock lock(m_mutex);
+    while (true) {
+      m_wanted.wait(lock, [this] { return m_closing || !m_queued.empty(); });
+      if (m_queued.empty()) {
+        return;
+      }
+      Run& run = *m_queued.front();
+      m_queued.pop_front();
+      lock.unlock();
+      run.results.resize(run.jobs.size());
+      for (std::size_t i = 0; i < run.jobs.size(); ++i) {
+        if (g_stopSignal != 0) {
+          run.results[i].failure = ArrangeFailure::Interrupted;
+        } else {
+          run.results[i] =
+              ArrangeFile(doc, run.jobs[i], m_options.size, m_options.outputs, m_inputs);
+        }
+        ++m_filesDone;
+      }
+      lock.lock();
+      run.done = true;
+      m_finished.notify_one();
+    }
+  }
+
+  const ArrangeOptions& m_options;
+  InputIdentities& m_inputs;
+  std::mutex m_mutex;
+  std::condition_variable m_wanted;
+  std::condition_variable m_finished;
+  std::deque<std::unique_ptr<Run>> m_runs;  // in the plan's order
+  std::deque<Run*> m_queued;                // not taken by a worker yet
+  bool m_closing = false;
+  std::atomic<std::size_t> m_filesDone{0};
+  std::vector<std::thread> m_workers;
+};
+
+// The number of files of the plan, for the progress bar: a walk of its own, which lists the
+// folders once more but keeps nothing.
+std::size_t CountFiles(const ArrangeOptions& options) {
+  ArrangePlan plan(options.inputs, options.outputs);
+  ArrangeJob job;
+  std::size_t files = 0;
+  while (plan.Next(job)) {
+    ++files;
+  }
+  return files;
+}
+
+Summary ArrangeAll(ArrangePlan& plan, const ArrangeOptions& options, std::ostream& err) {
+  InputIdentities inputs(options.inputs, options.outputs);
+  const unsigned workerCount = std::max(1u, options.jobs);
+  // Enough runs in hand that no worker waits for the next.
+  const std::size_t runsAhead = 4 * std::size_t{workerCount};
+  std::optional<ProgressBar> bar;
+  if (options.progress) {
+    bar.emplace(err, CountFiles(options));
+  }
+  Summary summary;
+  ArrangePool pool(options, inputs, workerCount);
+  bool planned = false;
+  while (!planned || pool.InHand() > 0) {
+    while (!planned && pool.InHand() < runsAhead && g_stopSignal == 0) {
+      auto run = std::make_unique<Run>();
+      ArrangeJob job;
+      while (run->jobs.size() < kRun && plan.Next(job)) {
+        run->jobs.push_back(std::move(job));
+      }
+      planned = run->jobs.size() < kRun;
+      if (!run->jobs.empty()) {
+        pool.Give(std::move(run));
+      }
+    }
+    if (bar) {
+      // Drawn at once, then every tenth of a second, and again after the lines of a report.
+      bar->Draw(pool.FilesDone());
+    }
+    const std::unique_ptr<Run> run = pool.TakeOldest(std::chrono::milliseconds(100));
+    if (run == nullptr) {
+      planned = planned || (g_stopSignal != 0 && pool.InHand() == 0);
+      continue;
+    }
+    if (bar && std::any_of(run->results.begin(), run->results.end(), IsNamed)) {
+      bar->Clear();
+    }
+    for (std::size_t i = 0; i < run->jobs.size(); ++i) {
+      Report(run->jobs[i], run->results[i], summary, err);
+    }
+  }
+  if (bar) {
+    bar->Clear();
+  }
+  // A stopped run names how many files it did not take, the ones not planned yet among them.
+  ArrangeJob job;
+  while (g_stopSignal != 0 && plan.Next(job)) {
+    ++summary.notTaken;
+  }
+  return summary;
+}
+
 }  // namespace
 
 int RunArrange(const ArrangeOptions& options, std::ostream& out, std::ostream& err) {
   const auto start = std::chrono::steady_clock::now();
-  const ArrangePlan plan = PlanArrangement(options.inputs, options.outputs);
-  if (!plan.error.empty()) {
-    err << "kavo-tool arrange: " << plan.error << '\n';
+  ArrangePlan plan(options.inputs, options.outputs);
+  if (!plan.Error().empty()) {
+    err << "kavo-tool arrange: " << plan.Error() << '\n';
     return kUsageError;
   }
   const StopSignals stopSignals;
-  const std::vector<ArrangedFile> results = ArrangeAll(plan.jobs, options, err);
-
-  Summary summary;
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    const ArrangedFile& file = results[i];
-    if (file.failure == ArrangeFailure::Interrupted) {
-      ++summary.notTaken;
-      continue;
-    }
-    if (file.failure != ArrangeFailure::None) {
-      err << "kavo-tool arrange: " << plan.jobs[i].input << ": " << FailureText(plan.jobs[i], file)
-          << '\n';
-      ++summary.failed;
-      continue;
-    }
-    if (file.setupStones) {
-      err << "kavo-tool arrange: " << SetupStonesWarning(plan.jobs[i].input) << '\n';
-      ++summary.setupStones;
-    }
-    ++summary.games;
-    summary.moves += file.moves;
-    summary.passes += file.passes;
-  }
+  const Summary summary = ArrangeAll(plan, options, err);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   char time[32];
   std::snprintf(time, sizeof time, "%.2f s", seconds.count());

@@ -50,7 +50,9 @@ ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<B
     result.reason = job.reason;
     return result;
   }
-  if (inputs.IsInput(job.output)) {
+  // An output that may replace a file must not replace an input. One that may not is never
+  // written over an existing file; only its failure must then say whether that is an input.
+  if (outputs.MayReplace() && inputs.IsInput(job.output)) {
     result.failure = ArrangeFailure::OutputIsInput;
     return result;
   }
@@ -74,8 +76,13 @@ ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<B
   result.passes = ArrangeGoRecord(doc).passesMade;
   if (!WriteOutput(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
     const bool exists = error.kind == FileError::Kind::System && error.code == EEXIST;
-    result.failure = exists ? ArrangeFailure::OutputExists : ArrangeFailure::CannotWrite;
-    result.reason = exists ? std::string() : DescribeFileError(error);
+    if (exists) {
+      result.failure =
+          inputs.IsInput(job.output) ? ArrangeFailure::OutputIsInput : ArrangeFailure::OutputExists;
+    } else {
+      result.failure = ArrangeFailure::CannotWrite;
+      result.reason = DescribeFileError(error);
+    }
   }
   return result;
 }

@@ -1,10 +1,8 @@
 #include "tool/arrange_plan.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <string_view>
 #include <system_error>
-#include <unordered_set>
 #include <utility>
 
 #include "document/file_io.h"
@@ -29,14 +27,12 @@ std::string OutputPath(const fs::path& input, const fs::path& relative,
   return fs::path(input).replace_extension(outputs.sgf ? ".arranged.sgf" : ".kvo").string();
 }
 
-// The output of a file found below a folder given with --out-dir: the folder's path joined
-// with the file's relative path as the path library would, the extension (".sgf" in some
-// case, which is how the file was found) replaced; built as text, since a plan of 100,000
-// files feels every path object.
-std::string FolderOutput(const std::string& folderPrefix, const std::string& relative, bool sgf) {
-  std::string output = folderPrefix + relative;
-  output.replace(output.size() - 4, 4, sgf ? ".sgf" : ".kvo");
-  return output;
+// The path of a file found below a folder (".sgf" in some case, which is how the file was
+// found) with that extension replaced; built as text, since a collection feels every path
+// object.
+std::string ReplaceSgfExtension(std::string path, std::string_view extension) {
+  path.replace(path.size() - 4, 4, extension);
+  return path;
 }
 
 // A folder's path as the start of the paths below it.
@@ -65,110 +61,172 @@ bool IsPlainAbsolute(std::string_view path) {
   return true;
 }
 
-// What a folder holds for the plan, sorted by path so the order is the same on every file
-// system: its SGF files, and the folders below it that cannot be listed, with the reason.
-// Plain strings: a path object keeps its parts too, which a collection of 100,000 files would
-// feel.
-struct FolderEntry {
-  std::string path;
-  std::string unreadable;  // the reason, for a folder that cannot be listed
-  friend bool operator<(const FolderEntry& a, const FolderEntry& b) { return a.path < b.path; }
-};
-
-// Nothing when the folder itself cannot be listed (the reason in `reason`). Links to folders
-// are not followed, so a link cannot lead the search in a circle.
-std::optional<std::vector<FolderEntry>> SgfFilesBelow(const fs::path& folder, std::string& reason) {
-  std::vector<FolderEntry> entries;
-  std::vector<fs::path> pending{folder};
-  while (!pending.empty()) {
-    const fs::path current = std::move(pending.back());
-    pending.pop_back();
-    std::error_code ec;
-    fs::directory_iterator it(current, ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-      std::error_code typeError;
-      if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
-        pending.push_back(it->path());
-      } else if (it->is_regular_file(typeError) && IsSgfPath(it->path())) {
-        entries.push_back({it->path().string(), {}});
-      }
-    }
-    if (ec) {
-      const std::string why = DescribeFileError(FileError::System(ec.value()));
-      if (current == folder) {
-        reason = why;
-        return std::nullopt;
-      }
-      entries.push_back({current.string(), why});
-    }
-  }
-  std::sort(entries.begin(), entries.end());
-  return entries;
-}
-
-// Marks every job whose output an earlier job already has. Paths are compared as written,
-// made absolute and normal; the check against the input files themselves is made when the
-// file is written.
-void MarkTakenOutputs(std::vector<ArrangeJob>& jobs) {
-  std::error_code ignored;
-  const fs::path cwd = fs::current_path(ignored);
-  std::unordered_set<std::string> seen;
-  for (ArrangeJob& job : jobs) {
-    if (job.failure != ArrangeFailure::None) {
-      continue;
-    }
-    std::string key = !job.output.empty() && job.output[0] == '/'
-                          ? job.output
-                          : AsPrefix(cwd.string()) + job.output;
-    if (!IsPlainAbsolute(key)) {
-      key = fs::path(key).lexically_normal().string();
-    }
-    if (!seen.insert(std::move(key)).second) {
-      job.failure = ArrangeFailure::OutputTaken;
-    }
-  }
+std::string FolderError(const std::error_code& ec) {
+  return DescribeFileError(FileError::System(ec.value()));
 }
 
 }  // namespace
 
-ArrangePlan PlanArrangement(const std::vector<std::string>& inputs, const ArrangeOutputs& outputs) {
-  ArrangePlan plan;
+ArrangePlan::ArrangePlan(std::vector<std::string> inputs, ArrangeOutputs outputs)
+    : m_inputs(std::move(inputs)), m_outputs(std::move(outputs)) {
   std::error_code ec;
-  if (outputs.file && (inputs.size() != 1 || fs::is_directory(inputs.front(), ec))) {
-    plan.error = "-o names the output of exactly one input file; use --out-dir for more";
-    return plan;
+  if (m_outputs.file && (m_inputs.size() != 1 || fs::is_directory(m_inputs.front(), ec))) {
+    m_error = "-o names the output of exactly one input file; use --out-dir for more";
+    m_inputs.clear();
+    return;
   }
-  for (const std::string& input : inputs) {
-    if (!fs::is_directory(input, ec)) {
-      const fs::path path(input);
-      plan.jobs.push_back({input, OutputPath(path, path.filename(), outputs), {}, {}});
-      continue;
-    }
-    std::string reason;
-    std::optional<std::vector<FolderEntry>> entries = SgfFilesBelow(input, reason);
-    if (!entries) {
-      plan.jobs.push_back({input, std::string(), ArrangeFailure::CannotRead, reason});
-      continue;
-    }
-    const std::string inputPrefix = AsPrefix(input);
-    const std::string folderPrefix = outputs.folder ? AsPrefix(*outputs.folder) : std::string();
-    for (FolderEntry& entry : *entries) {
-      if (!entry.unreadable.empty()) {
-        plan.jobs.push_back({std::move(entry.path), std::string(), ArrangeFailure::CannotRead,
-                             std::move(entry.unreadable)});
-        continue;
-      }
-      std::string& file = entry.path;
-      std::string output;
-      if (outputs.folder && file.starts_with(inputPrefix)) {
-        output = FolderOutput(folderPrefix, file.substr(inputPrefix.size()), outputs.sgf);
-      } else {
-        const fs::path path(file);
-        output = OutputPath(path, path.lexically_relative(input), outputs);
-      }
-      plan.jobs.push_back({std::move(file), std::move(output), {}, {}});
+  m_rememberOutputs = m_inputs.size() > 1;
+  if (m_rememberOutputs) {
+    m_cwd = AsPrefix(fs::current_path(ec).string());
+  }
+}
+
+bool ArrangePlan::Next(ArrangeJob& job) {
+  job = ArrangeJob{};
+  while (!m_folders.empty() || m_nextInput < m_inputs.size()) {
+    if (m_folders.empty() ? NextInput(job) : NextBelowFolder(job)) {
+      MarkTaken(job);
+      return true;
     }
   }
-  MarkTakenOutputs(plan.jobs);
-  return plan;
+  return false;
+}
+
+bool ArrangePlan::NextInput(ArrangeJob& job) {
+  const std::string& input = m_inputs[m_nextInput++];
+  std::error_code ec;
+  if (!fs::is_directory(input, ec)) {
+    const fs::path path(input);
+    job.input = input;
+    job.output = OutputPath(path, path.filename(), m_outputs);
+    return true;
+  }
+  std::string reason;
+  if (!Enter(input, reason)) {
+    job.input = input;
+    job.failure = ArrangeFailure::CannotRead;
+    job.reason = std::move(reason);
+    return true;
+  }
+  m_inputFolder = input;
+  m_inputPrefix = AsPrefix(input);
+  return false;
+}
+
+// Entries sort as the paths below the folder sort: a folder that can be listed by its name and
+// a '/', so that its files come where their paths would; a file, or a folder that cannot be
+// listed (a job of its own), by its name alone. Links to folders are not followed, so a link
+// cannot lead the walk in a circle.
+bool ArrangePlan::Enter(const fs::path& folder, std::string& reason) {
+  OpenFolder open{folder, {}, 0};
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    std::string name = it->path().filename().string();
+    if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
+      open.entries.push_back({std::move(name) + '/', {}, true, false});
+    } else if (it->is_regular_file(typeError) && IsSgfPath(it->path())) {
+      open.entries.push_back({std::move(name), {}, false, false});
+    }
+  }
+  if (ec) {
+    reason = FolderError(ec);
+    return false;
+  }
+  std::vector<FolderEntry>& entries = open.entries;
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.key < b.key; });
+  // A folder whose name some file's name continues with a character before '/' ("games" and
+  // "games.sgf") would sort after that file if it cannot be listed: it is tried now.
+  bool moved = false;
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    FolderEntry& entry = entries[i];
+    const std::string_view name = std::string_view(entry.key).substr(0, entry.key.size() - 1);
+    if (!entry.folder || entries[i - 1].key <= name) {
+      continue;
+    }
+    std::error_code listError;
+    fs::directory_iterator probe(folder / name, listError);
+    if (listError) {
+      entry.key = std::string(name);
+      entry.unreadable = FolderError(listError);
+      moved = true;
+    }
+  }
+  if (moved) {
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.key < b.key; });
+  }
+  // Files whose names differ only in the case of ".sgf" have one output: the first keeps it.
+  std::vector<std::pair<std::string_view, std::size_t>> stems;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].folder) {
+      const std::string_view key = entries[i].key;
+      stems.emplace_back(key.substr(0, key.size() - 4), i);
+    }
+  }
+  std::sort(stems.begin(), stems.end());
+  for (std::size_t i = 1; i < stems.size(); ++i) {
+    if (stems[i].first == stems[i - 1].first) {
+      entries[stems[i].second].outputTaken = true;
+    }
+  }
+  m_folders.push_back(std::move(open));
+  return true;
+}
+
+bool ArrangePlan::NextBelowFolder(ArrangeJob& job) {
+  OpenFolder& current = m_folders.back();
+  if (current.next == current.entries.size()) {
+    m_folders.pop_back();
+    return false;
+  }
+  FolderEntry& entry = current.entries[current.next++];
+  if (entry.folder) {
+    std::string_view name = entry.key;
+    if (name.ends_with('/')) {
+      name.remove_suffix(1);
+    }
+    const fs::path path = current.path / name;
+    std::string reason = std::move(entry.unreadable);
+    if (!reason.empty() || !Enter(path, reason)) {
+      job.input = path.string();
+      job.failure = ArrangeFailure::CannotRead;
+      job.reason = std::move(reason);
+      return true;
+    }
+    return false;
+  }
+  std::string file = (current.path / entry.key).string();
+  if (m_outputs.folder && file.starts_with(m_inputPrefix)) {
+    job.output =
+        ReplaceSgfExtension(AsPrefix(*m_outputs.folder) + file.substr(m_inputPrefix.size()),
+                            m_outputs.sgf ? ".sgf" : ".kvo");
+  } else if (m_outputs.folder) {
+    const fs::path path(file);
+    job.output = OutputPath(path, path.lexically_relative(m_inputFolder), m_outputs);
+  } else {
+    job.output = ReplaceSgfExtension(file, m_outputs.sgf ? ".arranged.sgf" : ".kvo");
+  }
+  job.input = std::move(file);
+  if (entry.outputTaken) {
+    job.failure = ArrangeFailure::OutputTaken;
+  }
+  return true;
+}
+
+// Paths are compared as written, made absolute and normal; the check against the input files
+// themselves is made when the file is written.
+void ArrangePlan::MarkTaken(ArrangeJob& job) {
+  if (!m_rememberOutputs || job.failure != ArrangeFailure::None) {
+    return;
+  }
+  std::string key = !job.output.empty() && job.output[0] == '/' ? job.output : m_cwd + job.output;
+  if (!IsPlainAbsolute(key)) {
+    key = fs::path(key).lexically_normal().string();
+  }
+  if (!m_outputsSeen.insert(std::move(key)).second) {
+    job.failure = ArrangeFailure::OutputTaken;
+  }
 }

@@ -10,7 +10,9 @@ bool InputIdentities::IsInput(const std::string& path) {
     return false;
   }
   std::call_once(m_read, [this] {
-    for (const ArrangeJob& job : m_jobs) {
+    ArrangePlan plan(m_inputs, m_outputs);
+    ArrangeJob job;
+    while (plan.Next(job)) {
       struct stat input {};
       if (::stat(job.input.c_str(), &input) == 0) {
         m_ids.emplace_back(input.st_dev, input.st_ino);

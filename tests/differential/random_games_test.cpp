@@ -11,6 +11,7 @@
 
 #include "differential/game_pair.h"
 #include "document/file_io.h"
+#include "document/record_file.h"
 #include "sgf/sgf_commands.h"
 #include "support/temp_dir.h"
 
@@ -231,6 +232,51 @@ TEST(DifferentialTest, RandomGamesMatchTheReference) {
     RandomGames game(seed, dir);
     const int actions = 30 + static_cast<int>(seed * 7919u % 160u);
     ASSERT_TRUE(game.Run(actions)) << "game seed " << seed;
+  }
+}
+
+// A record of more entries than the kept positions cover at their first spacing, opened in
+// both and walked mostly by jumps: runs to the end and back to the start, steps and tens, so
+// that kept positions are made, thinned out and taken as starting points of later replays.
+TEST(DifferentialTest, JumpsThroughALongRecordMatchTheReference) {
+  const TempDir dir;
+  std::mt19937 random(77);
+  MoveRecord record;
+  for (int i = 0; i < 2100; ++i) {
+    // Any point, taken or not (the record is the truth), and now and then a pass.
+    record.Append(random() % 40 == 0 ? PassPoint(BoardSize::Lines19)
+                                     : Point{1 + static_cast<int32_t>(random() % 19),
+                                             1 + static_cast<int32_t>(random() % 19)});
+  }
+  const std::string path = dir.File("long.kvo");
+  WriteBytes(path, StoreRecord(record));
+  GamePair pair;
+  const auto both = [&](auto act) {
+    act(pair.play);
+    act(pair.ref);
+  };
+  both([&](auto& play) {
+    play.OnBoardSize(BoardSize::Lines19);
+    play.OnFileOpen(path);
+  });
+  for (int i = 0; i < 80; ++i) {
+    const uint32_t roll = random() % 100;
+    both([roll](auto& play) {
+      if (roll < 30) {
+        play.OnRunToEnd();
+      } else if (roll < 45) {
+        play.OnRewindToStart();
+      } else if (roll < 70) {
+        play.OnStepBack();
+      } else if (roll < 85) {
+        play.OnStepForward();
+      } else if (roll < 95) {
+        play.OnStepBackTen();
+      } else {
+        play.OnStepForwardTen();
+      }
+    });
+    ASSERT_TRUE(SameState(pair)) << "after action " << i << " (roll " << roll << ")";
   }
 }
 

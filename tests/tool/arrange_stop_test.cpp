@@ -57,10 +57,12 @@ class ArrangeStop : public testing::Test {
   TempDir m_dir;
 };
 
-// A subfolder that may not be listed is named and skipped; everything else is arranged.
+// A subfolder that may not be listed is named and skipped, in the place of its path among the
+// files (before "locked.sgf", where its files would come after); everything else is arranged.
 TEST_F(ArrangeStop, AnUnreadableSubfolderIsNamedAndTheRestArranged) {
   WriteText(m_dir.File("games/a.sgf"), Game(1));
   WriteText(m_dir.File("games/locked/b.sgf"), Game(2));
+  WriteText(m_dir.File("games/locked.sgf"), "no game");
   WriteText(m_dir.File("games/z/c.sgf"), Game(3));
   chmod(m_dir.File("games/locked").c_str(), 0);
   chmod(m_dir.Path().c_str(), 0755);
@@ -72,9 +74,11 @@ TEST_F(ArrangeStop, AnUnreadableSubfolderIsNamedAndTheRestArranged) {
   chmod(m_dir.File("games/locked").c_str(), 0755);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "kavo-tool arrange: " + m_dir.File("games/locked") +
-                         ": cannot be read: permission denied\n");
+                         ": cannot be read: permission denied\n"
+                         "kavo-tool arrange: " +
+                         m_dir.File("games/locked.sgf") + ": holds no SGF game\n");
   EXPECT_NE(run.out.find("games arranged: 2\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("files failed: 1\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("files failed: 2\n"), std::string::npos) << run.out;
   const std::map<std::string, Bytes> outputs = FilesBelow(m_dir.File("out"));
   EXPECT_EQ(outputs.size(), 2u);
   EXPECT_TRUE(outputs.contains("a.kvo"));

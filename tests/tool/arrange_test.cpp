@@ -161,6 +161,28 @@ TEST_F(Arrange, FailingFilesAreNamedInTheOrderOfTheInputs) {
   EXPECT_EQ(run.err, expected);
 }
 
+// The files below a folder are taken in the order of their paths, whatever folder holds them
+// ('-' < '.' < '/'), and of two names that differ only in the case of ".sgf" the first keeps
+// the output.
+TEST_F(Arrange, FilesAreTakenInTheOrderOfTheirPaths) {
+  for (const char* name : {"b.sgf", "b/x.sgf", "b-c.sgf"}) {
+    WriteText(m_dir.File(std::string("order/") + name), "");
+  }
+  WriteText(m_dir.File("order/a.sgf"), kCaptureGame);
+  WriteText(m_dir.File("order/a.SGF"), "(;GM[1];B[dd];W[]\n;B[tt];W[pp])");
+  const ToolRun run = RunTool({"arrange", m_dir.File("order"), "--out-dir", m_out, "-j", "2"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(SummaryWithoutTime(run.out), Summary(1, 4, 1, 0, 4));
+  std::string expected = "kavo-tool arrange: " + m_dir.File("order/a.sgf") + ": its output " +
+                         m_out + "/a.kvo is the output of an earlier input\n";
+  for (const char* name : {"b-c.sgf", "b.sgf", "b/x.sgf"}) {
+    expected +=
+        "kavo-tool arrange: " + m_dir.File(std::string("order/") + name) + ": holds no SGF game\n";
+  }
+  EXPECT_EQ(run.err, expected);
+  EXPECT_EQ(FilesBelow(m_out), (std::map<std::string, Bytes>{{"a.kvo", kPassRecord}}));
+}
+
 // Real games as well as the hand-made ones: the outputs, the report and the summary are the
 // same whatever the number of jobs.
 TEST_F(Arrange, OutputsDoNotDependOnTheNumberOfJobs) {
