@@ -22,12 +22,15 @@ bool CClientApp::InitInstance(std::unique_ptr<CDialogs> dialogs) {
     installTranslator(&m_translator);
   }
   m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
+  // The user's kavo.ini, in the configuration folder of the desktop (~/.config/kavo).
+  m_frame->EnableSettings(std::make_unique<QSettings>(
+      QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kavo"), QStringLiteral("kavo")));
   const KavoArguments arguments = ParseKavoArguments(QCoreApplication::arguments());
-  std::optional<QString> environment;
-  if (qEnvironmentVariableIsSet(kEngineVariable)) {
-    environment = qEnvironmentVariable(kEngineVariable);
+  // An engine named for this run wins over the one of the settings.
+  const QString environment = qEnvironmentVariable(kEngineVariable);
+  if (arguments.engine || !environment.isEmpty()) {
+    m_frame->SetEngineCommand(EngineCommandText(arguments.engine, environment));
   }
-  m_frame->SetEngineCommand(EngineCommandText(arguments.engine, environment));
   // A record named on the command line is what the user asked for: a game left behind waits for
   // a start without one.
   m_frame->EnableRecovery(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/engine_settings.h"
 #include "play/file_commands.h"
 
 class QPrinter;
@@ -17,6 +18,10 @@ class CDialogs : public CFileDialogs {
   virtual void ExecPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) = 0;
   virtual void ExecPageSetup(QPrinter& printer) = 0;
   virtual void ShowAbout() = 0;
-  // Opens an existing page in the desktop's browser.
+  // Shows an existing help page in the program's help window.
   virtual void OpenHelpPage(const QString& path) = 0;
+  // The engine settings, starting from the choice; nothing when the user cancels.
+  // overriddenBy names the engine that --engine or KAVO_ENGINE gives this run, if any.
+  virtual std::optional<EngineChoice> ExecEngineDialog(const EngineChoice& choice,
+                                                       const QString& overriddenBy) = 0;
 };

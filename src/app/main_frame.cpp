@@ -1,16 +1,20 @@
 #include "app/main_frame.h"
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "app/help_page.h"
+#include "app/help_window.h"
 #include "app/icons.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
@@ -35,14 +39,30 @@ bool IsBarToggle(int id) {
   return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
 }
 
-QList<QKeySequence> KeysOf(int id) {
-  QList<QKeySequence> keys;
-  for (const KeyBinding& binding : KeyBindings()) {
-    if (binding.id == id) {
-      keys.append(QKeySequence(QtText(binding.keys), QKeySequence::PortableText));
-    }
-  }
-  return keys;
+// The commands whose menu item carries a check mark, and whose button stays pressed, while their
+// mode is in force.
+bool ShowsItsMode(int id) {
+  return BoardOfCommand(id) || std::ranges::find(kNumbersCommands, id) != kNumbersCommands.end() ||
+         id == ID_TOGGLE_CAPTURE_MODE || id == ID_TOGGLE_PLAY_MODE || id == ID_DELETE_CHAIN_MODE ||
+         id == ID_DELETE_STONE_MODE;
+}
+
+// The number-display command in force.
+int NumbersCommand(const CClientPlay& play) {
+  const auto* it =
+      std::ranges::find_if(kNumbersCommands, [&play](int id) { return play.IsCommandChecked(id); });
+  return it == kNumbersCommands.end() ? ID_NUMBERS_NONE : *it;
+}
+
+QKeySequence PortableKey(std::string_view keys) {
+  return QKeySequence(QtText(keys), QKeySequence::PortableText);
+}
+
+// The key that a menu item shows after its tab; empty when it shows none.
+QKeySequence MenuKey(const CommandInfo& command) {
+  const std::size_t tab = command.menuText.find('\t');
+  return tab == std::string_view::npos ? QKeySequence()
+                                       : PortableKey(command.menuText.substr(tab + 1));
 }
 
 // The local files of a drag that the window opens: records and SGF files.
@@ -65,8 +85,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
       m_dialogs(dialogs ? std::move(dialogs) : std::make_unique<CQtDialogs>(this)),
       m_fileCommands(m_play, *m_dialogs),
       m_printer(QPrinter::HighResolution),
-      m_strHelpPage(FindHelpPage(QCoreApplication::applicationDirPath())),
-      m_engineCommand(ParseEngineCommand(EngineCommandText(std::nullopt, std::nullopt))) {
+      m_strHelpPage(FindHelpPage(QCoreApplication::applicationDirPath())) {
   setWindowTitle(QtText(shell::kFrameTitle));
   setWindowIcon(ProgramIcon());
   setAcceptDrops(true);
@@ -82,9 +101,13 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
     qWarning("kavo: the engine's reply to no command is dropped: %s",
              reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)).c_str());
   };
-  m_play.m_startEngine = [this] { return StartGtpProcess(m_engineCommand); };
+  m_play.m_startEngine = [this] { return StartGtpProcess(ParseEngineCommand(EngineText())); };
   m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
   m_play.m_askSaveModified = [this] { return m_fileCommands.SaveModified(); };
+  m_fileCommands.SetLastFolder(QDir::homePath().toStdString());
+  m_fileCommands.m_documentFileUsed = [this](const std::string& path) {
+    NoteFileUsed(QString::fromStdString(path));
+  };
   CreateActions();
   CreateMenus();
   CreateToolBar();
@@ -112,15 +135,41 @@ void CMainFrame::CreateActions() {
     if (!tip.isEmpty()) {
       action->setToolTip(tip);
     }
-    action->setShortcuts(KeysOf(command.id));
-    action->setCheckable(IsBarToggle(command.id));
+    action->setCheckable(IsBarToggle(command.id) || ShowsItsMode(command.id));
     connect(action, &QAction::triggered, this, [this, id = command.id] { OnCommand(id); });
     addAction(action);
     m_actions[command.id] = action;
   }
+  // The board sizes and the number displays are each one choice of several: radio items.
+  for (const auto& ids : {std::vector<int>(kNumbersCommands.begin(), kNumbersCommands.end()),
+                          std::vector<int>{ID_BOARD_SIZE_19, ID_BOARD_SIZE_13, ID_BOARD_SIZE_9}}) {
+    auto* group = new QActionGroup(this);
+    for (const int id : ids) {
+      group->addAction(Action(id));
+    }
+  }
+  // A menu item shows the key of its text and no other: the action carries that key, and every
+  // further key is a shortcut of its own that runs the action while it is enabled.
+  for (const KeyBinding& binding : KeyBindings()) {
+    QAction* action = Action(binding.id);
+    const QKeySequence key = PortableKey(binding.keys);
+    if (key == MenuKey(*FindCommand(binding.id))) {
+      action->setShortcut(key);
+      continue;
+    }
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, action, [action] {
+      if (action->isEnabled()) {
+        action->trigger();
+      }
+    });
+  }
 }
 
 void CMainFrame::CreateMenus() {
+  // "最近文件" opens the list of the recent files.
+  m_recentMenu = new QMenu(this);
+  Action(ID_FILE_MRU_FILE1)->setMenu(m_recentMenu);
   for (const MenuInfo& info : MenuBar()) {
     QMenu* menu = menuBar()->addMenu(QtText(info.title));
     for (const int id : info.items) {
@@ -158,11 +207,95 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
   m_readyPane = new QLabel(QtText(shell::kReady), statusBar());
   statusBar()->addWidget(m_readyPane, 1);
+  m_playModePane = new QLabel(QtText(shell::kEngineModePane), statusBar());
+  m_playModePane->hide();
+  statusBar()->addPermanentWidget(m_playModePane);
   m_lockIndicators = new CLockIndicators(*statusBar());
 }
 
-void CMainFrame::SetEngineCommand(const QString& text) {
-  m_engineCommand = ParseEngineCommand(text);
+QString CMainFrame::EngineText() const {
+  return m_strEngineOverride.isEmpty() ? EngineChoiceText(m_engineChoice) : m_strEngineOverride;
+}
+
+void CMainFrame::OnEngineSettings() {
+  if (const auto choice = m_dialogs->ExecEngineDialog(m_engineChoice, m_strEngineOverride)) {
+    m_engineChoice = *choice;
+    StoreSettings();
+  }
+}
+
+void CMainFrame::EnableSettings(std::unique_ptr<QSettings> store) {
+  m_settings = std::move(store);
+  ApplySettings(ReadKeptSettings(*m_settings));
+}
+
+KeptSettings CMainFrame::CurrentSettings() const {
+  KeptSettings kept;
+  kept.geometry = saveGeometry();
+  kept.toolBar = !m_toolBar->isHidden();
+  kept.statusBar = !statusBar()->isHidden();
+  kept.numbersCommand = NumbersCommand(m_play);
+  kept.engine = m_engineChoice;
+  kept.lastFolder = QString::fromStdString(m_fileCommands.LastFolder());
+  kept.recentFiles = m_recentFiles;
+  return kept;
+}
+
+void CMainFrame::ApplySettings(const KeptSettings& kept) {
+  if (!kept.geometry.isEmpty()) {
+    restoreGeometry(kept.geometry);
+  }
+  m_toolBar->setHidden(!kept.toolBar);
+  statusBar()->setHidden(!kept.statusBar);
+  if (std::ranges::find(kNumbersCommands, kept.numbersCommand) != kNumbersCommands.end()) {
+    m_play.OnCommand(kept.numbersCommand);
+  }
+  m_engineChoice = kept.engine;
+  if (!kept.lastFolder.isEmpty() && QFileInfo(kept.lastFolder).isDir()) {
+    m_fileCommands.SetLastFolder(kept.lastFolder.toStdString());
+  }
+  m_recentFiles = kept.recentFiles;
+  FillRecentFilesMenu();
+  UpdateCommandUI();
+}
+
+void CMainFrame::StoreSettings() {
+  if (m_settings) {
+    WriteKeptSettings(*m_settings, CurrentSettings());
+  }
+}
+
+void CMainFrame::NoteFileUsed(const QString& path) {
+  m_recentFiles = WithRecentFile(m_recentFiles, QFileInfo(path).absoluteFilePath());
+  FillRecentFilesMenu();
+  StoreSettings();
+}
+
+void CMainFrame::FillRecentFilesMenu() {
+  m_recentMenu->clear();
+  for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
+    const QString& path = m_recentFiles.at(i);
+    QAction* item = m_recentMenu->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+    item->setStatusTip(QtText(StatusPrompt(*FindCommand(ID_FILE_MRU_FILE1))));
+    connect(item, &QAction::triggered, this, [this, path] { OnRecentFile(path); });
+  }
+  UpdateCommandUI();
+}
+
+// A recent file opens as Open opens it; one that can no longer be read leaves the list.
+void CMainFrame::OnRecentFile(const QString& path) {
+  if (m_play.IsBlockedByEngineTurn(ID_FILE_OPEN) || !m_fileCommands.SaveModified()) {
+    return;
+  }
+  if (!m_fileCommands.OpenPath(path.toStdString())) {
+    m_recentFiles.removeAll(path);
+    FillRecentFilesMenu();
+    StoreSettings();
+  }
+  m_view->RequestRedraw();
+  UpdateCommandUI();
+  NoteChange();
 }
 
 void CMainFrame::EnableRecovery(const QString& folder, bool offerLeftBehind, int delayMs) {
@@ -208,13 +341,19 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 }
 
 void CMainFrame::UpdateCommandUI() {
+  m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
   for (const auto& [id, action] : m_actions) {
-    if (id == ID_VIEW_TOOLBAR) {
+    if (id == ID_FILE_MRU_FILE1) {
+      action->setEnabled(!m_recentFiles.isEmpty() && !m_play.IsBlockedByEngineTurn(ID_FILE_OPEN));
+    } else if (id == ID_VIEW_TOOLBAR) {
       action->setChecked(!m_toolBar->isHidden());
     } else if (id == ID_VIEW_STATUS_BAR) {
       action->setChecked(!statusBar()->isHidden());
     } else {
       action->setEnabled(m_play.IsCommandEnabled(id));
+      if (action->isCheckable()) {
+        action->setChecked(m_play.IsCommandChecked(id));
+      }
     }
   }
 }
@@ -249,6 +388,9 @@ void CMainFrame::OnCommand(int id) {
       case ID_HELP_CONTENTS:
         OnHelp();
         break;
+      case ID_ENGINE_SETTINGS:
+        OnEngineSettings();
+        break;
       case ID_EDIT_COPY:
         OnEditCopy();
         break;
@@ -274,9 +416,11 @@ void CMainFrame::OnPrintPreview() {
 }
 
 void CMainFrame::OnHelp() {
-  if (QFileInfo::exists(m_strHelpPage)) {
-    m_dialogs->OpenHelpPage(m_strHelpPage);
+  if (!QFileInfo(m_strHelpPage).isFile()) {
+    m_dialogs->ShowMessage(HelpPageMissing(m_strHelpPage));
+    return;
   }
+  m_dialogs->OpenHelpPage(m_strHelpPage);
 }
 
 void CMainFrame::OnEditCopy() {
@@ -309,6 +453,7 @@ bool CMainFrame::OpenCommandLineFile(const QString& path) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (m_fileCommands.SaveModified()) {
+    StoreSettings();
     // Saved or let go: nothing is left to recover.
     if (m_recovery) {
       m_recovery->Discard();

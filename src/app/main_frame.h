@@ -2,13 +2,15 @@
 
 #include <QMainWindow>
 #include <QPrinter>
+#include <QSettings>
+#include <QStringList>
 #include <map>
 #include <memory>
 
 #include "app/dialogs.h"
+#include "app/kept_settings.h"
 #include "app/recovery.h"
 #include "document/client_doc.h"
-#include "engine/engine_command.h"
 #include "play/client_play.h"
 #include "play/file_commands.h"
 #include "view/client_view.h"
@@ -34,6 +36,8 @@ class CMainFrame : public QMainWindow {
   QToolBar& ToolBar() { return *m_toolBar; }
   const CLockIndicators& LockIndicators() const { return *m_lockIndicators; }
   QLabel& ReadyPane() { return *m_readyPane; }
+  // Shown in engine play: the player has Black.
+  QLabel& PlayModePane() { return *m_playModePane; }
   // The action of a command of the table; nullptr for any other id.
   QAction* Action(int id) const;
 
@@ -44,9 +48,18 @@ class CMainFrame : public QMainWindow {
   // Undo does not go back before it.
   bool OpenCommandLineFile(const QString& path);
   void SetHelpPage(const QString& path) { m_strHelpPage = path; }
-  // The GTP engine that ID_TOGGLE_PLAY_MODE starts: a program and its arguments in one text, split
-  // without a shell. GNU Go until set.
-  void SetEngineCommand(const QString& text);
+  // The GTP engine that command 32808 starts in this run, in place of the one chosen in the
+  // engine settings (--engine, KAVO_ENGINE): a program and its arguments in one text, split
+  // without a shell.
+  void SetEngineCommand(const QString& text) { m_strEngineOverride = text; }
+  // The engine command that command 32808 starts.
+  QString EngineText() const;
+  const EngineChoice& ChosenEngine() const { return m_engineChoice; }
+  // Takes what the store kept from the last run, and keeps the settings there from now on.
+  void EnableSettings(std::unique_ptr<QSettings> store);
+  // The recent files, newest first, and the menu that lists them under "最近文件".
+  const QStringList& RecentFiles() const { return m_recentFiles; }
+  QMenu& RecentFilesMenu() { return *m_recentMenu; }
   // Keeps the game, while it is not saved, in a recovery file of the folder (the program gives
   // the user's data folder), written at most once every delayMs after a change. With
   // offerLeftBehind, first offers back a game that a window left behind when it did not close
@@ -77,6 +90,14 @@ class CMainFrame : public QMainWindow {
   // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
   void ShowEngineThinking(bool thinking);
   void OfferRecovery();
+  void OnEngineSettings();
+  void OnRecentFile(const QString& path);
+  void NoteFileUsed(const QString& path);
+  void FillRecentFilesMenu();
+  KeptSettings CurrentSettings() const;
+  void ApplySettings(const KeptSettings& kept);
+  // Writes the settings to the store, when there is one.
+  void StoreSettings();
   // After anything that may have changed the game.
   void NoteChange();
 
@@ -87,10 +108,15 @@ class CMainFrame : public QMainWindow {
   CClientView* m_view = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_readyPane = nullptr;
+  QLabel* m_playModePane = nullptr;
   CLockIndicators* m_lockIndicators = nullptr;
   std::map<int, QAction*> m_actions;
+  QMenu* m_recentMenu = nullptr;
   QPrinter m_printer;
   QString m_strHelpPage;
-  EngineCommand m_engineCommand;
+  EngineChoice m_engineChoice;
+  QString m_strEngineOverride;
+  QStringList m_recentFiles;
+  std::unique_ptr<QSettings> m_settings;
   std::unique_ptr<CRecovery> m_recovery;
 };

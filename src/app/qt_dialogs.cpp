@@ -1,14 +1,13 @@
 #include "app/qt_dialogs.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QUrl>
 
 #include "app/about_dlg.h"
+#include "app/engine_dlg.h"
 #include "messages/window_texts.h"
 #include "view/qt_text.h"
 
@@ -25,15 +24,17 @@ std::optional<std::string> PathOf(const QString& chosen) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const UserMessage& message, QWidget* parent) {
   const bool engine = message.kind == MessageKind::EngineError;
-  auto box = std::make_unique<QMessageBox>(
-      QMessageBox::Warning, QtText(engine ? shell::kEngineErrorCaption : shell::kAppTitle),
+  // The engine's boxes and the view's own carry no icon; the rest the exclamation.
+  const bool plain = engine || message.kind == MessageKind::ViewNotice;
+  return std::make_unique<QMessageBox>(
+      plain ? QMessageBox::NoIcon : QMessageBox::Warning,
+      QtText(engine ? shell::kEngineErrorCaption : shell::kAppTitle),
       QString::fromStdString(message.text), QMessageBox::Ok, engine ? nullptr : parent);
-  return box;
 }
 
 std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(
-      QMessageBox::Warning, QtText(shell::kAppTitle), QString::fromStdString(question),
+      QMessageBox::Question, QtText(shell::kAppTitle), QString::fromStdString(question),
       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box->setDefaultButton(QMessageBox::Yes);
   return box;
@@ -73,13 +74,15 @@ SaveAnswer CQtDialogs::AskSave(const std::string& question) {
   }
 }
 
-std::optional<std::string> CQtDialogs::GetOpenFileName(const FileFilter& filter) {
-  return PathOf(QFileDialog::getOpenFileName(m_parent, {}, {}, QtText(filter.text)));
+std::optional<std::string> CQtDialogs::GetOpenFileName(const FileFilter& filter,
+                                                       const std::string& folder) {
+  return PathOf(QFileDialog::getOpenFileName(m_parent, {}, QString::fromStdString(folder),
+                                             QtText(filter.text)));
 }
 
-std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter,
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter, const std::string& folder,
                                                 const std::string& proposedName, QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent);
+  auto dialog = std::make_unique<QFileDialog>(parent, QString(), QString::fromStdString(folder));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog->setNameFilter(QtText(filter.text));
@@ -89,8 +92,10 @@ std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter,
 }
 
 std::optional<std::string> CQtDialogs::GetSaveFileName(const FileFilter& filter,
+                                                       const std::string& folder,
                                                        const std::string& proposedName) {
-  const std::unique_ptr<QFileDialog> dialog = MakeSaveFileDialog(filter, proposedName, m_parent);
+  const std::unique_ptr<QFileDialog> dialog =
+      MakeSaveFileDialog(filter, folder, proposedName, m_parent);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
     return std::nullopt;
   }
@@ -118,6 +123,25 @@ void CQtDialogs::ShowAbout() {
   dialog.exec();
 }
 
+std::optional<EngineChoice> CQtDialogs::ExecEngineDialog(const EngineChoice& choice,
+                                                         const QString& overriddenBy) {
+  CEngineDlg dialog(choice, overriddenBy, m_parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return dialog.Choice();
+}
+
 void CQtDialogs::OpenHelpPage(const QString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (m_helpWindow.isNull()) {
+    m_helpWindow = new CHelpWindow(m_parent);
+    m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  if (!m_helpWindow->ShowPage(path)) {
+    ShowMessage(HelpPageMissing(path));
+    return;
+  }
+  m_helpWindow->show();
+  m_helpWindow->raise();
+  m_helpWindow->activateWindow();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/help_window.h"
 
 // The real boxes and dialogs, owned by the main window.
 class CQtDialogs : public CDialogs {
@@ -18,27 +19,34 @@ class CQtDialogs : public CDialogs {
 
   void ShowMessage(const UserMessage& message) override;
   SaveAnswer AskSave(const std::string& question) override;
-  std::optional<std::string> GetOpenFileName(const FileFilter& filter) override;
-  std::optional<std::string> GetSaveFileName(const FileFilter& filter,
+  std::optional<std::string> GetOpenFileName(const FileFilter& filter,
+                                             const std::string& folder) override;
+  std::optional<std::string> GetSaveFileName(const FileFilter& filter, const std::string& folder,
                                              const std::string& proposedName) override;
   bool ExecPrintDialog(QPrinter& printer) override;
   void ExecPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
   void ExecPageSetup(QPrinter& printer) override;
   void ShowAbout() override;
   void OpenHelpPage(const QString& path) override;
+  std::optional<EngineChoice> ExecEngineDialog(const EngineChoice& choice,
+                                               const QString& overriddenBy) override;
 
  private:
   QWidget* m_parent;
+  // Made at the first help command, and kept.
+  QPointer<CHelpWindow> m_helpWindow;
   // Engine messages still open: they have no owner, so the window closes what is left of them.
   std::vector<QPointer<QMessageBox>> m_engineBoxes;
 };
 
-// The box of a message: captioned "MorlanGo" with one OK button and the exclamation icon; an
-// engine error's box is captioned "错误提示" and has no owner.
+// The box of a message: captioned "MorlanGo" with one OK button and the exclamation icon; the
+// view's own box has no icon; an engine error's box is captioned "错误提示", has no icon and no
+// owner.
 std::unique_ptr<QMessageBox> MakeMessageBox(const UserMessage& message, QWidget* parent);
-// The save question with Yes, No and Cancel.
+// The save question with Yes, No and Cancel and the question icon.
 std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QWidget* parent);
 // The dialog that asks for the name of a file to write. It asks before an existing file is
 // replaced: the window's Save As and Export rely on that question.
-std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter,
+// It opens in the folder with the proposed name.
+std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter, const std::string& folder,
                                                 const std::string& proposedName, QWidget* parent);

@@ -32,7 +32,9 @@ CEngineOpponent::~CEngineOpponent() {
 
 void CEngineOpponent::Exchange(std::string_view command, ReplyStep next) {
   if (!m_channel->SendGtpCommand(command)) {
-    if (m_bTurnRunning) {
+    if (m_bReplacing) {
+      FailedWhileReplacing(texts::kEngineWriteFailed);
+    } else if (m_bTurnRunning) {
       EndTurn(EngineTurnEnd::Lost, texts::kEngineWriteFailed);
     } else {
       m_hooks.showMessage({MessageKind::EngineError, std::string(texts::kEngineWriteFailed)});
@@ -79,7 +81,9 @@ void CEngineOpponent::OnUnasked(const std::string& reply) {
 
 void CEngineOpponent::Failed() {
   m_pendingReplies.clear();
-  if (m_bTurnRunning) {
+  if (m_bReplacing) {
+    FailedWhileReplacing(texts::kEngineReadFailed);
+  } else if (m_bTurnRunning) {
     EndTurn(EngineTurnEnd::Lost, texts::kEngineReadFailed);
   } else {
     m_hooks.showMessage({MessageKind::EngineError, std::string(texts::kEngineReadFailed)});
@@ -132,18 +136,40 @@ void CEngineOpponent::OnEngineMove(const std::string& reply) {
     return;
   }
   // The engine takes its move back; a stone of the program's own choice stands in its place.
+  m_bReplacing = true;
   Exchange(kUndoCommand, &CEngineOpponent::PlayFallback);
 }
 
-void CEngineOpponent::PlayFallback(const std::string&) {
+std::optional<Point> CEngineOpponent::PlaceFallback() {
   const std::optional<Point> fallback = ChooseFallbackMove(m_doc, m_random);
+  if (fallback) {
+    m_hooks.placeStone(*fallback);
+  }
+  m_bFallbackPlaced = true;
+  return fallback;
+}
+
+void CEngineOpponent::PlayFallback(const std::string&) {
+  const std::optional<Point> fallback = PlaceFallback();
   if (!fallback) {
     EndTurn(EngineTurnEnd::Passed, texts::kEnginePassed);
     return;
   }
-  m_hooks.placeStone(*fallback);
   Exchange(PlayCommand(kEngineColour, GtpVertex(*fallback, m_nEngineBoardSize)),
            &CEngineOpponent::TakeBackFallback);
+}
+
+// The engine's answer is known by now: the turn needs nothing more of the engine, so the
+// program's stone still stands in its place and the game goes on.
+void CEngineOpponent::FailedWhileReplacing(std::string_view failure) {
+  m_pendingReplies.clear();
+  const bool placed = m_bFallbackPlaced || PlaceFallback();
+  m_hooks.showMessage({MessageKind::EngineError, std::string(failure)});
+  if (placed) {
+    EndTurn(EngineTurnEnd::Played);
+  } else {
+    EndTurn(EngineTurnEnd::Passed, texts::kEnginePassed);
+  }
 }
 
 // The engine is told the stone and then takes it back, so that its own board ends without it.
@@ -157,6 +183,8 @@ void CEngineOpponent::FallbackTakenBack(const std::string&) {
 
 void CEngineOpponent::EndTurn(EngineTurnEnd end, std::string_view message) {
   m_bTurnRunning = false;
+  m_bReplacing = false;
+  m_bFallbackPlaced = false;
   m_hooks.turnEnded(end);
   if (!message.empty()) {
     m_hooks.showMessage({MessageKind::EngineError, std::string(message)});

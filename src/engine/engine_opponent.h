@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -80,7 +81,11 @@ class CEngineOpponent {
   void Failed();
   void AskForMove(const std::string& reply);
   void OnEngineMove(const std::string& reply);
+  // Places the program's own stone in place of the engine's illegal one; nothing when no point
+  // is left for it.
+  std::optional<Point> PlaceFallback();
   void PlayFallback(const std::string& reply);
+  void FailedWhileReplacing(std::string_view failure);
   void TakeBackFallback(const std::string& reply);
   void FallbackTakenBack(const std::string& reply);
   // Last in every path: the hooks may act on the ended turn at once.
@@ -96,4 +101,7 @@ class CEngineOpponent {
   std::size_t m_nUnaskedBytes = 0;
   int m_nUnaskedNoted = 0;
   bool m_bTurnRunning = false;
+  // From an illegal engine move until the turn ends; and whether the program's stone is placed.
+  bool m_bReplacing = false;
+  bool m_bFallbackPlaced = false;
 };

@@ -39,6 +39,8 @@ inline constexpr std::string_view kRestoreQuestion =
 inline constexpr std::string_view kRecordCutShort = "棋谱文件不完整，只读入了%1手。";
 // An SGF game on a board that the program does not have.
 inline constexpr std::string_view kSgfBoardRefused = "只能导入19路、13路或9路棋盘的SGF棋谱。";
+// The help page that the program carries cannot be read; %1 is where it was looked for.
+inline constexpr std::string_view kHelpPageMissing = "找不到帮助文档 %1。";
 // Paste found no SGF game in the text.
 inline constexpr std::string_view kNoSgfToPaste = "剪贴板中没有SGF棋谱。";
 
@@ -66,6 +68,8 @@ inline constexpr std::string_view kTenthFlowerWord = "花";
 
 // The name of a document that was never saved.
 inline constexpr std::string_view kUntitled = "Kavo";
+// After the document's name while it has unsaved changes.
+inline constexpr std::string_view kUnsavedMark = " *";
 
 // The text with its "%1" replaced by the value.
 inline std::string WithArgument(std::string_view text, std::string_view value) {

@@ -7,6 +7,7 @@
 // out as values; the window shows them, kavo-tool lists them, tests read them.
 enum class MessageKind {
   RuleNotice,   // caption "MorlanGo", one OK button, the exclamation icon
+  ViewNotice,   // the board view's own box: caption "MorlanGo", one OK button, no icon
   FileError,    // the standard file-error box: the file was not read
   FileNotice,   // a file was read, but not all of it as it should be; the same box
   EngineError,  // owner-less box captioned "错误提示"

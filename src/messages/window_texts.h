@@ -23,6 +23,8 @@ inline constexpr std::string_view kReady = "就绪";
 inline constexpr std::string_view kCapsLock = "大写";
 inline constexpr std::string_view kNumLock = "数字";
 inline constexpr std::string_view kScrollLock = "滚动";
+// In engine play: the engine answers every stone of the player's as black.
+inline constexpr std::string_view kEngineModePane = "人机对弈：您执黑，引擎执白";
 
 // The About box.
 inline constexpr std::string_view kAboutCaption = "关于墨岚三色围棋Kavo";
@@ -32,5 +34,31 @@ inline constexpr std::string_view kAboutOk = "确定";
 // The help page, below the program's folder in a build tree and below the data folder in an
 // installed one.
 inline constexpr std::string_view kHelpPage = "help/kavo.html";
+
+// The engine settings.
+inline constexpr std::string_view kEngineDlgCaption = "引擎设置";
+inline constexpr std::string_view kEngineDlgProgram = "GTP引擎程序:";
+inline constexpr std::string_view kEngineDlgBrowse = "浏览...";
+inline constexpr std::string_view kEngineDlgArguments = "参数:";
+inline constexpr std::string_view kEngineDlgLevel = "GNU Go棋力(1-10):";
+inline constexpr std::string_view kEngineDlgTest = "测试";
+inline constexpr std::string_view kEngineDlgTesting = "正在启动引擎……";
+// %1 the engine's name, %2 its version.
+inline constexpr std::string_view kEngineDlgIdentity = "引擎: %1 %2";
+inline constexpr std::string_view kEngineDlgNoAnswer =
+    "无法启动引擎，或引擎没有回答name和version命令。";
+// %1 the engine of --engine or KAVO_ENGINE.
+inline constexpr std::string_view kEngineDlgOverridden =
+    "本次运行使用命令行--engine或环境变量KAVO_ENGINE指定的引擎: %1。这里的选择从下次启动起生效。";
+
+// The help window.
+inline constexpr std::string_view kHelpCaption = "Kavo软件帮助文档";
+inline constexpr std::string_view kHelpBack = "后退";
+inline constexpr std::string_view kHelpForward = "前进";
+inline constexpr std::string_view kHelpHome = "首页";
+inline constexpr std::string_view kHelpFind = "查找";
+inline constexpr std::string_view kHelpFindPrevious = "上一个";
+inline constexpr std::string_view kHelpFindNext = "下一个";
+inline constexpr std::string_view kHelpNotFound = "找不到";
 
 }  // namespace shell

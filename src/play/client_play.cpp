@@ -46,17 +46,19 @@ CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 CClientPlay::~CClientPlay() = default;
 
 GameSnapshot CClientPlay::TakeSnapshot() const {
-  return GameSnapshot{StateOf(m_doc), m_bFlowerConvert, m_nDocumentSerial};
+  return GameSnapshot{StateOf(m_doc), m_bFlowerConvert, m_nDocumentSerial, m_gameInfo};
 }
 
 void CClientPlay::GoBackTo(GameSnapshot snapshot) {
   Restore(m_doc, std::move(snapshot.document));
   m_bFlowerConvert = snapshot.flowerConvert;
   m_nDocumentSerial = snapshot.documentSerial;
+  m_gameInfo = std::move(snapshot.gameInfo);
 }
 
 void CClientPlay::KeepChange(GameSnapshot before) {
-  if (Holds(m_doc, before.document) && m_bFlowerConvert == before.flowerConvert) {
+  if (Holds(m_doc, before.document) && m_bFlowerConvert == before.flowerConvert &&
+      m_gameInfo == before.gameInfo) {
     return;
   }
   m_history.Record(std::move(before));
@@ -71,6 +73,7 @@ void CClientPlay::RunAsChange(Change&& change) {
 
 void CClientPlay::StartDocumentSerial() {
   m_nDocumentSerial = ++m_nLastDocumentSerial;
+  m_gameInfo = {};
 }
 
 void CClientPlay::ForgetHistory() {
@@ -364,6 +367,7 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
     Show(*imported.message);
     return false;
   }
+  m_gameInfo = imported.info;
   KeepChange(std::move(before));
   NotifyChanged();
   return true;
@@ -433,7 +437,7 @@ void CClientPlay::StartEngine() {
   std::unique_ptr<GtpChannel> channel = m_startEngine ? m_startEngine() : nullptr;
   if (!channel) {
     m_bEngineLinkOk = false;
-    Show(MessageKind::RuleNotice, texts::kEngineStartFailed);
+    Show(MessageKind::ViewNotice, texts::kEngineStartFailed);
     return;
   }
   m_engine = std::make_unique<CEngineOpponent>(
@@ -608,6 +612,32 @@ bool CClientPlay::IsCommandEnabled(int id) const {
       return false;
     default:
       return true;
+  }
+}
+
+bool CClientPlay::IsCommandChecked(int id) const {
+  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
+    return *size == m_doc.GetBoardSize();
+  }
+  switch (id) {
+    case ID_NUMBERS_NONE:
+      return m_nShowLastNumber != 1 && m_nShowLastTenNumbers != 1 && m_nShowAllNumbers != 1;
+    case ID_NUMBERS_LAST:
+      return m_nShowLastNumber == 1;
+    case ID_NUMBERS_LAST_TEN:
+      return m_nShowLastTenNumbers == 1;
+    case ID_NUMBERS_ALL:
+      return m_nShowAllNumbers == 1;
+    case ID_TOGGLE_CAPTURE_MODE:
+      return m_doc.GetCaptureMode() % 2 != 0;
+    case ID_TOGGLE_PLAY_MODE:
+      return m_nPlayMode == 2;
+    case ID_DELETE_CHAIN_MODE:
+      return m_nDeleteChainOnRightClick == 1;
+    case ID_DELETE_STONE_MODE:
+      return m_nDeleteStoneOnRightClick == 1;
+    default:
+      return false;
   }
 }
 

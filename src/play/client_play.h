@@ -61,6 +61,11 @@ class CClientPlay {
 
   CClientDoc& Doc() { return m_doc; }
   const CClientDoc& Doc() const { return m_doc; }
+  // What the SGF file imported last into this document said of the game; empty for any other
+  // document. It is shown, never saved in the record.
+  const SgfGameInfo& GameInfo() const { return m_gameInfo; }
+  // For a document that was loaded without this controller (kavo-tool): what its SGF file said.
+  void SetGameInfo(SgfGameInfo info) { m_gameInfo = std::move(info); }
 
   // A left click on the board point p (already turned from pixels; a point off the board is
   // ignored). Runs the gate, the forbidden-move tests in their order and the placement; in
@@ -74,6 +79,9 @@ class CClientPlay {
   bool OnCommand(int id);
   // Enabling of the commands that have an update handler; every other command is enabled.
   bool IsCommandEnabled(int id) const;
+  // Whether a command's mode is in force, for its check mark and its pressed button: the board
+  // size, the number display, manual capture, engine play and the right-click mode.
+  bool IsCommandChecked(int id) const;
 
   void OnPass();
   void OnPassToEight();
@@ -182,6 +190,7 @@ class CClientPlay {
   CUndoHistory m_history;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
+  SgfGameInfo m_gameInfo;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

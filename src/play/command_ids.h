@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "rules/board_grid.h"
@@ -48,7 +49,12 @@ enum CommandId : int {
   ID_BOARD_SIZE_19 = 32817,
   ID_BOARD_SIZE_13 = 32818,
   ID_BOARD_SIZE_9 = 32819,
+  ID_ENGINE_SETTINGS = 32830,
 };
+
+// The four commands of the number display, as one mode of which one is in force.
+inline constexpr std::array<int, 4> kNumbersCommands = {ID_NUMBERS_NONE, ID_NUMBERS_LAST,
+                                                        ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL};
 
 // The board of a board-size command; nothing for any other command.
 constexpr std::optional<BoardSize> BoardOfCommand(int id) {

@@ -40,6 +40,8 @@ constexpr std::array kCommands = {
                 "切换人机和人人对弈模式\n切换人机和人人对弈模式"},
     CommandInfo{ID_TOGGLE_CAPTURE_MODE, "切换手动和自动提吃方式",
                 "切换手动和自动提吃棋串\n切换手动和自动提吃棋串"},
+    CommandInfo{ID_ENGINE_SETTINGS, "引擎设置(&E)...",
+                "选择人机对弈的GTP引擎程序、参数和棋力\n引擎设置"},
     CommandInfo{ID_BOARD_SIZE_19, "切换为19路棋盘", ""},
     CommandInfo{ID_BOARD_SIZE_13, "切换为13路棋盘", ""},
     CommandInfo{ID_BOARD_SIZE_9, "切换为9路棋盘", ""},
@@ -70,8 +72,10 @@ constexpr std::array<int, 3> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOW
 constexpr std::array<int, 6> kReplayMenu = {ID_STEP_BACK,       ID_STEP_FORWARD,
                                             ID_STEP_BACK_TEN,   ID_STEP_FORWARD_TEN,
                                             ID_REWIND_TO_START, ID_RUN_TO_END};
-constexpr std::array<int, 5> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAPTURE_MODE,
-                                              ID_BOARD_SIZE_19, ID_BOARD_SIZE_13, ID_BOARD_SIZE_9};
+constexpr std::array<int, 7> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAPTURE_MODE,
+                                              ID_BOARD_SIZE_19,    ID_BOARD_SIZE_13,
+                                              ID_BOARD_SIZE_9,     kSeparator,
+                                              ID_ENGINE_SETTINGS};
 constexpr std::array<int, 6> kViewMenu = {ID_NUMBERS_NONE, ID_NUMBERS_LAST, ID_NUMBERS_LAST_TEN,
                                           ID_NUMBERS_ALL,  ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
 constexpr std::array<int, 2> kHelpMenu = {ID_HELP_CONTENTS, ID_APP_ABOUT};

@@ -1,5 +1,7 @@
 #include "play/file_commands.h"
 
+#include <filesystem>
+
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
@@ -39,16 +41,33 @@ bool CFileCommands::SaveModified() {
   return false;
 }
 
+std::optional<std::string> CFileCommands::Chosen(std::optional<std::string> path) {
+  if (path) {
+    m_strLastFolder = std::filesystem::path(*path).parent_path().string();
+  }
+  return path;
+}
+
+void CFileCommands::Used(const std::string& path) {
+  if (m_documentFileUsed) {
+    m_documentFileUsed(path);
+  }
+}
+
 bool CFileCommands::OnFileOpen() {
   if (!SaveModified()) {
     return false;
   }
-  const auto path = m_dialogs.GetOpenFileName(kRecordFiles);
+  const auto path = Chosen(m_dialogs.GetOpenFileName(kRecordFiles, m_strLastFolder));
   return path && OpenPath(*path);
 }
 
 bool CFileCommands::OpenPath(const std::string& path) {
-  return m_play.OnFileOpen(path);
+  const bool opened = m_play.OnFileOpen(path);
+  if (opened) {
+    Used(path);
+  }
+  return opened;
 }
 
 bool CFileCommands::OnFileSave() {
@@ -56,9 +75,12 @@ bool CFileCommands::OnFileSave() {
   return path.empty() ? OnFileSaveAs() : SaveTo(path);
 }
 
+// A document with a file is saved anew beside it, under its name, unless the user goes elsewhere.
 bool CFileCommands::OnFileSaveAs() {
+  const std::filesystem::path file(m_play.Doc().GetPathName());
+  const std::string folder = file.empty() ? m_strLastFolder : file.parent_path().string();
   const std::string proposed = WithDefaultExtension(TitleOf(m_play.Doc()), kRecordFiles.extension);
-  const auto path = m_dialogs.GetSaveFileName(kRecordFiles, proposed);
+  const auto path = Chosen(m_dialogs.GetSaveFileName(kRecordFiles, folder, proposed));
   return path && SaveTo(WithDefaultExtension(*path, kRecordFiles.extension));
 }
 
@@ -67,16 +89,17 @@ bool CFileCommands::SaveTo(const std::string& path) {
     m_dialogs.ShowMessage(*message);
     return false;
   }
+  Used(path);
   return true;
 }
 
 bool CFileCommands::OnImportSgf() {
-  const auto path = m_dialogs.GetOpenFileName(kSgfFiles);
+  const auto path = Chosen(m_dialogs.GetOpenFileName(kSgfFiles, m_strLastFolder));
   return path && m_play.OnImportSgf(*path);
 }
 
 bool CFileCommands::OnExportSgf() {
-  const auto path = m_dialogs.GetSaveFileName(kSgfFiles, "");
+  const auto path = Chosen(m_dialogs.GetSaveFileName(kSgfFiles, m_strLastFolder, ""));
   return path && m_play.OnExportSgf(WithDefaultExtension(*path, kSgfFiles.extension));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,12 @@ class CFileDialogs {
   virtual ~CFileDialogs() = default;
   virtual void ShowMessage(const UserMessage& message) = 0;
   virtual SaveAnswer AskSave(const std::string& question) = 0;
-  // Nothing when the user cancels.
-  virtual std::optional<std::string> GetOpenFileName(const FileFilter& filter) = 0;
+  // Nothing when the user cancels. Each dialog opens in the folder it is given; the save dialog
+  // proposes the file name.
+  virtual std::optional<std::string> GetOpenFileName(const FileFilter& filter,
+                                                     const std::string& folder) = 0;
   virtual std::optional<std::string> GetSaveFileName(const FileFilter& filter,
+                                                     const std::string& folder,
                                                      const std::string& proposedName) = 0;
 };
 
@@ -61,9 +65,22 @@ class CFileCommands {
   // Runs one of the file commands; false when the id is not one of them.
   bool OnCommand(int id);
 
+  // The folder of the last file opened or written, where the file dialogs open (Save As of a
+  // document with a file opens in that file's folder). The window starts it at the home folder.
+  const std::string& LastFolder() const { return m_strLastFolder; }
+  void SetLastFolder(std::string folder) { m_strLastFolder = std::move(folder); }
+
+  // Hears of every record or SGF file that was opened as the document, or that the document was
+  // saved to: the recent files.
+  std::function<void(const std::string& path)> m_documentFileUsed;
+
  private:
   bool SaveTo(const std::string& path);
+  // The path a dialog gave: its folder is the last one used.
+  std::optional<std::string> Chosen(std::optional<std::string> path);
+  void Used(const std::string& path);
 
   CClientPlay& m_play;
   CFileDialogs& m_dialogs;
+  std::string m_strLastFolder;
 };

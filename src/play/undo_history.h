@@ -7,14 +7,16 @@
 #include <string>
 
 #include "document/document_state.h"
+#include "sgf/sgf_reader.h"
 
 // A state of the game that undo and redo go back to: the document's, the view's armed flower
-// conversion, and the serial number of the document it belongs to (New, Open and the like start
-// another document).
+// conversion, the serial number of the document it belongs to (New, Open and the like start
+// another document), and what an imported SGF file said of the game.
 struct GameSnapshot {
   DocumentState document;
   bool flowerConvert = false;
   uint64_t documentSerial = 0;
+  SgfGameInfo gameInfo;
 };
 
 // The states before the changes that can be undone, and after those undone that can be redone.

@@ -32,6 +32,7 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   result.moves = game->moves.size();
   result.boardSize = game->boardSize;
   result.hasSetupStones = game->hasSetupStones;
+  result.info = game->info;
   return result;
 }
 

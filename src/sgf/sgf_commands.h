@@ -9,6 +9,7 @@
 
 #include "document/client_doc.h"
 #include "messages/user_message.h"
+#include "sgf/sgf_reader.h"
 
 struct SgfImportResult {
   // The message to show, when the import failed; the document is then unchanged.
@@ -19,6 +20,8 @@ struct SgfImportResult {
   int32_t boardSize = 0;
   // The file places setup stones, which a record of moves leaves out.
   bool hasSetupStones = false;
+  // What the file says of the game: players, ranks, result, date, event, name.
+  SgfGameInfo info;
 };
 
 // No SGF file larger than this is read: a game record is a few kilobytes, a large collection

@@ -8,7 +8,29 @@ namespace {
 
 // The properties the reader acts on. Only the uppercase letters of an identifier count, since
 // old files spell them out in mixed case ("AddBlack" is AB, "White" is W).
-enum class PropertyKind { Other, Black, White, Setup, Size };
+enum class PropertyKind { Other, Black, White, Setup, Size, GameInfo };
+
+struct GameInfoProperty {
+  char id[2];
+  std::string SgfGameInfo::*field;
+};
+
+constexpr GameInfoProperty kGameInfoProperties[] = {
+    {{'P', 'B'}, &SgfGameInfo::blackPlayer}, {{'P', 'W'}, &SgfGameInfo::whitePlayer},
+    {{'B', 'R'}, &SgfGameInfo::blackRank},   {{'W', 'R'}, &SgfGameInfo::whiteRank},
+    {{'R', 'E'}, &SgfGameInfo::result},      {{'D', 'T'}, &SgfGameInfo::date},
+    {{'E', 'V'}, &SgfGameInfo::event},       {{'G', 'N'}, &SgfGameInfo::gameName},
+};
+
+// The field of a game-information property; nullptr for any other.
+std::string SgfGameInfo::*GameInfoField(const char (&upper)[2]) {
+  for (const GameInfoProperty& property : kGameInfoProperties) {
+    if (property.id[0] == upper[0] && property.id[1] == upper[1]) {
+      return property.field;
+    }
+  }
+  return nullptr;
+}
 
 PropertyKind Classify(const char (&upper)[2], int count) {
   if (count == 1) {
@@ -24,6 +46,9 @@ PropertyKind Classify(const char (&upper)[2], int count) {
     }
     if (upper[0] == 'S' && upper[1] == 'Z') {
       return PropertyKind::Size;
+    }
+    if (GameInfoField(upper) != nullptr) {
+      return PropertyKind::GameInfo;
     }
   }
   return PropertyKind::Other;
@@ -86,7 +111,7 @@ int32_t BoardSizeOfValue(const std::string& value) {
 // Reads the main line in one pass: it starts at the first node of the first game tree, takes
 // every '(' as the start of the first variation of the tree it is in, and ends at the first ')'
 // (the end of the deepest first variation). Property values are scanned for their closing
-// bracket and copied only when they are moves or the root's SZ.
+// bracket and copied only when they are moves, the root's SZ or its game information.
 class MainLineReader {
  public:
   MainLineReader(const uint8_t* begin, const uint8_t* end) : m_p(begin), m_end(end) {
@@ -156,6 +181,11 @@ class MainLineReader {
           if (m_nNodes == 1) {
             m_game.hasBoardSize = true;
             m_game.boardSize = BoardSizeOfValue(Unescape(begin, close));
+          }
+          break;
+        case PropertyKind::GameInfo:
+          if (m_nNodes == 1) {
+            m_game.info.*GameInfoField(upper) = Unescape(begin, close);
           }
           break;
         case PropertyKind::Setup:

@@ -20,6 +20,22 @@ struct SgfMove {
   friend bool operator==(const SgfMove&, const SgfMove&) = default;
 };
 
+// What the root node says of the game: players, ranks, result, date, event and name (PB, PW,
+// BR, WR, RE, DT, EV, GN), each its first value unescaped, empty when the file gives none.
+struct SgfGameInfo {
+  std::string blackPlayer;
+  std::string whitePlayer;
+  std::string blackRank;
+  std::string whiteRank;
+  std::string result;
+  std::string date;
+  std::string event;
+  std::string gameName;
+
+  bool Empty() const { return *this == SgfGameInfo{}; }
+  friend bool operator==(const SgfGameInfo&, const SgfGameInfo&) = default;
+};
+
 // What the reader takes from a file: the moves of the main line (the first game tree, the first
 // variation at every branch) and a few facts about the game.
 struct SgfGame {
@@ -32,6 +48,7 @@ struct SgfGame {
   bool hasSetupStones = false;
   // The file broke off inside the game; the moves before the break are kept.
   bool truncated = false;
+  SgfGameInfo info;
 };
 
 // Parses SGF (FF[1] to FF[4]). A UTF-8 byte-order mark is skipped; a UTF-16 file with its

@@ -74,6 +74,15 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
   game.Field(doc.IsModified());
   game.Field(doc.GetFlowerConvertible());
   game.Field(play.m_bFlowerConvert ? 1 : 0);
+  const SgfGameInfo& info = play.GameInfo();
+  game.Field(nlohmann::ordered_json{{"PB", info.blackPlayer},
+                                    {"PW", info.whitePlayer},
+                                    {"BR", info.blackRank},
+                                    {"WR", info.whiteRank},
+                                    {"RE", info.result},
+                                    {"DT", info.date},
+                                    {"EV", info.event},
+                                    {"GN", info.gameName}});
   game.Field(messages);
   return game.Close();
 }

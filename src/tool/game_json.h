@@ -8,11 +8,12 @@
 #include "play/client_play.h"
 
 // The keys of the game object, in their order: record holds every entry, also those ahead of
-// moveCount; board is BoardRows; flowerConvert is 0 or 1.
-inline constexpr std::array<std::string_view, 14> kGameJsonKeys{
+// moveCount; board is BoardRows; flowerConvert is 0 or 1; gameInfo is what an imported SGF file
+// says of the game (PB, PW, BR, WR, RE, DT, EV, GN, each empty when not given).
+inline constexpr std::array<std::string_view, 15> kGameJsonKeys{
     "size",     "moveCount",         "record",        "board",       "colour",
     "colLabel", "rowLabel",          "status",        "captureText", "captureMode",
-    "modified", "flowerConvertible", "flowerConvert", "messages"};
+    "modified", "flowerConvertible", "flowerConvert", "gameInfo",    "messages"};
 
 // "size, moveCount, ..., flowerConvert and messages", for the help.
 std::string GameJsonKeyList();

@@ -141,13 +141,14 @@ given that cannot be listed is named and passed over; the rest are arranged. Eac
 its name only once it is whole: a stopped run leaves no half-written file and no temporary one
 (with --force, but for the instant in which a new output takes the place of an old one).
 
-On a terminal a progress bar shows on standard error while the files are worked on. Afterwards
-standard error names, in the order of the inputs, every file that failed (it cannot be read,
-holds no SGF game, its record would be too long, or its output exists or cannot be written)
-and every file whose setup stones (AB/AW) are left out; standard output gets the summary:
-games arranged, moves, moves turned into passes, files with setup stones left out, files
-failed, time. The outputs do not depend on -j. SIGINT or SIGTERM stop the run: the files in
-hand are finished, no other is taken, and the summary so far names the files not arranged.
+On a terminal a progress bar shows on standard error while the files are worked on. As the
+files are done, standard error names, in the order of the inputs, every file that failed (it
+cannot be read, holds no SGF game, its record would be too long, or its output exists or cannot
+be written) and every file whose setup stones (AB/AW) are left out; at the end standard output
+gets the summary: games arranged, moves, moves turned into passes, files with setup stones left
+out, files failed, time. The outputs do not depend on -j. SIGINT or SIGTERM stop the run: the
+files in hand are finished, no other is taken, and the summary so far names the files not
+arranged.
 
 Exit status: 0 when every file was arranged; 1 when a file failed; 2 for a usage error; 130 or
 143 when SIGINT or SIGTERM stopped the run.)";

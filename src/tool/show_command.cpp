@@ -9,9 +9,11 @@
 
 namespace {
 
-std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options) {
+std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options, SgfGameInfo& info) {
   if (IsSgfPath(options.input)) {
-    return ImportFileIntoNewDocument(doc, options.input, options.size).message;
+    SgfImportResult imported = ImportFileIntoNewDocument(doc, options.input, options.size);
+    info = std::move(imported.info);
+    return imported.message;
   }
   return OpenInNewDocument(doc, options.input, options.size);
 }
@@ -21,8 +23,9 @@ std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options) {
 int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   CClientDoc doc;
   std::vector<std::string> messages;
+  SgfGameInfo info;
   // A record cut short is shown as far as it goes, its notice a message of the report.
-  if (const auto message = Load(doc, options)) {
+  if (const auto message = Load(doc, options, info)) {
     if (message->kind == MessageKind::FileError) {
       err << "kavo-tool show: " << options.input << ": " << ReadFailureText(*message) << '\n';
       return kFileFailure;
@@ -32,6 +35,7 @@ int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
 
   // The same handlers as the actions of `kavo-tool play`, so both report the same game alike.
   CClientPlay play(doc);
+  play.SetGameInfo(std::move(info));
   play.m_showMessage = [&messages](const UserMessage& message) {
     messages.push_back(message.text);
   };

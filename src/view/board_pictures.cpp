@@ -201,18 +201,24 @@ QImage DrawStonePicture(BoardSize size, PointState state, qreal ratio) {
   return image;
 }
 
-const QImage& CBoardPictures::Board(BoardSize size, qreal ratio) {
-  auto [it, added] = m_pictures.try_emplace({size, kBoardKey, ratio});
-  if (added) {
-    it->second = DrawBoardPicture(size, ratio);
+const QImage& CBoardPictures::Picture(const Key& key) {
+  if (const auto it = m_pictures.find(key); it != m_pictures.end()) {
+    return it->second;
   }
-  return it->second;
+  const auto [size, state, ratio] = key;
+  if (m_pictures.size() >= kMaxPictures) {
+    std::erase_if(m_pictures,
+                  [ratio](const auto& entry) { return std::get<2>(entry.first) != ratio; });
+  }
+  QImage picture =
+      state == kBoardKey ? DrawBoardPicture(size, ratio) : DrawStonePicture(size, state, ratio);
+  return m_pictures.emplace(key, std::move(picture)).first->second;
+}
+
+const QImage& CBoardPictures::Board(BoardSize size, qreal ratio) {
+  return Picture({size, kBoardKey, ratio});
 }
 
 const QImage& CBoardPictures::Stone(BoardSize size, PointState state, qreal ratio) {
-  auto [it, added] = m_pictures.try_emplace({size, state, ratio});
-  if (added) {
-    it->second = DrawStonePicture(size, state, ratio);
-  }
-  return it->second;
+  return Picture({size, state, ratio});
 }

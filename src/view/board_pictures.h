@@ -18,6 +18,11 @@ class CBoardPictures {
 
  private:
   using Key = std::tuple<BoardSize, PointState, qreal>;
+  const QImage& Picture(const Key& key);
+
+  // A view that is resized asks at ever new ratios: beyond this many pictures those of other
+  // ratios go.
+  static constexpr std::size_t kMaxPictures = 32;
   std::map<Key, QImage> m_pictures;
 };
 

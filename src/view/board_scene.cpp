@@ -1,8 +1,12 @@
 #include "view/board_scene.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <cmath>
+#include <utility>
 
 #include "play/board_marks.h"
+#include "play/game_info_line.h"
 #include "view/board_geometry.h"
 
 namespace {
@@ -18,6 +22,12 @@ QFont TextFont(int pixelSize) {
 int NumberPixelSize(BoardSize size) {
   return size == BoardSize::Lines19 ? 12 : 15;
 }
+
+// However small the picture is drawn, a number keeps this many device pixels.
+constexpr qreal kMinNumberDevicePixels = 9;
+// A number on a flower stone gets an outline in this colour, so that it stands out from the
+// grey.
+const QColor kNumberOutlineColour(255, 255, 255);
 
 void DrawTextAt(QPainter& painter, int x, int y, const QString& text) {
   painter.drawText(QRect(x, y, kSceneWidth, kSceneHeight), Qt::AlignLeft | Qt::AlignTop, text);
@@ -62,15 +72,41 @@ void PaintStatusLine(QPainter& painter, const CClientDoc& doc) {
 
 void PaintMoveNumbers(QPainter& painter, const CClientPlay& play) {
   const CClientDoc& doc = play.Doc();
-  painter.setFont(TextFont(NumberPixelSize(doc.GetBoardSize())));
+  const qreal scale = painter.deviceTransform().m11();
+  QFont font = TextFont(NumberPixelSize(doc.GetBoardSize()));
+  if (scale > 0 && font.pixelSize() * scale < kMinNumberDevicePixels) {
+    font.setPixelSize(static_cast<int>(std::ceil(kMinNumberDevicePixels / scale)));
+  }
+  painter.setFont(font);
   for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
     const PixelPoint corner = MoveNumberCorner(mark.point, doc.GetBoardSize());
     const QString text = QString::number(mark.number);
+    if (doc.GetBoard().At(mark.point) == kFlower) {
+      painter.setPen(kNumberOutlineColour);
+      for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+        DrawTextAt(painter, corner.x + dx, corner.y + dy, text);
+      }
+    }
     painter.setPen(kNumberShadowColour);
     DrawTextAt(painter, corner.x + 1, corner.y + 1, text);
     painter.setPen(mark.number % 2 == 0 ? kEvenNumberColour : kOddNumberColour);
     DrawTextAt(painter, corner.x, corner.y, text);
   }
+}
+
+void PaintInfoLine(QPainter& painter, const CClientPlay& play) {
+  const QString line = QString::fromStdString(GameInfoLine(play));
+  if (line.isEmpty()) {
+    return;
+  }
+  painter.fillRect(0, kSceneHeight, kSceneWidth, kFullSceneHeight - kSceneHeight, Qt::white);
+  QFont font;
+  font.setPixelSize(13);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QRect band(kStatusTextX, kInfoLineY, kSceneWidth - 2 * kStatusTextX, kInfoLineHeight);
+  painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(font).elidedText(line, Qt::ElideRight, band.width()));
 }
 
 }  // namespace
@@ -85,6 +121,7 @@ void PaintScene(QPainter& painter, const CClientPlay& play, CBoardPictures& pict
   PaintMarker(painter, doc);
   painter.setClipping(false);
   PaintStatusLine(painter, doc);
+  PaintInfoLine(painter, play);
   PaintMoveNumbers(painter, play);
   painter.restore();
 }

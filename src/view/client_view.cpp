@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "view/board_scene.h"
 
@@ -13,6 +14,10 @@ namespace {
 
 // The resolution of the pictures on paper.
 constexpr qreal kPrintPictureRatio = 4;
+// The scene with the room around it that the view has at the start: a view larger than this on
+// both sides shows it larger.
+constexpr qreal kFitWidth = 615;
+constexpr qreal kFitHeight = 672;
 // One notch of an ordinary mouse wheel.
 constexpr int kWheelNotch = 120;
 
@@ -23,8 +28,25 @@ CClientView::CClientView(CClientPlay& play, QWidget* parent) : QWidget(parent), 
   setFocusPolicy(Qt::StrongFocus);
 }
 
-Point CClientView::PointFromPixel(QPoint pixel) const {
-  return ::PointFromPixel(pixel.x(), pixel.y(), m_play.Doc().GetBoardSize());
+SceneLayout FitScene(QSizeF view, qreal devicePixelRatio) {
+  const qreal scale =
+      std::max<qreal>(1, std::min(view.width() / kFitWidth, view.height() / kFitHeight));
+  const auto onDevicePixel = [devicePixelRatio](qreal x) {
+    return std::round(std::max<qreal>(0, x) * devicePixelRatio) / devicePixelRatio;
+  };
+  return {scale, QPointF(onDevicePixel((view.width() - kFitWidth * scale) / 2),
+                         onDevicePixel((view.height() - kFitHeight * scale) / 2))};
+}
+
+SceneLayout CClientView::Layout() const {
+  return FitScene(size(), devicePixelRatioF());
+}
+
+Point CClientView::PointFromPixel(QPointF pixel) const {
+  const SceneLayout layout = Layout();
+  const QPointF scene = (pixel - layout.origin) / layout.scale;
+  return ::PointFromPixel(static_cast<int32_t>(std::floor(scene.x())),
+                          static_cast<int32_t>(std::floor(scene.y())), m_play.Doc().GetBoardSize());
 }
 
 PixelRect CClientView::CellRect(Point p) const {
@@ -46,7 +68,10 @@ QSize CClientView::sizeHint() const {
 
 void CClientView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintScene(painter, m_play, Pictures(), devicePixelRatioF());
+  const SceneLayout layout = Layout();
+  painter.translate(layout.origin);
+  painter.scale(layout.scale, layout.scale);
+  PaintScene(painter, m_play, Pictures(), devicePixelRatioF() * layout.scale);
 }
 
 void CClientView::Print(QPrinter& printer) {
@@ -71,7 +96,7 @@ void CClientView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CClientView::mousePressEvent(QMouseEvent* event) {
-  const Point p = PointFromPixel(event->position().toPoint());
+  const Point p = PointFromPixel(event->position());
   if (event->button() == Qt::LeftButton) {
     m_play.OnLButtonDown(p);
   } else if (event->button() == Qt::RightButton) {

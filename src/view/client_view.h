@@ -8,6 +8,17 @@
 
 class QPrinter;
 
+// Where the scene lies in the view: its scale and its top-left corner in the view's pixels.
+struct SceneLayout {
+  qreal scale = 1;
+  QPointF origin;
+};
+
+// The scene in a view of this size: at the top-left corner and unscaled while the view is no
+// larger than the 615 x 730 window gives it at the start; beyond that scaled evenly to fill the
+// view, and centred. The corner lies on a whole device pixel.
+SceneLayout FitScene(QSizeF view, qreal devicePixelRatio);
+
 // The board view: turns mouse pixels into board points for the play controller and paints
 // the board. The controller decides everything else.
 class CClientView : public QWidget {
@@ -16,7 +27,9 @@ class CClientView : public QWidget {
  public:
   explicit CClientView(CClientPlay& play, QWidget* parent = nullptr);
 
-  Point PointFromPixel(QPoint pixel) const;
+  // The point under a pixel of the view, at the scene's present scale.
+  Point PointFromPixel(QPointF pixel) const;
+  SceneLayout Layout() const;
   PixelRect CellRect(Point p) const;
   // Repaints the whole view before returning.
   void RequestRedraw();

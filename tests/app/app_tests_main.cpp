@@ -8,6 +8,7 @@ int RunFileCommandsTests(int argc, char** argv);
 int RunGameSafetyTests(int argc, char** argv);
 int RunEditCommandsTests(int argc, char** argv);
 int RunRecoveryTests(int argc, char** argv);
+int RunSettingsTests(int argc, char** argv);
 
 // One program for the window's tests, with Qt's Chinese texts loaded as the program loads them.
 int main(int argc, char** argv) {
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
   failures += RunGameSafetyTests(argc, argv);
   failures += RunEditCommandsTests(argc, argv);
   failures += RunRecoveryTests(argc, argv);
+  failures += RunSettingsTests(argc, argv);
   return failures;
 }

@@ -174,7 +174,7 @@ class EngineModeTest : public QObject {
     m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
     QCOMPARE(m_dialogs->messages,
              (std::vector<UserMessage>{
-                 {MessageKind::RuleNotice, std::string(texts::kEngineStartFailed)}}));
+                 {MessageKind::ViewNotice, std::string(texts::kEngineStartFailed)}}));
     ClickPoint({3, 3});
     QCOMPARE(Doc().GetMoveCount(), 0);
   }

@@ -17,6 +17,8 @@ class FakeDialogs : public CDialogs {
   std::deque<std::string> paths;
   std::vector<std::string> filters;
   std::vector<std::string> proposedNames;
+  // The folder each file dialog opened in.
+  std::vector<std::string> folders;
   QString printFile;
   int pageSetups = 0;
   int abouts = 0;
@@ -29,14 +31,17 @@ class FakeDialogs : public CDialogs {
     return Next(saveAnswers, SaveAnswer::Cancel);
   }
 
-  std::optional<std::string> GetOpenFileName(const FileFilter& filter) override {
+  std::optional<std::string> GetOpenFileName(const FileFilter& filter,
+                                             const std::string& folder) override {
     filters.emplace_back(filter.text);
+    folders.push_back(folder);
     return NextPath();
   }
 
-  std::optional<std::string> GetSaveFileName(const FileFilter& filter,
+  std::optional<std::string> GetSaveFileName(const FileFilter& filter, const std::string& folder,
                                              const std::string& proposedName) override {
     filters.emplace_back(filter.text);
+    folders.push_back(folder);
     proposedNames.push_back(proposedName);
     return NextPath();
   }
@@ -60,6 +65,16 @@ class FakeDialogs : public CDialogs {
   void ExecPageSetup(QPrinter&) override { ++pageSetups; }
   void ShowAbout() override { ++abouts; }
   void OpenHelpPage(const QString& path) override { helpPages.push_back(path); }
+
+  // What the engine dialog answers: nothing cancels it.
+  std::optional<EngineChoice> engineAnswer;
+  // The choice and the override that each engine dialog was shown.
+  std::vector<std::pair<EngineChoice, QString>> engineDialogs;
+  std::optional<EngineChoice> ExecEngineDialog(const EngineChoice& choice,
+                                               const QString& overriddenBy) override {
+    engineDialogs.emplace_back(choice, overriddenBy);
+    return engineAnswer;
+  }
 
  private:
   template <typename T>

@@ -167,6 +167,27 @@ class FileCommandsTest : public QObject {
     QCOMPARE(Doc().GetMoveCount(), 0);
   }
 
+  // Save As of a document with a file opens beside that file with its name; every other file
+  // dialog opens in the folder last used, at first the home folder.
+  void fileDialogsOpenInTheLastFolderUsed() {
+    const std::string home = QDir::homePath().toStdString();
+    QVERIFY(QDir(m_dir->path()).mkpath("games"));
+    QVERIFY(QDir(m_dir->path()).mkpath("sgf"));
+    const std::string games = Path("games").toStdString();
+    const std::string sgf = Path("sgf").toStdString();
+    ClickPoint({4, 4});
+    m_dialogs->paths = {games + "/first.kvo", "", sgf + "/out.sgf", "", ""};
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_EXPORT_SGF);
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_FILE_OPEN);
+    QCOMPARE(m_dialogs->folders, (std::vector<std::string>{home, games, games, games, sgf}));
+    QCOMPARE(m_dialogs->proposedNames,
+             (std::vector<std::string>{"Kavo.kvo", "first.kvo", "", "first.kvo"}));
+    QVERIFY(QFileInfo::exists(Path("sgf/out.sgf")));
+  }
+
   void cancelledDialogsChangeNothing() {
     ClickPoint({4, 4});
     Run(ID_IMPORT_SGF);

@@ -11,8 +11,9 @@ if [ -z "${KAVO_ON_XVFB:-}" ]; then
 fi
 
 work=$(mktemp -d)
-# The recovery files go to a data folder of the test's own.
-export XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/data ASAN_OPTIONS=detect_leaks=0
+# The recovery files and the settings go to folders of the test's own.
+export XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+export ASAN_OPTIONS=detect_leaks=0
 "$kavo" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -3,26 +3,32 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "app/about_dlg.h"
 #include "app/fake_dialogs.h"
+#include "app/help_window.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
 #include "play/command_table.h"
+#include "view/board_scene.h"
 #include "view/qt_text.h"
 
 class MainFrameTest : public QObject {
   Q_OBJECT
 
  private:
+  CBoardPictures m_pictures;
   FakeDialogs* m_dialogs = nullptr;
   std::unique_ptr<CMainFrame> m_frame;
 
@@ -55,6 +61,48 @@ class MainFrameTest : public QObject {
     QVERIFY(Enabled(ID_FILE_SAVE_AS));
     QVERIFY(m_frame->View().geometry().width() >= 600);
     QVERIFY(m_frame->View().geometry().height() >= 632);
+    // The board at the start is drawn as it always was: unscaled, from the view's corner.
+    ClickPoint({3, 3});
+    const QImage shown = m_frame->View().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = m_frame->View().devicePixelRatioF();
+    const QRect board(0, 0, static_cast<int>(600 * ratio), static_cast<int>(600 * ratio));
+    QImage drawn(board.size(), QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(ratio);
+    QPainter painter(&drawn);
+    PaintScene(painter, m_frame->Play(), m_pictures, ratio);
+    painter.end();
+    QCOMPARE(shown.copy(board), drawn.copy(board));
+  }
+
+  // Resized to 1200 x 1300 the window shows the board proportionally larger, centred, and a
+  // click lands on the point under it at every board size.
+  void aLargerWindowShowsALargerBoardAndClicksLandOnTheirPoints() {
+    m_frame->resize(1200, 1300);
+    QTRY_COMPARE(m_frame->size(), QSize(1200, 1300));
+    const CClientView& view = m_frame->View();
+    const SceneLayout layout = view.Layout();
+    QVERIFY2(layout.scale > 1.7, qPrintable(QString::number(layout.scale)));
+    QVERIFY(layout.origin.x() > 0 && layout.origin.x() < 60);
+    const qreal ratio = view.devicePixelRatioF();
+    for (const int command : {ID_BOARD_SIZE_9, ID_BOARD_SIZE_13, ID_BOARD_SIZE_19}) {
+      m_dialogs->saveAnswers = {SaveAnswer::No};
+      m_frame->Action(command)->trigger();
+      const BoardSize size = *BoardOfCommand(command);
+      const int n = LineCount(size);
+      const int cell = CellSize(size);
+      const Point points[] = {{1, 1}, {n, n}, {n, 1}, {CentreLine(size), CentreLine(size) + 1}};
+      for (const Point p : points) {
+        const QPointF at = layout.origin + QPointF(cell * p.x, cell * p.y) * layout.scale;
+        QTest::mouseClick(&m_frame->View(), Qt::LeftButton, {}, at.toPoint());
+        QVERIFY2(Doc().GetBoard().At(p) != kEmpty, qPrintable(QString("%1,%2").arg(p.x).arg(p.y)));
+      }
+      QCOMPARE(Doc().GetMoveCount(), 4);
+      // The first stone, black, is drawn at its larger place.
+      const QImage image = m_frame->View().grab().toImage();
+      const QPointF centre =
+          layout.origin + QPointF(cell + cell / 8.0, cell + cell / 8.0) * layout.scale;
+      QVERIFY(image.pixelColor((centre * ratio).toPoint()).lightness() < 60);
+    }
   }
 
   void menusFollowTheCommandTable() {
@@ -119,18 +167,32 @@ class MainFrameTest : public QObject {
     QCOMPARE(actions.back()->data().toInt(), int{ID_TOGGLE_CAPTURE_MODE});
   }
 
-  void keysFollowTheTableWithTheMenusKeyTexts() {
+  // A menu item shows exactly its table text: an action carries only the key that its text
+  // names (Qt would show any other beside the text), and every further key of the table is a
+  // shortcut of its own.
+  void menuItemsShowOnlyTheKeysOfTheirTexts() {
+    QList<QKeySequence> ownShortcuts;
+    for (const QShortcut* shortcut : m_frame->findChildren<QShortcut*>()) {
+      ownShortcuts << shortcut->key();
+    }
+    for (const CommandInfo& command : CommandTable()) {
+      const QAction* action = m_frame->Action(command.id);
+      QVERIFY2(action->shortcuts().size() <= 1, command.menuText.data());
+      QCOMPARE(action->shortcut().toString(QKeySequence::PortableText),
+               QtText(command.menuText).section('\t', 1));
+    }
     for (const KeyBinding& binding : KeyBindings()) {
       const QKeySequence key(QtText(binding.keys), QKeySequence::PortableText);
       QVERIFY2(!key.isEmpty(), binding.keys.data());
-      QVERIFY2(m_frame->Action(binding.id)->shortcuts().contains(key), binding.keys.data());
+      QVERIFY2(m_frame->Action(binding.id)->shortcuts().contains(key) || ownShortcuts.contains(key),
+               binding.keys.data());
     }
-    const auto keyOf = [](int id) { return QtText(FindCommand(id)->menuText).section('\t', 1); };
-    QCOMPARE(keyOf(ID_STEP_BACK), QString("Ctrl+B"));
-    QVERIFY(m_frame->Action(ID_STEP_BACK)->shortcuts().contains(QKeySequence("Ctrl+B")));
-    QVERIFY(m_frame->Action(ID_STEP_FORWARD)->shortcuts().contains(QKeySequence("Ctrl+F")));
-    QVERIFY(m_frame->Action(ID_PASS_TO_EIGHT)->shortcuts().contains(QKeySequence("Ctrl+H")));
-    QVERIFY(!m_frame->Action(ID_PASS_TO_EIGHT)->shortcuts().contains(QKeySequence("Ctrl+B")));
+    for (const int id :
+         {ID_STEP_BACK_TEN, ID_STEP_FORWARD_TEN, ID_REWIND_TO_START, ID_RUN_TO_END}) {
+      QVERIFY(m_frame->Action(id)->shortcut().isEmpty());
+    }
+    QCOMPARE(m_frame->Action(ID_STEP_BACK)->shortcut(), QKeySequence("Ctrl+B"));
+    QCOMPARE(m_frame->Action(ID_PASS_TO_EIGHT)->shortcut(), QKeySequence("Ctrl+H"));
   }
 
   void ctrlBStepsBackWithoutTouchingTheRecord() {
@@ -253,6 +315,49 @@ class MainFrameTest : public QObject {
     QVERIFY(!m_frame->Action(ID_VIEW_STATUS_BAR)->isChecked());
   }
 
+  // Each mode shows: a check mark on its menu item, its toolbar button pressed, and in engine
+  // play a word in the status bar of the player's colour.
+  void modesShowInTheMenusTheToolbarAndTheStatusBar() {
+    const auto checked = [this](int id) { return m_frame->Action(id)->isChecked(); };
+    const auto pressed = [this](int id) {
+      const auto* button =
+          qobject_cast<QToolButton*>(m_frame->ToolBar().widgetForAction(m_frame->Action(id)));
+      return button != nullptr && button->isChecked();
+    };
+    QVERIFY(checked(ID_BOARD_SIZE_9) && !checked(ID_BOARD_SIZE_13) && !checked(ID_BOARD_SIZE_19));
+    QVERIFY(checked(ID_NUMBERS_NONE) && pressed(ID_NUMBERS_NONE));
+    m_frame->Action(ID_NUMBERS_LAST_TEN)->trigger();
+    QVERIFY(checked(ID_NUMBERS_LAST_TEN) && pressed(ID_NUMBERS_LAST_TEN));
+    QVERIFY(!checked(ID_NUMBERS_NONE) && !pressed(ID_NUMBERS_NONE));
+
+    for (const bool manual : {true, false}) {
+      m_frame->Action(ID_TOGGLE_CAPTURE_MODE)->trigger();
+      QCOMPARE(checked(ID_TOGGLE_CAPTURE_MODE), manual);
+      QCOMPARE(pressed(ID_TOGGLE_CAPTURE_MODE), manual);
+    }
+    QVERIFY(!pressed(ID_DELETE_CHAIN_MODE) && !pressed(ID_DELETE_STONE_MODE));
+    m_frame->Action(ID_DELETE_CHAIN_MODE)->trigger();
+    QVERIFY(pressed(ID_DELETE_CHAIN_MODE) && !pressed(ID_DELETE_STONE_MODE));
+    m_frame->Action(ID_DELETE_STONE_MODE)->trigger();
+    QVERIFY(!pressed(ID_DELETE_CHAIN_MODE) && pressed(ID_DELETE_STONE_MODE));
+
+    // A switch of the board that the user cancels leaves the mark where it was.
+    ClickPoint({5, 5});
+    m_dialogs->saveAnswers = {SaveAnswer::Cancel};
+    m_frame->Action(ID_BOARD_SIZE_19)->trigger();
+    QVERIFY(checked(ID_BOARD_SIZE_9) && !checked(ID_BOARD_SIZE_19));
+
+    QVERIFY(!m_frame->PlayModePane().isVisibleTo(m_frame->statusBar()));
+    m_frame->SetEngineCommand("/nonexistent/engine");
+    m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    QVERIFY(checked(ID_TOGGLE_PLAY_MODE) && pressed(ID_TOGGLE_PLAY_MODE));
+    QVERIFY(m_frame->PlayModePane().isVisibleTo(m_frame->statusBar()));
+    QCOMPARE(m_frame->PlayModePane().text(), QString("人机对弈：您执黑，引擎执白"));
+    m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    QVERIFY(!checked(ID_TOGGLE_PLAY_MODE));
+    QVERIFY(!m_frame->PlayModePane().isVisibleTo(m_frame->statusBar()));
+  }
+
   void boardSizeCommandsAskBeforeDiscardingTheGame() {
     ClickPoint({5, 5});
     m_dialogs->saveAnswers = {SaveAnswer::Cancel};
@@ -291,14 +396,40 @@ class MainFrameTest : public QObject {
     QCOMPARE(m_dialogs->pageSetups, 1);
   }
 
-  void helpOpensTheShippedPageOnlyWhenItExists() {
+  void helpOpensTheShippedPageAndSaysWhenItIsMissing() {
     m_frame->SetHelpPage(KAVO_HELP_PAGE);
     m_frame->Action(ID_HELP_CONTENTS)->trigger();
     QCOMPARE(m_dialogs->helpPages, std::vector<QString>{KAVO_HELP_PAGE});
-    m_frame->SetHelpPage(QString(KAVO_HELP_PAGE) + ".missing");
+    QVERIFY(m_dialogs->messages.empty());
+    const QString missing = QString(KAVO_HELP_PAGE) + ".missing";
+    m_frame->SetHelpPage(missing);
     m_frame->Action(ID_HELP_CONTENTS)->trigger();
     QCOMPARE(m_dialogs->helpPages.size(), std::size_t{1});
-    QVERIFY(m_dialogs->messages.empty());
+    const std::vector<UserMessage> expected = {
+        {MessageKind::FileError, "找不到帮助文档 " + missing.toStdString() + "。"}};
+    QCOMPARE(m_dialogs->messages, expected);
+  }
+
+  // The program's own help window: the page with its title, and a search that goes round it.
+  void theHelpWindowShowsAndSearchesThePage() {
+    CHelpWindow help;
+    QVERIFY(!help.ShowPage(QString(KAVO_HELP_PAGE) + ".missing"));
+    QVERIFY(help.ShowPage(KAVO_HELP_PAGE));
+    QCOMPARE(help.windowTitle(), QString("Kavo软件帮助文档"));
+    QCOMPARE(help.Browser().documentTitle(), QString("墨岚三色围棋Kavo 帮助"));
+    QVERIFY(help.Browser().toPlainText().contains("花子条件变黑白"));
+    QVERIFY(help.Find("花子"));
+    const int first = help.Browser().textCursor().selectionStart();
+    QVERIFY(help.Find("花子"));
+    QVERIFY(help.Browser().textCursor().selectionStart() > first);
+    QVERIFY(help.Find("花子", true));
+    QCOMPARE(help.Browser().textCursor().selectionStart(), first);
+    // From the last match it goes round to the first.
+    help.Browser().moveCursor(QTextCursor::End);
+    QVERIFY(help.Find("花子"));
+    QCOMPARE(help.Browser().textCursor().selectionStart(), first);
+    QVERIFY(!help.Find("no such words in the page"));
+    QCOMPARE(help.Browser().textCursor().selectionStart(), first);
   }
 
   void aboutBoxShowsNameAndVersion() {
@@ -318,22 +449,40 @@ class MainFrameTest : public QObject {
     QVERIFY(buttons[0]->isDefault());
   }
 
-  void messageBoxesAreCaptionedWithOneOkButton() {
+  void messageBoxesAreCaptionedWithOneOkButtonAndTheirIcon_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("rule") << int(MessageKind::RuleNotice) << "MorlanGo" << int(QMessageBox::Warning)
+                          << true;
+    QTest::newRow("file") << int(MessageKind::FileError) << "MorlanGo" << int(QMessageBox::Warning)
+                          << true;
+    QTest::newRow("view") << int(MessageKind::ViewNotice) << "MorlanGo" << int(QMessageBox::NoIcon)
+                          << true;
+    QTest::newRow("engine") << int(MessageKind::EngineError) << "错误提示"
+                            << int(QMessageBox::NoIcon) << false;
+  }
+
+  void messageBoxesAreCaptionedWithOneOkButtonAndTheirIcon() {
+    QFETCH(int, kind);
+    QFETCH(QString, caption);
+    QFETCH(int, icon);
+    QFETCH(bool, owned);
     const auto box =
-        MakeMessageBox({MessageKind::RuleNotice, std::string(texts::kKo)}, m_frame.get());
-    QCOMPARE(box->windowTitle(), QString("MorlanGo"));
-    QCOMPARE(box->icon(), QMessageBox::Warning);
+        MakeMessageBox({static_cast<MessageKind>(kind), std::string(texts::kKo)}, m_frame.get());
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(int(box->icon()), icon);
     QCOMPARE(box->text(), QString("禁手!打劫!"));
-    QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->standardButtons(), QMessageBox::Ok);
-    const auto engine = MakeMessageBox({MessageKind::EngineError, "x"}, m_frame.get());
-    QCOMPARE(engine->windowTitle(), QString("错误提示"));
-    QCOMPARE(engine->parent(), nullptr);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->parent() != nullptr, owned);
   }
 
   void saveQuestionHasChineseButtons() {
     const auto box = MakeSaveQuestionBox("将改动保存到 Kavo？", m_frame.get());
     QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box->icon(), QMessageBox::Question);
     QCOMPARE(box->button(QMessageBox::Yes)->text(), QString("是(&Y)"));
     QCOMPARE(box->button(QMessageBox::No)->text(), QString("否(&N)"));
     QCOMPARE(box->button(QMessageBox::Cancel)->text(), QString("取消"));
@@ -343,7 +492,7 @@ class MainFrameTest : public QObject {
   // that exists.
   void theSaveDialogAsksBeforeReplacingAFile() {
     const auto dialog =
-        MakeSaveFileDialog(FileFilter{"Kavo File (*.sgf)", ".sgf"}, "", m_frame.get());
+        MakeSaveFileDialog(FileFilter{"Kavo File (*.sgf)", ".sgf"}, "/tmp", "", m_frame.get());
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(dialog->defaultSuffix(), QString("sgf"));

@@ -135,12 +135,14 @@ TEST_F(EngineOpponentTest, LosingAnIdleEngineShowsNothingAndAStrayReplyIsPassedO
   EXPECT_EQ(m_doc.GetMoveCount(), 0);
 }
 
-TEST_F(EngineOpponentTest, AnEngineLostInTheMiddleOfTheFallbackEndsTheTurnThere) {
+// The engine's answer is in: a loss while its illegal move is replaced ends the turn as played,
+// so that the human plays on.
+TEST_F(EngineOpponentTest, AnEngineLostInTheMiddleOfTheFallbackStillEndsWithTheProgramsStone) {
   m_channel->AnswerStart();
   HumanPlays({3, 3});
   m_channel->events = {"= ", "= C7", "= ", std::nullopt};
   m_opponent->FinishTurn();
-  EXPECT_EQ(m_ends, std::vector<EngineTurnEnd>{EngineTurnEnd::Lost});
+  EXPECT_EQ(m_ends, std::vector<EngineTurnEnd>{EngineTurnEnd::Played});
   EXPECT_EQ(m_messages, std::vector<UserMessage>{EngineError(texts::kEngineReadFailed)});
   // The fallback stone stands: it was placed before the engine was told.
   EXPECT_EQ(m_doc.GetMoveCount(), 2);

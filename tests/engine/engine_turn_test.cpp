@@ -270,6 +270,54 @@ TEST_F(EngineTurnTest, AnEngineThatCrashesDuringTheTurnIsAFailedRead) {
   EXPECT_EQ(m_game.messages.size(), 1u);
 }
 
+// The engine's illegal answer is in, and the engine dies while it takes it back, hears the
+// program's own stone or takes that back too: the stone stands all the same, the failure is
+// shown, and the human plays on at once.
+TEST_F(EngineTurnTest, AnEngineThatDiesWhileItsIllegalMoveIsReplacedLeavesTheProgramsStone) {
+  struct Case {
+    const char* name;
+    std::vector<nlohmann::json> script;
+    std::string received;  // after "genmove white\n"
+  };
+  const nlohmann::json crash = {{"crash", true}};
+  const nlohmann::json answered = Reply("play", "= \n\n");
+  const Case cases[] = {
+      {"the first undo", {Answer("undo", {crash})}, "undo\n"},
+      {"the play of the program's stone", {answered, Answer("play", {crash})}, "undo\nplay white "},
+      {"the second undo",
+       {Reply("undo", "= \n\n"), Answer("undo", {crash})},
+       "undo\nplay white @\nundo\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = m_dir.Path() / c.name;
+    std::filesystem::create_directories(folder);
+    EngineGame game(folder);
+    std::vector<nlohmann::json> script = c.script;
+    script.push_back(Reply("genmove", "= E5\n\n"));
+    game.engine.Script(script);
+    game.play.OnTogglePlayMode();
+    game.Click({5, 5});
+
+    ASSERT_EQ(game.doc.GetMoveCount(), 2);
+    const Point fallback = game.doc.GetMoves().Entries().back();
+    EXPECT_NE(fallback, (Point{5, 5}));
+    EXPECT_EQ(game.doc.GetBoard().At(fallback), kWhite);
+    std::string received = c.received;
+    if (const std::size_t at = received.find('@'); at != std::string::npos) {
+      received.replace(at, 1, game.Vertex(fallback));
+    }
+    EXPECT_TRUE(
+        game.engine.Log().starts_with(kStart9 + "play black E5\ngenmove white\n" + received))
+        << game.engine.Log();
+    ASSERT_EQ(game.messages.size(), 1u);
+    EXPECT_EQ(game.messages[0].kind, MessageKind::EngineError);
+    EXPECT_TRUE(game.play.m_bClickEnabled);
+    EXPECT_FALSE(game.play.IsEngineThinking());
+    EXPECT_EQ(game.thinkingShown, (std::vector<bool>{true, false}));
+  }
+}
+
 TEST_F(EngineTurnTest, AfterAnAnsweredTurnTheConversionIsNotLookedAt) {
   m_game.PlayFirst(kBeforeAtari);
   m_game.play.OnTogglePlayMode();
@@ -315,7 +363,7 @@ TEST_F(EngineTurnTest, AMissingEngineLeavesEngineModeWithoutALink) {
     return StartGtpProcess(ParseEngineCommand("/nonexistent/engine --mode gtp"));
   };
   m_game.play.OnTogglePlayMode();
-  EXPECT_EQ(m_game.messages, (std::vector<UserMessage>{{MessageKind::RuleNotice,
+  EXPECT_EQ(m_game.messages, (std::vector<UserMessage>{{MessageKind::ViewNotice,
                                                         std::string(texts::kEngineStartFailed)}}));
   EXPECT_EQ(m_game.play.m_nPlayMode, 2);
   EXPECT_FALSE(m_game.play.m_bEngineLinkOk);

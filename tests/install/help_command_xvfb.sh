@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # On a virtual display: starts kavo, chooses its help command from the menu by keys, and waits
-# until the program has asked for the help page to be opened (FILE then names it).
+# for the program's help window, which it shows only with the page read.
 set -euo pipefail
-kavo=$1 opened=$2
+kavo=$1
 "$kavo" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -16,10 +16,14 @@ for _ in 1 2 3 4 5; do
   sleep 1
   xdotool key h
   for _ in $(seq 40); do
-    [ -s "$opened" ] && exit 0
+    xdotool search --onlyvisible --name '^Kavo软件帮助文档$' >/dev/null && exit 0
+    if xdotool search --onlyvisible --name '^MorlanGo$' >/dev/null; then
+      echo "kavo did not find its help page"
+      exit 1
+    fi
     sleep 0.1
   done
   xdotool key Escape
 done
-echo "kavo opened no help page"
+echo "kavo showed no help window"
 exit 1

@@ -87,18 +87,12 @@ for program in kavo kavo-tool; do
   grep -q "$program $version" <<<"$page" || fail "man $program: $page"
 done
 
-# kavo finds its help page in the tree: its help command opens it, on a virtual display.
+# kavo finds its help page in the tree: its help command shows it, on a virtual display.
 if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   echo "the help page is not checked: xvfb-run or xdotool is missing"
   exit 0
 fi
-mkdir "$work/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-PATH=$work/bin:$PATH XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$here/help_command_xvfb.sh" "$usr/bin/kavo" "$work/opened" ||
+XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+  xvfb-run -a -s "-screen 0 1024x768x24" "$here/help_command_xvfb.sh" "$usr/bin/kavo" ||
   fail "kavo's help command"
-expected="file://$usr/share/kavo/help/kavo.html"
-[ "$(head -1 "$work/opened")" = "$expected" ] ||
-  fail "kavo's help command opened '$(head -1 "$work/opened")', not $expected"
 echo "installed tree ($how) checked: $usr"

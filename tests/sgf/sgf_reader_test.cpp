@@ -168,6 +168,23 @@ TEST(SgfReader, ReadsTheBoardSizeOfTheRootNode) {
   ExpectReads(cases);
 }
 
+TEST(SgfReader, ReadsTheGameInformationOfTheRootNode) {
+  const std::optional<SgfGame> game =
+      ReadSgf(Bytes("(;GM[1]PB[Magist]BR[9p]PW[Meng Tailing]WR[6p]RE[B+4.5]DT[2016-12-29][x]"
+                    "EV[Tygem \\\\ \\]cup]GN[09]C[PW[not a property]]"
+                    ";B[pd]PW[later];W[dd]EV[later])"));
+  ASSERT_TRUE(game.has_value());
+  const SgfGameInfo expected{"Magist",     "Meng Tailing",  "9p", "6p", "B+4.5",
+                             "2016-12-29", "Tygem \\ ]cup", "09"};
+  EXPECT_EQ(game->info, expected);
+  EXPECT_EQ(Describe(game->moves), "B[pd]=16,4 W[dd]=4,4");
+  EXPECT_TRUE(ReadSgf(Bytes("(;SZ[9];B[cc])"))->info.Empty());
+  const std::optional<SgfGame> utf16 = ReadSgf(Bytes(Utf16(U"(;PB[吴清源]RE[W+R])", false)));
+  ASSERT_TRUE(utf16.has_value());
+  EXPECT_EQ(utf16->info.blackPlayer, "吴清源");
+  EXPECT_EQ(utf16->info.result, "W+R");
+}
+
 TEST(SgfReader, ReportsSetupStonesOnTheMainLineOnly) {
   const ReadCase cases[] = {
       {"AB in the root", "(;AB[dd];W[pp])", "W[pp]=16,16", 0, true},

@@ -100,6 +100,31 @@ TEST(ShowSample, ArrangementAndManualCaptureChangeThePosition) {
   EXPECT_EQ(manual["captureText"], "全局手动提吃");
 }
 
+// What the file says of the game is reported, and left out of the record it makes.
+TEST(ShowSample, ReportsTheGameInformationOfAnSgfFile) {
+  TempDir dir;
+  const std::string named = dir.File("named.sgf");
+  const std::string plain = dir.File("plain.sgf");
+  WriteText(named,
+            "(;SZ[9]PB[吴清源]BR[9段]PW[木谷實]WR[7段]RE[W+R]DT[1939-09-28]EV[鎌倉十番棋]"
+            "GN[第一局]C[一局];B[cc];W[gg])");
+  WriteText(plain, "(;SZ[9];B[cc];W[gg])");
+  const ToolRun run = RunTool({"show", named, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Json::parse(run.out)["gameInfo"],
+            Json::parse(R"({"PB":"吴清源","PW":"木谷實","BR":"9段","WR":"7段","RE":"W+R",)"
+                        R"("DT":"1939-09-28","EV":"鎌倉十番棋","GN":"第一局"})"));
+  const Json none = Json::parse(RunTool({"show", plain, "--json"}).out)["gameInfo"];
+  EXPECT_EQ(none.size(), 8u);
+  for (const auto& [key, value] : none.items()) {
+    EXPECT_EQ(value, "") << key;
+  }
+
+  ASSERT_EQ(RunTool({"import", named}).status, 0);
+  ASSERT_EQ(RunTool({"import", plain}).status, 0);
+  EXPECT_EQ(ReadBytes(dir.File("named.kvo")), ReadBytes(dir.File("plain.kvo")));
+}
+
 TEST(ShowRecord, OpensTheRecordAsPlayDoes) {
   TempDir dir;
   const std::string kvo = dir.File("game.kvo");

@@ -1,5 +1,6 @@
 #include "view/client_view.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "messages/message_texts.h"
+#include "play/game_info_line.h"
 #include "view/board_geometry.h"
 #include "view/board_scene.h"
 #include "view/qt_text.h"
@@ -121,6 +123,64 @@ class ClientViewTest : public QObject {
       QCOMPARE(m_doc->GetMoveCount(), 0);
     }
     QVERIFY(m_messages.empty());
+  }
+
+  // The line under the status line: the file's name with the unsaved mark, and what an imported
+  // SGF file says of the game. A new game shows none.
+  void theInformationLineNamesTheFileAndThePlayers() {
+    const QRect band(0, kSceneHeight, kSceneWidth, kFullSceneHeight - kSceneHeight);
+    m_view->resize(kSceneWidth, kFullSceneHeight);
+    const auto darkPixels = [this, band] {
+      const QImage image = Grab();
+      int count = 0;
+      for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+          count += PixelAt(image, x, y).lightness() < 100 ? 1 : 0;
+        }
+      }
+      return count;
+    };
+    QCOMPARE(darkPixels(), 0);
+    QCOMPARE(GameInfoLine(*m_play), std::string());
+    ClickPoint({5, 5});
+    QCOMPARE(GameInfoLine(*m_play), std::string("Kavo *"));
+    QVERIFY(darkPixels() > 10);
+
+    QTemporaryDir dir;
+    const QString sgf = dir.filePath("game.sgf");
+    QFile file(sgf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "(;SZ[9]PB[Lee\nSedol]BR[9p]PW[AlphaGo]RE[W+R]DT[2016-03-09]EV[Match]"
+        "GN[Game 1];B[cc];W[gg])");
+    file.close();
+    QVERIFY(m_play->OnFileOpen(sgf.toStdString()));
+    QCOMPARE(GameInfoLine(*m_play),
+             std::string("Kavo *  黑 Lee Sedol 9p  白 AlphaGo  W+R  2016-03-09  Match  Game 1"));
+    m_play->OnFileNew();
+    QCOMPARE(GameInfoLine(*m_play), std::string());
+    // Undo brings the imported game back with what its file said.
+    m_play->OnEditUndo();
+    QVERIFY(GameInfoLine(*m_play).find("AlphaGo") != std::string::npos);
+  }
+
+  // A larger view shows the scene larger and centred; a click lands on the point under it.
+  void aLargerViewScalesTheSceneAndItsClicks() {
+    m_view->resize(1200, 1300);
+    const SceneLayout layout = m_view->Layout();
+    QCOMPARE(layout.scale, 1300.0 / 672);
+    QVERIFY(layout.origin.x() > 0);
+    QCOMPARE(layout.origin.y(), 0.0);
+    const QPointF centre = layout.origin + QPointF(60 * 5, 60 * 5) * layout.scale;
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
+    QCOMPARE(m_doc->GetBoard().At({5, 5}), kBlack);
+    QCOMPARE(m_view->PointFromPixel(centre + QPointF(29, 29) * layout.scale), (Point{5, 5}));
+    QCOMPARE(m_view->PointFromPixel(centre + QPointF(31, 0) * layout.scale), (Point{6, 5}));
+    QVERIFY(PixelAt(Grab(), static_cast<int>(centre.x() + 8), static_cast<int>(centre.y() + 8))
+                .lightness() < 60);
+    // Smaller than the start, it stays as it is.
+    QCOMPARE(FitScene(QSizeF(615, 650), 1).scale, 1.0);
+    QCOMPARE(FitScene(QSizeF(615, 650), 1).origin, QPointF(0, 0));
   }
 
   void clickOnAStoneIsRefusedWithItsMessage() {

@@ -1,0 +1,74 @@
+#include "app/engine_settings.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <vector>
+
+#include "engine/gtp_process.h"
+
+namespace {
+
+// A word that the splitting of engine commands keeps whole: in double quotes when it holds a
+// blank or a quote, each quote in it tripled.
+QString Quoted(const QString& word) {
+  if (!word.isEmpty() && !word.contains(QRegularExpression(QStringLiteral("[\\s\"]")))) {
+    return word;
+  }
+  QString quoted = word;
+  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\"\""));
+  return '"' + quoted + '"';
+}
+
+// The text of a reply after its "= ", or nothing for an error or no reply.
+std::optional<QString> Answer(const std::string& reply) {
+  if (reply.empty() || reply.front() != '=') {
+    return std::nullopt;
+  }
+  return QString::fromUtf8(reply.substr(1)).trimmed();
+}
+
+}  // namespace
+
+bool IsGnuGo(const QString& program) {
+  return QFileInfo(program.trimmed()).fileName() == QStringLiteral("gnugo");
+}
+
+QString EngineChoiceText(const EngineChoice& choice) {
+  QString text = Quoted(choice.program.trimmed());
+  if (!choice.arguments.trimmed().isEmpty()) {
+    text += ' ' + choice.arguments.trimmed();
+  }
+  if (IsGnuGo(choice.program)) {
+    text += QStringLiteral(" --level %1").arg(choice.level);
+  }
+  return text;
+}
+
+std::optional<EngineIdentity> QueryEngineIdentity(const EngineCommand& command,
+                                                  std::chrono::milliseconds timeout) {
+  std::unique_ptr<GtpChannel> engine = StartGtpProcess(command, timeout);
+  if (!engine) {
+    return std::nullopt;
+  }
+  std::vector<std::string> replies;
+  bool lost = false;
+  engine->m_onReply = [&replies](const std::string& reply, uint64_t) { replies.push_back(reply); };
+  engine->m_onLost = [&lost] { lost = true; };
+  if (!engine->SendGtpCommand("name\n") || !engine->SendGtpCommand("version\n")) {
+    return std::nullopt;
+  }
+  while (replies.size() < 2 && !lost) {
+    engine->WaitForEvent();
+  }
+  engine->m_onReply = nullptr;
+  engine->m_onLost = nullptr;
+  if (replies.size() < 2) {
+    return std::nullopt;
+  }
+  const std::optional<QString> name = Answer(replies[0]);
+  const std::optional<QString> version = Answer(replies[1]);
+  if (!name) {
+    return std::nullopt;
+  }
+  return EngineIdentity{*name, version.value_or(QString())};
+}

@@ -1,0 +1,63 @@
+#include "app/kept_settings.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+const QString kGeometry = QStringLiteral("window/geometry");
+const QString kToolBar = QStringLiteral("window/toolBar");
+const QString kStatusBar = QStringLiteral("window/statusBar");
+const QString kNumbers = QStringLiteral("view/numbersCommand");
+const QString kEngineProgram = QStringLiteral("engine/program");
+const QString kEngineArguments = QStringLiteral("engine/arguments");
+const QString kEngineLevel = QStringLiteral("engine/level");
+const QString kLastFolder = QStringLiteral("files/lastFolder");
+const QString kRecentFiles = QStringLiteral("files/recent");
+
+}  // namespace
+
+KeptSettings ReadKeptSettings(const QSettings& store) {
+  KeptSettings kept;
+  kept.geometry = store.value(kGeometry).toByteArray();
+  kept.toolBar = store.value(kToolBar, true).toBool();
+  kept.statusBar = store.value(kStatusBar, true).toBool();
+  kept.numbersCommand = store.value(kNumbers, 0).toInt();
+  kept.engine.program = store.value(kEngineProgram, kept.engine.program).toString();
+  kept.engine.arguments = store.value(kEngineArguments, kept.engine.arguments).toString();
+  kept.engine.level = std::clamp(store.value(kEngineLevel, kept.engine.level).toInt(),
+                                 EngineChoice::kMinLevel, EngineChoice::kMaxLevel);
+  kept.lastFolder = store.value(kLastFolder).toString();
+  // Oldest first, so that the newest stay when the list holds too many.
+  const QStringList recent = store.value(kRecentFiles).toStringList();
+  for (auto it = recent.crbegin(); it != recent.crend(); ++it) {
+    kept.recentFiles = WithRecentFile(kept.recentFiles, *it);
+  }
+  return kept;
+}
+
+void WriteKeptSettings(QSettings& store, const KeptSettings& kept) {
+  store.setValue(kGeometry, kept.geometry);
+  store.setValue(kToolBar, kept.toolBar);
+  store.setValue(kStatusBar, kept.statusBar);
+  store.setValue(kNumbers, kept.numbersCommand);
+  store.setValue(kEngineProgram, kept.engine.program);
+  store.setValue(kEngineArguments, kept.engine.arguments);
+  store.setValue(kEngineLevel, kept.engine.level);
+  store.setValue(kLastFolder, kept.lastFolder);
+  store.setValue(kRecentFiles, kept.recentFiles);
+  store.sync();
+}
+
+QStringList WithRecentFile(QStringList files, const QString& path) {
+  if (path.isEmpty()) {
+    return files;
+  }
+  const QString clean = QDir::cleanPath(path);
+  files.removeAll(clean);
+  files.prepend(clean);
+  while (files.size() > kMaxRecentFiles) {
+    files.removeLast();
+  }
+  return files;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include "app/engine_settings.h"
+
+// What the window keeps between runs (in the user's kavo.ini): where the window was, which bars
+// it showed, the move numbers shown, the engine chosen, the folder of the file dialogs and the
+// recent files. The board always starts on 9 lines.
+struct KeptSettings {
+  QByteArray geometry;
+  bool toolBar = true;
+  bool statusBar = true;
+  // One of the four number-display commands.
+  int numbersCommand = 0;
+  EngineChoice engine;
+  QString lastFolder;
+  // The newest first.
+  QStringList recentFiles;
+};
+
+// At most this many recent files are kept.
+inline constexpr int kMaxRecentFiles = 4;
+
+// What the store holds; the defaults for what it does not (numbersCommand then 0).
+KeptSettings ReadKeptSettings(const QSettings& store);
+void WriteKeptSettings(QSettings& store, const KeptSettings& settings);
+
+// The recent files with the path first, once, and no more than kMaxRecentFiles.
+QStringList WithRecentFile(QStringList files, const QString& path);
