@@ -48,11 +48,11 @@ class CMainFrame : public QMainWindow {
   // Undo does not go back before it.
   bool OpenCommandLineFile(const QString& path);
   void SetHelpPage(const QString& path) { m_strHelpPage = path; }
-  // The GTP engine that command 32808 starts in this run, in place of the one chosen in the
+  // The GTP engine that the play-mode switch starts in this run, in place of the one chosen in the
   // engine settings (--engine, KAVO_ENGINE): a program and its arguments in one text, split
   // without a shell.
   void SetEngineCommand(const QString& text) { m_strEngineOverride = text; }
-  // The engine command that command 32808 starts.
+  // The engine command that the play-mode switch starts.
   QString EngineText() const;
   const EngineChoice& ChosenEngine() const { return m_engineChoice; }
   // Takes what the store kept from the last run, and keeps the settings there from now on.
