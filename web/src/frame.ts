@@ -20,7 +20,8 @@ export function MenuParts(menuText: string): { before: string; mnemonic: string;
   return { before: text.slice(0, at), mnemonic: text[at + 1], after: text.slice(at + 2), key };
 }
 
-function LabelWithMnemonic(menuText: string): HTMLElement {
+// The text with its mnemonic letter underlined, as the desktop shows menus and buttons.
+export function LabelWithMnemonic(menuText: string): HTMLElement {
   const parts = MenuParts(menuText);
   const label = document.createElement('span');
   label.className = 'label';

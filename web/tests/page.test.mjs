@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { LaunchBrowser, ServeSite } from './browser.mjs';
-import { kavoTool } from './kavo_paths.mjs';
+import { kavoTool, sgfSample } from './kavo_paths.mjs';
 
 let site;
 let work;
@@ -263,4 +263,90 @@ test('the engine command is shown disabled with the reason in its tooltip', asyn
     assert.equal(await button.isDisabled(), true);
     assert.match(await button.getAttribute('title'), /GNU Go/);
   });
+});
+
+const kCrazyGnu = path.join(sgfSample, 'engine-games/olympiad2006/9x9/crazy-gnu.sgf');
+const kCrazyGnuLine = 'Kavo *  黑 CrazyStone  白 GNU Go 3.7.10  B+6.5  2006-05-27  Olympiad 2006';
+
+function InfoLine(page) {
+  return page.locator('#gameinfo').textContent();
+}
+
+test('an imported SGF file\'s players, result, date and event show under the board, and after a reload', async () => {
+  await WithPage({}, async (page) => {
+    assert.equal(await InfoLine(page), '');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Command(page, 32802)]);
+    await chooser.setFiles(kCrazyGnu);
+    await page.waitForFunction(() => window.kavoPage.Reports().game.record.length > 0);
+    assert.equal(await InfoLine(page), kCrazyGnuLine);
+    assert.equal((await Reports(page)).view.infoLine, kCrazyGnuLine);
+    // The line sits under the board, as wide as the board, and in sight.
+    const board = await page.locator('#board').boundingBox();
+    const line = await page.locator('#gameinfo').boundingBox();
+    assert.ok(line.y >= board.y + board.height - 1 && line.height > 10, JSON.stringify({ board, line }));
+    assert.equal(Math.round(line.width), Math.round(board.width));
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await InfoLine(page), kCrazyGnuLine);
+    // A new game has nothing to say.
+    await page.keyboard.press('Control+n');
+    await page.locator('dialog.question[open]').getByText('否(N)').click();
+    await page.waitForFunction(() => document.getElementById('gameinfo').textContent === '');
+  });
+});
+
+test('the boxes\' buttons carry the core\'s texts, and their letter presses them', async () => {
+  await WithPage({}, async (page) => {
+    await Click(page, 3, 3);
+    await page.keyboard.press('Control+n');
+    const box = page.locator('dialog.question[open]');
+    assert.deepEqual(await box.locator('footer button').allTextContents(), ['是(Y)', '否(N)', '取消']);
+    assert.deepEqual(await box.locator('footer button u').allTextContents(), ['Y', 'N']);
+    await page.keyboard.press('n');
+    await page.waitForFunction(() => window.kavoPage.Reports().game.moveCount === 0);
+    await Click(page, 3, 3);
+    await Command(page, 57604);
+    const saveAs = page.locator('dialog.save-as[open]');
+    assert.equal(await saveAs.locator('header').textContent(), '另存为');
+    assert.equal(await saveAs.locator('label').textContent(), '文件名称(N)：');
+    assert.deepEqual(await saveAs.locator('footer button').allTextContents(), ['保存(S)', '取消']);
+    // In the name field a letter is part of the name.
+    await saveAs.locator('input').press('s');
+    assert.equal(await saveAs.locator('input').inputValue(), 's');
+    await saveAs.getByText('取消').click();
+    await saveAs.waitFor({ state: 'detached' });
+  });
+});
+
+test('offline, once the service worker has kept the page: a reload still brings it up, and it plays', async () => {
+  const ownSite = await ServeSite();
+  const browser = await LaunchBrowser();
+  let closed = false;
+  try {
+    const page = browser.context.pages()[0] ?? await browser.context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(ownSite.url);
+    await WaitReady(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await Click(page, 5, 5);
+    await ownSite.close();
+    closed = true;
+    await browser.context.setOffline(true);
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await page.evaluate(() => navigator.onLine), false);
+    assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
+    await Click(page, 4, 4);
+    assert.deepEqual((await Reports(page)).game.record, [[5, 5], [4, 4]]);
+    // The help page was kept too.
+    const help = await page.evaluate(() => fetch('help/kavo.html').then((r) => r.ok));
+    assert.equal(help, true);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    if (!closed) {
+      await ownSite.close();
+    }
+  }
 });
