@@ -350,3 +350,40 @@ test('offline, once the service worker has kept the page: a reload still brings 
     }
   }
 });
+
+test('in an open menu the arrows move through the items that can run and through the menus; Enter runs, Escape closes', async () => {
+  await WithPage({}, async (page) => {
+    const lit = () => page.evaluate(() => {
+      const item = document.querySelector('.menu.open li.active');
+      return item ? [item.querySelector('.label').textContent, document.getElementById('prompt').textContent] : null;
+    });
+    const label = async () => (await lit())?.[0] ?? null;
+    // Opened from the keyboard, a menu lights its first item that can run: in 编辑 the first
+    // three cannot.
+    await page.keyboard.press('Alt+e');
+    assert.deepEqual(await lit(), ['复制(C)', '复制被选对象并将其置于剪贴板上']);
+    const steps = [['ArrowDown', '粘贴(P)'], ['ArrowDown', '复制(C)'], ['ArrowUp', '粘贴(P)'],
+      ['ArrowRight', '虚着Pass(P)'], ['ArrowDown', '虚着到尾数第8手(H)'], ['ArrowLeft', '复制(C)'],
+      ['ArrowLeft', '新建(N)'], ['ArrowLeft', 'Kavo软件帮助文档(H)...'], ['ArrowRight', '新建(N)'],
+      // 退出 is not the page's: up from the first item comes to 打印设置.
+      ['ArrowUp', '打印设置(R)...'], ['Escape', null]];
+    for (const [key, expected] of steps) {
+      await page.keyboard.press(key);
+      assert.equal(await label(), expected, key);
+    }
+    assert.equal(await page.locator('.menu.open').count(), 0);
+    // While a menu is open the arrows move in it, not through the record.
+    await Click(page, 5, 5);
+    await Click(page, 4, 4);
+    await page.keyboard.press('Control+b');
+    await page.keyboard.press('Alt+g');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await label(), '虚着Pass(P)');
+    assert.equal((await Reports(page)).game.moveCount, 1);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.kavoPage.Reports().game.moveCount === 2);
+    assert.equal(await page.locator('.menu.open').count(), 0);
+    assert.deepEqual((await Reports(page)).game, ToolReport(['5,5', '4,4', 'back', 'pass']));
+  });
+});
