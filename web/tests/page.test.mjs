@@ -268,8 +268,9 @@ test('the engine command is shown disabled with the reason in its tooltip', asyn
 const kCrazyGnu = path.join(sgfSample, 'engine-games/olympiad2006/9x9/crazy-gnu.sgf');
 const kCrazyGnuLine = 'Kavo *  黑 CrazyStone  白 GNU Go 3.7.10  B+6.5  2006-05-27  Olympiad 2006';
 
+// The line as the page renders it, its blanks as they are shown.
 function InfoLine(page) {
-  return page.locator('#gameinfo').textContent();
+  return page.locator('#gameinfo').innerText();
 }
 
 test('an imported SGF file\'s players, result, date and event show under the board, and after a reload', async () => {
@@ -291,7 +292,7 @@ test('an imported SGF file\'s players, result, date and event show under the boa
     // A new game has nothing to say.
     await page.keyboard.press('Control+n');
     await page.locator('dialog.question[open]').getByText('否(N)').click();
-    await page.waitForFunction(() => document.getElementById('gameinfo').textContent === '');
+    await page.waitForFunction(() => document.getElementById('gameinfo').innerText === '');
   });
 });
 
