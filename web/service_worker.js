@@ -13,7 +13,9 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The network first, so that a new version is seen at once; the kept copy when it fails.
+// The network first, so that a new version is seen at once; the kept copy when it fails. The
+// page asks for its scripts, style sheet and wasm with an Origin header that the worker's own
+// requests did not have: a server's "Vary: Origin" must not hide the kept copy from them.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET' || new URL(event.request.url).origin !== location.origin) {
     return;
@@ -26,5 +28,5 @@ self.addEventListener('fetch', (event) => {
       }
       return response;
     })
-    .catch(() => caches.match(event.request, { ignoreSearch: true })));
+    .catch(() => caches.match(event.request, { ignoreSearch: true, ignoreVary: true })));
 });

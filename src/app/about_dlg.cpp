@@ -13,7 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto* icon = new QLabel(this);
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
   auto* text = new QLabel(QtText(shell::kAboutText), this);
-  auto* ok = new QPushButton(QtText(shell::kAboutOk), this);
+  auto* ok = new QPushButton(QtText(shell::kOkButton), this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* layout = new QHBoxLayout(this);

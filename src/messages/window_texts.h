@@ -26,10 +26,18 @@ inline constexpr std::string_view kScrollLock = "滚动";
 // In engine play: the engine answers every stone of the player's as black.
 inline constexpr std::string_view kEngineModePane = "人机对弈：您执黑，引擎执白";
 
+// The standard buttons of the boxes and the file box's name field, as Qt's Chinese
+// translations name them in the desktop's boxes; "&" marks the letter that presses the button.
+inline constexpr std::string_view kOkButton = "确定";
+inline constexpr std::string_view kYesButton = "是(&Y)";
+inline constexpr std::string_view kNoButton = "否(&N)";
+inline constexpr std::string_view kCancelButton = "取消";
+inline constexpr std::string_view kSaveButton = "保存(&S)";
+inline constexpr std::string_view kFileNameLabel = "文件名称(&N)：";
+
 // The About box.
 inline constexpr std::string_view kAboutCaption = "关于墨岚三色围棋Kavo";
 inline constexpr std::string_view kAboutText = "墨岚三色围棋Kavo1.2版";
-inline constexpr std::string_view kAboutOk = "确定";
 
 // The help page, below the program's folder in a build tree and below the data folder in an
 // installed one.

@@ -75,14 +75,11 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
   game.Field(doc.GetFlowerConvertible());
   game.Field(play.m_bFlowerConvert ? 1 : 0);
   const SgfGameInfo& info = play.GameInfo();
-  game.Field(nlohmann::ordered_json{{"PB", info.blackPlayer},
-                                    {"PW", info.whitePlayer},
-                                    {"BR", info.blackRank},
-                                    {"WR", info.whiteRank},
-                                    {"RE", info.result},
-                                    {"DT", info.date},
-                                    {"EV", info.event},
-                                    {"GN", info.gameName}});
+  nlohmann::ordered_json gameInfo = nlohmann::ordered_json::object();
+  for (const auto& [key, field] : kGameInfoKeys) {
+    gameInfo[std::string(key)] = info.*field;
+  }
+  game.Field(gameInfo);
   game.Field(messages);
   return game.Close();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "play/client_play.h"
@@ -14,6 +15,18 @@ inline constexpr std::array<std::string_view, 15> kGameJsonKeys{
     "size",     "moveCount",         "record",        "board",       "colour",
     "colLabel", "rowLabel",          "status",        "captureText", "captureMode",
     "modified", "flowerConvertible", "flowerConvert", "gameInfo",    "messages"};
+
+// The keys of the gameInfo object, in their order, and the fields of the SGF file's root node
+// they name.
+inline constexpr std::array<std::pair<std::string_view, std::string SgfGameInfo::*>, 8>
+    kGameInfoKeys{{{"PB", &SgfGameInfo::blackPlayer},
+                   {"PW", &SgfGameInfo::whitePlayer},
+                   {"BR", &SgfGameInfo::blackRank},
+                   {"WR", &SgfGameInfo::whiteRank},
+                   {"RE", &SgfGameInfo::result},
+                   {"DT", &SgfGameInfo::date},
+                   {"EV", &SgfGameInfo::event},
+                   {"GN", &SgfGameInfo::gameName}}};
 
 // "size, moveCount, ..., flowerConvert and messages", for the help.
 std::string GameJsonKeyList();

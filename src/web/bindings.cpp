@@ -36,8 +36,9 @@ val KeptGame(const CWebGame& game) {
   return Uint8ArrayOf(game.KeptGame());
 }
 
-bool RestoreKeptGame(CWebGame& game, const val& bytes, bool modified) {
-  return game.RestoreKeptGame(BytesOf(bytes), modified);
+bool RestoreKeptGame(CWebGame& game, const val& bytes, bool modified,
+                     const std::string& gameInfoJson) {
+  return game.RestoreKeptGame(BytesOf(bytes), modified, gameInfoJson);
 }
 
 val PointFromPixel(int32_t px, int32_t py, int32_t lines) {

@@ -13,6 +13,7 @@
 #include "play/board_marks.h"
 #include "play/command_table.h"
 #include "play/file_commands.h"
+#include "play/game_info_line.h"
 #include "sgf/sgf_commands.h"
 #include "support/file_names.h"
 #include "tool/game_json.h"
@@ -58,6 +59,23 @@ Json PointJson(Point p) {
 
 Json RectJson(const PixelRect& r) {
   return Json::array({r.left, r.top, r.right, r.bottom});
+}
+
+// The gameInfo object of the game's report back as the fields it names; a key that is missing
+// or no text, or text that is no JSON object, leaves its field empty.
+SgfGameInfo GameInfoOfJson(const std::string& text) {
+  SgfGameInfo info;
+  const Json json = Json::parse(text, nullptr, false);
+  if (!json.is_object()) {
+    return info;
+  }
+  for (const auto& [key, field] : kGameInfoKeys) {
+    const auto value = json.find(std::string(key));
+    if (value != json.end() && value->is_string()) {
+      info.*field = value->get<std::string>();
+    }
+  }
+  return info;
 }
 
 // Every command the page offers: those of the table, redo included.
@@ -148,7 +166,8 @@ std::string CWebGame::GameJson() const {
 }
 
 // The view's modes, the last-move marker and the move numbers with their places, the enabled
-// commands, and the document's title and save question.
+// commands, the document's title and save question, and the line of game information under
+// the board.
 std::string CWebGame::ViewJson() const {
   const BoardSize size = m_doc.GetBoardSize();
   Json view;
@@ -182,7 +201,9 @@ std::string CWebGame::ViewJson() const {
   }
   view["enabled"] = std::move(enabled);
   view["putAsideRefused"] = m_bPutAsideRefused;
-  return view.dump();
+  view["infoLine"] = GameInfoLine(m_play);
+  // What an SGF file says of its game may hold bytes that are not UTF-8.
+  return view.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string CWebGame::FilePath(const std::string& name) {
@@ -207,13 +228,15 @@ std::vector<uint8_t> CWebGame::KeptGame() const {
   return StoreRecovery(m_doc);
 }
 
-bool CWebGame::RestoreKeptGame(std::span<const uint8_t> bytes, bool modified) {
+bool CWebGame::RestoreKeptGame(std::span<const uint8_t> bytes, bool modified,
+                               const std::string& gameInfoJson) {
   const std::optional<RecoveredGame> game = LoadRecovery(bytes);
   if (!game) {
     return false;
   }
   m_play.OnRestoreGame(*game);
   m_doc.SetModifiedFlag(modified);
+  m_play.SetGameInfo(GameInfoOfJson(gameInfoJson));
   return true;
 }
 
@@ -225,8 +248,10 @@ std::string ShellJson() {
   shell["appTitle"] = shell::kAppTitle;
   shell["ready"] = shell::kReady;
   shell["locks"] = {shell::kCapsLock, shell::kNumLock, shell::kScrollLock};
-  shell["about"] = {
-      {"caption", shell::kAboutCaption}, {"text", shell::kAboutText}, {"ok", shell::kAboutOk}};
+  shell["about"] = {{"caption", shell::kAboutCaption}, {"text", shell::kAboutText}};
+  shell["buttons"] = {{"ok", shell::kOkButton},     {"yes", shell::kYesButton},
+                      {"no", shell::kNoButton},     {"cancel", shell::kCancelButton},
+                      {"save", shell::kSaveButton}, {"fileName", shell::kFileNameLabel}};
   shell["recordExtension"] = shell::kRecordExtension;
   shell["sgfExtension"] = shell::kSgfExtension;
   shell["untitled"] = texts::kUntitled;

@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -486,6 +488,27 @@ class MainFrameTest : public QObject {
     QCOMPARE(box->button(QMessageBox::Yes)->text(), QString("是(&Y)"));
     QCOMPARE(box->button(QMessageBox::No)->text(), QString("否(&N)"));
     QCOMPARE(box->button(QMessageBox::Cancel)->text(), QString("取消"));
+  }
+
+  // The web page's boxes take these texts from the core: they are the desktop's own.
+  void theCoreNamesTheStandardButtonsAsTheBoxesShowThem() {
+    const auto question = MakeSaveQuestionBox("将改动保存到 Kavo？", m_frame.get());
+    QCOMPARE(question->button(QMessageBox::Yes)->text(), QtText(shell::kYesButton));
+    QCOMPARE(question->button(QMessageBox::No)->text(), QtText(shell::kNoButton));
+    QCOMPARE(question->button(QMessageBox::Cancel)->text(), QtText(shell::kCancelButton));
+    const auto message =
+        MakeMessageBox({MessageKind::RuleNotice, std::string(texts::kKo)}, m_frame.get());
+    QCOMPARE(message->button(QMessageBox::Ok)->text(), QtText(shell::kOkButton));
+    const auto dialog =
+        MakeSaveFileDialog(FileFilter{"Kavo File (*.sgf)", ".sgf"}, "/tmp", "", m_frame.get());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons != nullptr);
+    QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), QtText(shell::kSaveButton));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QtText(shell::kCancelButton));
+    const auto* name = dialog->findChild<QLabel*>("fileNameLabel");
+    QVERIFY(name != nullptr);
+    QCOMPARE(name->text(), QtText(shell::kFileNameLabel));
   }
 
   // Save As and Export write where the dialog says: the dialog asks before it names a file

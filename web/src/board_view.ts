@@ -1,6 +1,7 @@
 // The board view: the whole scene on one canvas (board, stones, last-move marker, status line,
 // move numbers) in the desktop's 600 x 632 pixels, scaled to the space the page gives it and
-// sharp at the screen's pixel ratio; clicks, taps and long presses turned into board points.
+// sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
+// and long presses turned into board points.
 import { BoardPictures, kBoardPixels, kFontFamily, type StoneState } from './board_pictures';
 import type { Core, GameState, ViewState } from './core';
 
@@ -31,10 +32,12 @@ export class BoardView {
 
   constructor(
     readonly canvas: HTMLCanvasElement,
+    private readonly infoLine: HTMLElement,
     private readonly core: Core,
     private readonly input: BoardInput,
   ) {
     this.context = canvas.getContext('2d')!;
+    infoLine.style.paddingInline = `${core.shell.statusLine.statusX}px`;
     new ResizeObserver(() => this.Resize()).observe(canvas.parentElement!);
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => this.Resize());
     this.TakePointer();
@@ -44,6 +47,8 @@ export class BoardView {
   Show(game: GameState, view: ViewState): void {
     this.game = game;
     this.view = view;
+    this.infoLine.textContent = view.infoLine;
+    this.infoLine.title = view.infoLine;
     this.Paint();
   }
 
@@ -54,6 +59,7 @@ export class BoardView {
     const cssWidth = kSceneWidth * scale;
     this.canvas.style.width = `${cssWidth}px`;
     this.canvas.style.height = `${kSceneHeight * scale}px`;
+    this.infoLine.style.width = `${cssWidth}px`;
     this.ratio = scale * devicePixelRatio;
     this.canvas.width = Math.round(kSceneWidth * this.ratio);
     this.canvas.height = Math.round(kSceneHeight * this.ratio);

@@ -16,6 +16,9 @@ export interface GameState {
   modified: boolean;
   flowerConvertible: number;
   flowerConvert: number;
+  // What an imported SGF file says of the game, by its properties (PB, PW, BR, WR, RE, DT, EV,
+  // GN); each empty when not given.
+  gameInfo: Record<string, string>;
   messages: string[];
 }
 
@@ -39,6 +42,9 @@ export interface ViewState {
   moveNumbers: MoveNumber[];
   enabled: Record<string, boolean>;
   putAsideRefused: boolean;
+  // The desktop's line under the board: the file's name, "*" while modified, and what an
+  // imported SGF file says of the game; empty when there is nothing to say.
+  infoLine: string;
 }
 
 export interface CommandInfo {
@@ -56,6 +62,15 @@ export interface BoardInfo {
   bold: boolean[];
 }
 
+export interface ButtonTexts {
+  ok: string;
+  yes: string;
+  no: string;
+  cancel: string;
+  save: string;
+  fileName: string;
+}
+
 // What never changes: texts, the command table, menus, toolbar, keys, board geometry.
 export interface Shell {
   frameTitle: string;
@@ -63,7 +78,9 @@ export interface Shell {
   ready: string;
   // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
   locks: [string, string, string];
-  about: { caption: string; text: string; ok: string };
+  about: { caption: string; text: string };
+  // The boxes' standard buttons and the file box's name field, "&" before a button's letter.
+  buttons: ButtonTexts;
   recordExtension: string;
   sgfExtension: string;
   untitled: string;
@@ -84,7 +101,7 @@ interface KavoGameHandle {
   putFile(name: string, bytes: Uint8Array): string;
   fileBytes(path: string): Uint8Array | null;
   keptGame(): Uint8Array;
-  restoreKeptGame(bytes: Uint8Array, modified: boolean): boolean;
+  restoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: string): boolean;
   copyText(): string;
 }
 
@@ -156,8 +173,8 @@ export class Core {
     return this.game.keptGame();
   }
 
-  RestoreKeptGame(bytes: Uint8Array, modified: boolean): boolean {
-    return this.game.restoreKeptGame(bytes, modified);
+  RestoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: Record<string, string>): boolean {
+    return this.game.restoreKeptGame(bytes, modified, JSON.stringify(gameInfo));
   }
 
   CopyText(): string {

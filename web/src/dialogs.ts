@@ -1,20 +1,15 @@
-// The page's modal boxes: a message with OK, the save question with 是/否/取消, a file name
-// to save under, and the About box. Each answers through a promise when it closes.
+// The page's modal boxes: a message with OK, the save question with Yes, No and Cancel, a file
+// name to save under, and the About box, their buttons named as the core names the desktop's.
+// Each answers through a promise when it closes.
+import type { ButtonTexts } from './core';
+import { LabelWithMnemonic, MenuParts } from './frame';
 
 export type SaveAnswer = 'yes' | 'no' | 'cancel';
 
-// The standard buttons in the desktop's Chinese.
-const kYes = '是(Y)';
-const kNo = '否(N)';
-const kCancel = '取消';
-const kOk = '确定';
-const kSave = '保存';
-const kFileName = '文件名:';
-
 interface Button<T> {
+  // The text with "&" before the letter that presses the button.
   text: string;
   value: T;
-  key?: string;
 }
 
 // One box: caption, content, buttons; Escape gives the last button's value.
@@ -35,7 +30,7 @@ function Box<T>(caption: string, content: HTMLElement, buttons: Button<T>[], cla
     for (const button of buttons) {
       const element = document.createElement('button');
       element.type = 'button';
-      element.textContent = button.text;
+      element.append(LabelWithMnemonic(button.text));
       element.addEventListener('click', () => close(button.value));
       row.append(element);
     }
@@ -44,7 +39,11 @@ function Box<T>(caption: string, content: HTMLElement, buttons: Button<T>[], cla
       close(buttons[buttons.length - 1].value);
     });
     dialog.addEventListener('keydown', (event) => {
-      const button = buttons.find((b) => b.key && b.key === event.key.toLowerCase());
+      const letter = event.key.toLowerCase();
+      const button = buttons.find((b) => {
+        const mnemonic = MenuParts(b.text).mnemonic.toLowerCase();
+        return mnemonic !== '' && mnemonic === letter;
+      });
       if (button && !(event.target instanceof HTMLInputElement)) {
         event.preventDefault();
         close(button.value);
@@ -61,30 +60,30 @@ function Text(text: string): HTMLElement {
   return paragraph;
 }
 
-export function ShowMessage(caption: string, text: string): Promise<void> {
-  return Box(caption, Text(text), [{ text: kOk, value: undefined }], 'message');
+export function ShowMessage(texts: ButtonTexts, caption: string, text: string): Promise<void> {
+  return Box(caption, Text(text), [{ text: texts.ok, value: undefined }], 'message');
 }
 
-export function AskSave(caption: string, question: string): Promise<SaveAnswer> {
+export function AskSave(texts: ButtonTexts, caption: string, question: string): Promise<SaveAnswer> {
   return Box<SaveAnswer>(caption, Text(question), [
-    { text: kYes, value: 'yes', key: 'y' },
-    { text: kNo, value: 'no', key: 'n' },
-    { text: kCancel, value: 'cancel' },
+    { text: texts.yes, value: 'yes' },
+    { text: texts.no, value: 'no' },
+    { text: texts.cancel, value: 'cancel' },
   ], 'question');
 }
 
 // The name of the file to download; nothing when cancelled.
-export async function AskFileName(caption: string, proposed: string): Promise<string | null> {
+export async function AskFileName(texts: ButtonTexts, caption: string, proposed: string): Promise<string | null> {
   const form = document.createElement('label');
   form.className = 'file-name';
   const input = document.createElement('input');
   input.type = 'text';
   input.value = proposed;
   input.spellcheck = false;
-  form.append(kFileName, input);
+  form.append(LabelWithMnemonic(texts.fileName), input);
   const answer = Box<'save' | 'cancel'>(caption, form, [
-    { text: kSave, value: 'save' },
-    { text: kCancel, value: 'cancel' },
+    { text: texts.save, value: 'save' },
+    { text: texts.cancel, value: 'cancel' },
   ], 'save-as');
   input.focus();
   input.select();
@@ -97,7 +96,7 @@ export async function AskFileName(caption: string, proposed: string): Promise<st
   return (await answer) === 'save' && input.value.trim() !== '' ? input.value.trim() : null;
 }
 
-export function ShowAbout(caption: string, text: string, ok: string): Promise<void> {
+export function ShowAbout(texts: ButtonTexts, caption: string, text: string): Promise<void> {
   const content = document.createElement('div');
   content.className = 'about';
   const icon = document.createElement('img');
@@ -105,5 +104,5 @@ export function ShowAbout(caption: string, text: string, ok: string): Promise<vo
   icon.alt = '';
   icon.width = icon.height = 32;
   content.append(icon, Text(text));
-  return Box(caption, content, [{ text: ok, value: undefined }], 'about');
+  return Box(caption, content, [{ text: texts.ok, value: undefined }], 'about');
 }

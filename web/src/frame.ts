@@ -20,7 +20,8 @@ export function MenuParts(menuText: string): { before: string; mnemonic: string;
   return { before: text.slice(0, at), mnemonic: text[at + 1], after: text.slice(at + 2), key };
 }
 
-function LabelWithMnemonic(menuText: string): HTMLElement {
+// The text with its mnemonic letter underlined, as the desktop shows menus and buttons.
+export function LabelWithMnemonic(menuText: string): HTMLElement {
   const parts = MenuParts(menuText);
   const label = document.createElement('span');
   label.className = 'label';
@@ -34,10 +35,24 @@ function LabelWithMnemonic(menuText: string): HTMLElement {
   return label;
 }
 
+interface MenuItem {
+  id: number;
+  mnemonic: string;
+  element: HTMLElement;
+}
+
+interface Menu {
+  root: HTMLElement;
+  mnemonic: string;
+  items: MenuItem[];
+}
+
 export class Frame {
   private readonly items = new Map<number, HTMLElement[]>();
-  private readonly menus: { root: HTMLElement; mnemonic: string; items: { id: number; mnemonic: string }[] }[] = [];
+  private readonly menus: Menu[] = [];
   private openMenu: HTMLElement | null = null;
+  // The item of the open menu that Enter runs, lit as the pointer lights it.
+  private activeItem: MenuItem | null = null;
 
   constructor(
     private readonly shell: Shell,
@@ -92,7 +107,7 @@ export class Frame {
       title.append(LabelWithMnemonic(menu.title));
       const list = document.createElement('ul');
       list.setAttribute('role', 'menu');
-      const entry = { root, mnemonic: MenuParts(menu.title).mnemonic.toLowerCase(), items: [] as { id: number; mnemonic: string }[] };
+      const entry: Menu = { root, mnemonic: MenuParts(menu.title).mnemonic.toLowerCase(), items: [] };
       for (const id of menu.items) {
         const item = document.createElement('li');
         if (id === 0) {
@@ -108,7 +123,10 @@ export class Frame {
         key.textContent = parts.key;
         item.append(LabelWithMnemonic(command.menuText), key);
         this.Track(id, item, command.prompt);
-        entry.items.push({ id, mnemonic: parts.mnemonic.toLowerCase() });
+        const menuItem = { id, mnemonic: parts.mnemonic.toLowerCase(), element: item };
+        item.addEventListener('pointerenter', () => this.Activate(item.classList.contains('disabled') ? null : menuItem));
+        item.addEventListener('pointerleave', () => this.Activate(null));
+        entry.items.push(menuItem);
         list.append(item);
       }
       title.addEventListener('click', () => (this.openMenu === root ? this.CloseMenu() : this.OpenMenu(root)));
@@ -143,41 +161,95 @@ export class Frame {
     }
   }
 
-  private OpenMenu(root: HTMLElement): void {
+  // A menu opened from the keyboard lights its first item that can run.
+  private OpenMenu(root: HTMLElement, fromKeyboard = false): void {
     this.openMenu?.classList.remove('open');
     root.classList.add('open');
     this.openMenu = root;
+    this.Activate(null);
+    if (fromKeyboard) {
+      this.MoveActive(1);
+    }
   }
 
   CloseMenu(): void {
     this.openMenu?.classList.remove('open');
     this.openMenu = null;
+    this.Activate(null);
     this.ShowPrompt('');
   }
 
-  // Alt and a menu's letter opens it; then an item's letter runs it and Escape closes it.
-  // True when the key was the menus'.
+  // Lights the item and shows its prompt in the status bar, as a menu's highlight does.
+  private Activate(item: MenuItem | null): void {
+    this.activeItem?.element.classList.remove('active');
+    this.activeItem = item;
+    if (item) {
+      item.element.classList.add('active');
+      this.ShowPrompt(this.Command(item.id)?.prompt ?? '');
+    }
+  }
+
+  private OpenEntry(): Menu {
+    return this.menus.find((m) => m.root === this.openMenu)!;
+  }
+
+  // The next item of the open menu that can run, down (1) or up (-1), round past its ends;
+  // separators and disabled items are passed over.
+  private MoveActive(step: 1 | -1): void {
+    const items = this.OpenEntry().items;
+    const at = this.activeItem ? items.indexOf(this.activeItem) : step > 0 ? -1 : items.length;
+    for (let k = 1; k <= items.length; ++k) {
+      const item = items[(((at + step * k) % items.length) + items.length) % items.length];
+      if (!item.element.classList.contains('disabled')) {
+        this.Activate(item);
+        return;
+      }
+    }
+  }
+
+  // The menu left (-1) or right (1) of the open one, round past the ends, opened as from the
+  // keyboard.
+  private MoveMenu(step: 1 | -1): void {
+    const at = this.menus.indexOf(this.OpenEntry());
+    this.OpenMenu(this.menus[(at + step + this.menus.length) % this.menus.length].root, true);
+  }
+
+  // Alt and a menu's letter opens it; then an item's letter runs it, the arrows move through
+  // the items and the menus, Enter runs the lit item and Escape closes the menu. True when the
+  // key was the menus'.
   TakeKey(event: KeyboardEvent): boolean {
     const letter = event.key.toLowerCase();
     if (event.altKey && !event.ctrlKey && !event.metaKey) {
       const menu = this.menus.find((m) => m.mnemonic === letter);
       if (menu) {
-        this.OpenMenu(menu.root);
+        this.OpenMenu(menu.root, true);
         return true;
       }
     }
     if (!this.openMenu) {
       return false;
     }
-    if (event.key === 'Escape') {
-      this.CloseMenu();
-      return true;
+    switch (event.key) {
+      case 'Escape':
+        this.CloseMenu();
+        return true;
+      case 'ArrowDown':
+      case 'ArrowUp':
+        this.MoveActive(event.key === 'ArrowDown' ? 1 : -1);
+        return true;
+      case 'ArrowRight':
+      case 'ArrowLeft':
+        this.MoveMenu(event.key === 'ArrowRight' ? 1 : -1);
+        return true;
+      case 'Enter':
+        if (this.activeItem && !this.activeItem.element.classList.contains('disabled')) {
+          this.Run(this.activeItem.id);
+        }
+        return true;
     }
-    const menu = this.menus.find((m) => m.root === this.openMenu)!;
-    const item = menu.items.find((i) => i.mnemonic === letter);
+    const item = this.OpenEntry().items.find((i) => i.mnemonic === letter);
     if (item && !event.ctrlKey && !event.altKey) {
-      const element = this.items.get(item.id)!.find((e) => e.tagName === 'LI')!;
-      if (!element.classList.contains('disabled')) {
+      if (!item.element.classList.contains('disabled')) {
         this.Run(item.id);
       }
       return true;

@@ -1,11 +1,14 @@
 // The game kept in the browser's storage after every change, so that a reload finds it again:
-// the bytes the desktop keeps against a crash, whether the game was saved, and the view's modes.
+// the bytes the desktop keeps against a crash, whether the game was saved, what its SGF file
+// said of it, and the view's modes.
 
 const kKey = 'kavo.game';
 
 export interface KeptGame {
   bytes: Uint8Array;
   modified: boolean;
+  // The game report's gameInfo: the line under the board shows it again after the reload.
+  gameInfo: Record<string, string>;
   // The command ids of the number display and the right-click mode to choose again.
   modes: number[];
   toolbar: boolean;
@@ -40,7 +43,7 @@ export function LoadKept(): KeptGame | null {
       return null;
     }
     const kept = JSON.parse(text);
-    return { ...kept, bytes: FromBase64(kept.bytes) } as KeptGame;
+    return { gameInfo: {}, ...kept, bytes: FromBase64(kept.bytes) } as KeptGame;
   } catch {
     return null;
   }

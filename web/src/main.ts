@@ -14,8 +14,6 @@ import { KeyTable } from './keys';
 // The page's own texts: what the browser cannot do that the desktop does.
 const kNoEngine = '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。';
 const kNoExit = '网页版没有退出命令：关闭浏览器的标签页即可。';
-const kSaveAsCaption = '另存为';
-const kExportCaption = '另存为SGF文件';
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
 const kFileAccept = '.kvo,.sgf';
@@ -47,7 +45,8 @@ class Page {
     this.frame = new Frame(core.shell, this.menuBar, this.toolBar, document.getElementById('prompt')!,
       (id) => void this.OnCommand(id));
     this.keys = new KeyTable(core.shell.keys);
-    this.board = new BoardView(document.getElementById('board') as HTMLCanvasElement, core, {
+    this.board = new BoardView(document.getElementById('board') as HTMLCanvasElement,
+      document.getElementById('gameinfo')!, core, {
       LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
       RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
     });
@@ -67,7 +66,7 @@ class Page {
 
   private RestoreKept(): void {
     const kept = LoadKept();
-    if (!kept || !this.core.RestoreKeptGame(kept.bytes, kept.modified)) {
+    if (!kept || !this.core.RestoreKeptGame(kept.bytes, kept.modified, kept.gameInfo)) {
       return;
     }
     for (const id of kept.modes) {
@@ -82,7 +81,7 @@ class Page {
     if (this.view.rightClick !== 'none') {
       modes.push(this.view.rightClick === 'chain' ? Ids.DeleteChainMode : Ids.DeleteStoneMode);
     }
-    Keep({ bytes: this.core.KeptGame(), modified: this.game.modified, modes,
+    Keep({ bytes: this.core.KeptGame(), modified: this.game.modified, gameInfo: this.game.gameInfo, modes,
       toolbar: !this.toolBar.hidden, statusBar: !this.statusBar.hidden });
   }
 
@@ -110,7 +109,7 @@ class Page {
     this.game = game;
     this.Refresh();
     for (const message of game.messages) {
-      await ShowMessage(this.core.shell.appTitle, message);
+      await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, message);
     }
   }
 
@@ -177,7 +176,7 @@ class Page {
         return undefined;
       case Ids.AppAbout: {
         const about = this.core.shell.about;
-        return ShowAbout(about.caption, about.text, about.ok);
+        return ShowAbout(this.core.shell.buttons, about.caption, about.text);
       }
       case Ids.TogglePlayMode:
       case Ids.AppExit:
@@ -193,7 +192,7 @@ class Page {
     if (!this.game.modified) {
       return true;
     }
-    switch (await AskSave(this.core.shell.appTitle, this.view.saveQuestion)) {
+    switch (await AskSave(this.core.shell.buttons, this.core.shell.appTitle, this.view.saveQuestion)) {
       case 'yes':
         return this.OnFileSave();
       case 'no':
@@ -217,14 +216,19 @@ class Page {
     await this.Show(this.core.Run([`open:${this.core.PutFile(name, bytes)}`]));
   }
 
+  // The name to download a file under, asked in a box captioned as the command's tooltip.
+  private AskFileName(id: number, proposed: string): Promise<string | null> {
+    return AskFileName(this.core.shell.buttons, this.core.CommandOf(id)!.tooltip, proposed);
+  }
+
   // Save: under the game's own name when it has one, else Save As. The file comes as a download.
   private async OnFileSave(): Promise<boolean> {
-    const name = this.view.path === '' ? await AskFileName(kSaveAsCaption, this.view.saveName) : this.view.title;
+    const name = this.view.path === '' ? await this.AskFileName(Ids.FileSaveAs, this.view.saveName) : this.view.title;
     return name !== null && this.SaveTo(name);
   }
 
   private async OnFileSaveAs(): Promise<boolean> {
-    const name = await AskFileName(kSaveAsCaption, this.view.saveName);
+    const name = await this.AskFileName(Ids.FileSaveAs, this.view.saveName);
     return name !== null && this.SaveTo(name);
   }
 
@@ -234,7 +238,7 @@ class Page {
   }
 
   private async OnExportSgf(): Promise<void> {
-    const name = await AskFileName(kExportCaption, this.view.exportName);
+    const name = await this.AskFileName(Ids.ExportSgf, this.view.exportName);
     if (name !== null) {
       await this.WriteAndDownload('export', this.core.WithDefaultExtension(name, this.core.shell.sgfExtension), kSgfType);
     }

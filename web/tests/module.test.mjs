@@ -1,5 +1,6 @@
 // What the module adds for the page to kavo-tool's actions: the files' folder, the import that
-// waits for the save question, and the game kept for a reload.
+// waits for the save question, the line under the board, the standard buttons, and the game
+// kept for a reload.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -61,13 +62,60 @@ test('the kept game comes back at its position, with its record, board and saved
       return [game.keptGame(), JSON.parse(game.gameJson())];
     });
     WithGame(9, (game) => {
-      assert.equal(game.restoreKeptGame(kept, modified), true);
+      assert.equal(game.restoreKeptGame(kept, modified, ''), true);
       assert.deepEqual(JSON.parse(game.gameJson()), expected);
       const view = JSON.parse(game.viewJson());
       assert.equal(view.title, modified ? 'Kavo' : 'kept.kvo');
       assert.equal(view.enabled['57643'], false);
-      assert.equal(game.restoreKeptGame(new Uint8Array([1, 2, 3]), true), false);
+      assert.equal(game.restoreKeptGame(new Uint8Array([1, 2, 3]), true, ''), false);
       assert.deepEqual(JSON.parse(game.gameJson()), expected);
     });
   }
+});
+
+const kCrazyGnu = readFileSync(path.join(sgfSample, 'engine-games/olympiad2006/9x9/crazy-gnu.sgf'));
+const kCrazyGnuLine = 'Kavo *  黑 CrazyStone  白 GNU Go 3.7.10  B+6.5  2006-05-27  Olympiad 2006';
+
+test('the line under the board is the desktop\'s: the file, its modified mark and what an SGF file says', () => {
+  WithGame(9, (game) => {
+    const infoLine = () => JSON.parse(game.viewJson()).infoLine;
+    assert.equal(infoLine(), '');
+    game.run(['5,5'], true);
+    assert.equal(infoLine(), 'Kavo *');
+    game.run([`save:${core.KavoGame.filePath('named.kvo')}`], true);
+    assert.equal(infoLine(), 'named.kvo');
+    const file = game.putFile('crazy-gnu.sgf', kCrazyGnu);
+    // An import of a game of the same board replaces the game in the document and its file.
+    game.run([`import:${file}`], true);
+    assert.equal(infoLine(), kCrazyGnuLine.replace('Kavo', 'named.kvo'));
+    game.run(['new'], true);
+    assert.equal(infoLine(), '');
+    // A value of bytes that are not UTF-8, from a file that names no character set, and one over
+    // lines: the line is still one line of text.
+    const odd = game.putFile('odd.sgf', Uint8Array.from([...Buffer.from('(;SZ[9]PB['), 0xc0, 0xee,
+      ...Buffer.from(']PW[Two\nLines];B[cc])')]));
+    game.run([`import:${odd}`], true);
+    assert.equal(infoLine(), 'Kavo *  黑 \ufffd\ufffd  白 Two Lines');
+  });
+});
+
+test('the kept game comes back with what its SGF file said; an older kept game without it, without', () => {
+  const [kept, gameInfo] = WithGame(9, (game) => {
+    game.run([`import:${game.putFile('crazy-gnu.sgf', kCrazyGnu)}`, 'back'], true);
+    return [game.keptGame(), JSON.parse(game.gameJson()).gameInfo];
+  });
+  assert.equal(gameInfo.PB, 'CrazyStone');
+  for (const [info, line] of [[JSON.stringify(gameInfo), kCrazyGnuLine], ['', 'Kavo *'], ['{"PB": 7}', 'Kavo *'],
+    ['{"RE": "W+R"}', 'Kavo *  W+R']]) {
+    WithGame(9, (game) => {
+      assert.equal(game.restoreKeptGame(kept, true, info), true);
+      assert.equal(JSON.parse(game.viewJson()).infoLine, line, info);
+    });
+  }
+});
+
+test('the boxes\' standard buttons are named once, in the core, with the letter that presses them', () => {
+  const shell = JSON.parse(core.shellJson());
+  assert.deepEqual(shell.buttons, { ok: '确定', yes: '是(&Y)', no: '否(&N)', cancel: '取消', save: '保存(&S)',
+    fileName: '文件名称(&N)：' });
 });

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { LaunchBrowser, ServeSite } from './browser.mjs';
-import { kavoTool } from './kavo_paths.mjs';
+import { kavoTool, sgfSample } from './kavo_paths.mjs';
 
 let site;
 let work;
@@ -262,5 +262,129 @@ test('the engine command is shown disabled with the reason in its tooltip', asyn
     const button = page.locator('#toolbar button[data-command="32808"]');
     assert.equal(await button.isDisabled(), true);
     assert.match(await button.getAttribute('title'), /GNU Go/);
+  });
+});
+
+const kCrazyGnu = path.join(sgfSample, 'engine-games/olympiad2006/9x9/crazy-gnu.sgf');
+const kCrazyGnuLine = 'Kavo *  黑 CrazyStone  白 GNU Go 3.7.10  B+6.5  2006-05-27  Olympiad 2006';
+
+// The line as the page renders it, its blanks as they are shown.
+function InfoLine(page) {
+  return page.locator('#gameinfo').innerText();
+}
+
+test('an imported SGF file\'s players, result, date and event show under the board, and after a reload', async () => {
+  await WithPage({}, async (page) => {
+    assert.equal(await InfoLine(page), '');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Command(page, 32802)]);
+    await chooser.setFiles(kCrazyGnu);
+    await page.waitForFunction(() => window.kavoPage.Reports().game.record.length > 0);
+    assert.equal(await InfoLine(page), kCrazyGnuLine);
+    assert.equal((await Reports(page)).view.infoLine, kCrazyGnuLine);
+    // The line sits under the board, as wide as the board, and in sight.
+    const board = await page.locator('#board').boundingBox();
+    const line = await page.locator('#gameinfo').boundingBox();
+    assert.ok(line.y >= board.y + board.height - 1 && line.height > 10, JSON.stringify({ board, line }));
+    assert.equal(Math.round(line.width), Math.round(board.width));
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await InfoLine(page), kCrazyGnuLine);
+    // A new game has nothing to say.
+    await page.keyboard.press('Control+n');
+    await page.locator('dialog.question[open]').getByText('否(N)').click();
+    await page.waitForFunction(() => document.getElementById('gameinfo').innerText === '');
+  });
+});
+
+test('the boxes\' buttons carry the core\'s texts, and their letter presses them', async () => {
+  await WithPage({}, async (page) => {
+    await Click(page, 3, 3);
+    await page.keyboard.press('Control+n');
+    const box = page.locator('dialog.question[open]');
+    assert.deepEqual(await box.locator('footer button').allTextContents(), ['是(Y)', '否(N)', '取消']);
+    assert.deepEqual(await box.locator('footer button u').allTextContents(), ['Y', 'N']);
+    await page.keyboard.press('n');
+    await page.waitForFunction(() => window.kavoPage.Reports().game.moveCount === 0);
+    await Click(page, 3, 3);
+    await Command(page, 57604);
+    const saveAs = page.locator('dialog.save-as[open]');
+    assert.equal(await saveAs.locator('header').textContent(), '另存为');
+    assert.equal(await saveAs.locator('label').textContent(), '文件名称(N)：');
+    assert.deepEqual(await saveAs.locator('footer button').allTextContents(), ['保存(S)', '取消']);
+    // In the name field a letter is part of the name.
+    await saveAs.locator('input').press('s');
+    assert.equal(await saveAs.locator('input').inputValue(), 's');
+    await saveAs.getByText('取消').click();
+    await saveAs.waitFor({ state: 'detached' });
+  });
+});
+
+test('offline, once the service worker has kept the page: a reload still brings it up, and it plays', async () => {
+  const ownSite = await ServeSite();
+  const browser = await LaunchBrowser();
+  let closed = false;
+  try {
+    const page = browser.context.pages()[0] ?? await browser.context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(ownSite.url);
+    await WaitReady(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await Click(page, 5, 5);
+    await ownSite.close();
+    closed = true;
+    await browser.context.setOffline(true);
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await page.evaluate(() => navigator.onLine), false);
+    assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
+    await Click(page, 4, 4);
+    assert.deepEqual((await Reports(page)).game.record, [[5, 5], [4, 4]]);
+    // The help page was kept too.
+    const help = await page.evaluate(() => fetch('help/kavo.html').then((r) => r.ok));
+    assert.equal(help, true);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+    if (!closed) {
+      await ownSite.close();
+    }
+  }
+});
+
+test('in an open menu the arrows move through the items that can run and through the menus; Enter runs, Escape closes', async () => {
+  await WithPage({}, async (page) => {
+    const lit = () => page.evaluate(() => {
+      const item = document.querySelector('.menu.open li.active');
+      return item ? [item.querySelector('.label').textContent, document.getElementById('prompt').textContent] : null;
+    });
+    const label = async () => (await lit())?.[0] ?? null;
+    // Opened from the keyboard, a menu lights its first item that can run: in 编辑 the first
+    // three cannot.
+    await page.keyboard.press('Alt+e');
+    assert.deepEqual(await lit(), ['复制(C)', '复制被选对象并将其置于剪贴板上']);
+    const steps = [['ArrowDown', '粘贴(P)'], ['ArrowDown', '复制(C)'], ['ArrowUp', '粘贴(P)'],
+      ['ArrowRight', '虚着Pass(P)'], ['ArrowDown', '虚着到尾数第8手(H)'], ['ArrowLeft', '复制(C)'],
+      ['ArrowLeft', '新建(N)'], ['ArrowLeft', 'Kavo软件帮助文档(H)...'], ['ArrowRight', '新建(N)'],
+      // 退出 is not the page's: up from the first item comes to 打印设置.
+      ['ArrowUp', '打印设置(R)...'], ['Escape', null]];
+    for (const [key, expected] of steps) {
+      await page.keyboard.press(key);
+      assert.equal(await label(), expected, key);
+    }
+    assert.equal(await page.locator('.menu.open').count(), 0);
+    // While a menu is open the arrows move in it, not through the record.
+    await Click(page, 5, 5);
+    await Click(page, 4, 4);
+    await page.keyboard.press('Control+b');
+    await page.keyboard.press('Alt+g');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await label(), '虚着Pass(P)');
+    assert.equal((await Reports(page)).game.moveCount, 1);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.kavoPage.Reports().game.moveCount === 2);
+    assert.equal(await page.locator('.menu.open').count(), 0);
+    assert.deepEqual((await Reports(page)).game, ToolReport(['5,5', '4,4', 'back', 'pass']));
   });
 });
