@@ -93,7 +93,7 @@ QImage CClientView::Picture() {
 std::optional<FileError> CClientView::WritePicture(const std::string& path) {
   const int width =
       static_cast<int>(std::lround(kSceneWidth * Layout().scale * devicePixelRatioF()));
-  return WriteScenePicture(path, m_play, Pictures(), width, {});
+  return WriteScenePicture(path, PictureFormatOf(path), m_play, Pictures(), width, {});
 }
 
 void CClientView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -41,6 +41,8 @@ QByteArray SvgFile(const CClientPlay& play) {
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
   const QRect scene(0, 0, kSceneWidth, SceneHeight(play));
+  // At the screen's 96 dots per inch, the scene's pixels are the SVG file's own.
+  generator.setResolution(96);
   generator.setSize(scene.size());
   generator.setViewBox(scene);
   QPainter painter(&generator);
@@ -58,10 +60,10 @@ QByteArray ScenePictureFile(const CClientPlay& play, CBoardPictures& pictures,
                                       : SvgFile(play);
 }
 
-std::optional<FileError> WriteScenePicture(const std::string& path, const CClientPlay& play,
-                                           CBoardPictures& pictures, int width,
-                                           WriteOptions options) {
-  const QByteArray bytes = ScenePictureFile(play, pictures, PictureFormatOf(path), width);
+std::optional<FileError> WriteScenePicture(const std::string& path, PictureFormat format,
+                                           const CClientPlay& play, CBoardPictures& pictures,
+                                           int width, WriteOptions options) {
+  const QByteArray bytes = ScenePictureFile(play, pictures, format, width);
   FileError error;
   if (!WriteFileAtomically(path,
                            std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),

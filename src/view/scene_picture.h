@@ -26,8 +26,8 @@ QImage ScenePicture(const CClientPlay& play, CBoardPictures& pictures, int width
 QByteArray ScenePictureFile(const CClientPlay& play, CBoardPictures& pictures,
                             PictureFormat format, int width);
 
-// Writes the picture file of the format that the path names; the reason when it cannot be
+// Writes the picture file in that format, whole or not at all; the reason when it cannot be
 // written.
-std::optional<FileError> WriteScenePicture(const std::string& path, const CClientPlay& play,
-                                           CBoardPictures& pictures, int width,
-                                           WriteOptions options);
+std::optional<FileError> WriteScenePicture(const std::string& path, PictureFormat format,
+                                           const CClientPlay& play, CBoardPictures& pictures,
+                                           int width, WriteOptions options);
