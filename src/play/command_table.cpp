@@ -61,11 +61,12 @@ constexpr std::array kCommands = {
 };
 
 constexpr std::array<int, 16> kFileMenu = {
-    ID_FILE_NEW,           ID_FILE_OPEN,       ID_IMPORT_SGF,
-    ID_ARRANGE_GO_RECORD,  ID_FILE_SAVE,       ID_FILE_SAVE_AS,
-    ID_EXPORT_SGF,         ID_EXPORT_PICTURE,  kSeparator,         ID_FILE_PRINT,
-    ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP, kSeparator,
-    ID_FILE_MRU_FILE1,     kSeparator,         ID_APP_EXIT,
+    ID_FILE_NEW,          ID_FILE_OPEN,          ID_IMPORT_SGF,
+    ID_ARRANGE_GO_RECORD, ID_FILE_SAVE,          ID_FILE_SAVE_AS,
+    ID_EXPORT_SGF,        ID_EXPORT_PICTURE,     kSeparator,
+    ID_FILE_PRINT,        ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP,
+    kSeparator,           ID_FILE_MRU_FILE1,     kSeparator,
+    ID_APP_EXIT,
 };
 constexpr std::array<int, 6> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator,
                                           ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE};

@@ -109,9 +109,8 @@ bool CFileCommands::OnExportPicture() {
   if (!m_writePicture) {
     return false;
   }
-  const std::string proposed =
-      WithDefaultExtension(std::filesystem::path(TitleOf(m_play.Doc())).stem().string(),
-                           kPictureFiles.extension);
+  const std::string proposed = WithDefaultExtension(
+      std::filesystem::path(TitleOf(m_play.Doc())).stem().string(), kPictureFiles.extension);
   const auto path = Chosen(m_dialogs.GetSaveFileName(kPictureFiles, m_strLastFolder, proposed));
   if (!path) {
     return false;

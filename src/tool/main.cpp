@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "engine/engine_command.h"
-#include "play/command_ids.h"
 #include "messages/version_text.h"
+#include "play/command_ids.h"
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
@@ -223,9 +223,9 @@ constexpr int kMaxPictureWidth = 6000;
 
 // The number displays of --numbers.
 const std::map<std::string, int> kPictureNumbers = {{"none", ID_NUMBERS_NONE},
-                                                     {"last", ID_NUMBERS_LAST},
-                                                     {"last10", ID_NUMBERS_LAST_TEN},
-                                                     {"all", ID_NUMBERS_ALL}};
+                                                    {"last", ID_NUMBERS_LAST},
+                                                    {"last10", ID_NUMBERS_LAST_TEN},
+                                                    {"all", ID_NUMBERS_ALL}};
 
 struct ShowArguments {
   int lines = 0;

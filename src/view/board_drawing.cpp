@@ -15,23 +15,33 @@ namespace {
 
 const QColor kLineColour(40, 26, 12);
 
-// Long rings across the board, bent a little, with a finer grain.
-QRgb WoodColour(int x, int y) {
-  const double bend = 9.0 * std::sin(x * 0.009 + y * 0.004) + 2.5 * std::sin(x * 0.041 + 1.0);
+// How far the wood's rings are bent down at a point.
+double WoodBend(double x, double y) {
+  return 9.0 * std::sin(x * 0.009 + y * 0.004) + 2.5 * std::sin(x * 0.041 + 1.0);
+}
+
+// Long rings across the board, bent a little, with a finer grain: the shade of the wood's colour.
+double WoodShade(double x, double y) {
+  const double bend = WoodBend(x, y);
   const double ring =
       0.6 * std::sin((y + bend) * 0.21) + 0.4 * std::sin((y + 1.7 * bend) * 0.57 + 1.3);
   const double fine = std::sin((y + bend) * 2.3 + x * 0.004);
-  const double shade = 1.0 + 0.045 * ring + 0.012 * fine + 0.02 * std::sin(x * 0.006);
+  return 1.0 + 0.045 * ring + 0.012 * fine + 0.02 * std::sin(x * 0.006);
+}
+
+QRgb WoodColour(double shade) {
   return qRgb(std::clamp(static_cast<int>(224 * shade), 0, 255),
               std::clamp(static_cast<int>(178 * shade), 0, 255),
               std::clamp(static_cast<int>(112 * shade), 0, 255));
 }
 
-// The bands of the wood as shapes: narrow enough that the bend of the rings across one is a
-// few pixels, and a colour stop every few pixels down it, enough for the rings and not the
-// finest grain.
-constexpr int kWoodBandWidth = 40;
-constexpr int kWoodStopStep = 3;
+// The wood as shapes: bands down the board, each a gradient of the colours down its middle,
+// tilted as the rings run there, so that the rings meet across the bands within a pixel or two.
+// A stop every few pixels follows the rings and not the finest grain.
+constexpr int kWoodBandWidth = 60;
+constexpr int kWoodStopStep = 4;
+// The gradient reaches a little beyond the board, where a tilted band's corners lie.
+constexpr int kWoodReach = 20;
 
 std::vector<Point> StarPoints(BoardSize size) {
   switch (size) {
@@ -170,7 +180,7 @@ QImage WoodPicture() {
   for (int y = 0; y < kBoardPixels; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < kBoardPixels; ++x) {
-      line[x] = WoodColour(x, y);
+      line[x] = WoodColour(WoodShade(x, y));
     }
   }
   return image;
@@ -180,11 +190,15 @@ void PaintWoodBands(QPainter& painter) {
   painter.save();
   painter.setPen(Qt::NoPen);
   for (int left = 0; left < kBoardPixels; left += kWoodBandWidth) {
-    const int middle = left + kWoodBandWidth / 2;
-    QLinearGradient gradient(0, 0, 0, kBoardPixels);
-    for (int y = 0; y <= kBoardPixels; y += kWoodStopStep) {
-      gradient.setColorAt(static_cast<qreal>(y) / kBoardPixels,
-                          QColor(WoodColour(middle, std::min(y, kBoardPixels - 1))));
+    const double middle = left + kWoodBandWidth / 2.0;
+    const double centre = kBoardPixels / 2.0;
+    // The point (x, y) of the band has the colour of (middle, y + slope (x - middle)).
+    const double slope = (WoodBend(middle + 1, centre) - WoodBend(middle - 1, centre)) / 2;
+    const double length = kBoardPixels + 2 * kWoodReach;
+    const QPointF start(middle, -kWoodReach);
+    QLinearGradient gradient(start, start + QPointF(slope, 1) * (length / (1 + slope * slope)));
+    for (int y = -kWoodReach; y <= kBoardPixels + kWoodReach; y += kWoodStopStep) {
+      gradient.setColorAt((y + kWoodReach) / length, QColor(WoodColour(WoodShade(middle, y))));
     }
     painter.setBrush(gradient);
     painter.drawRect(left, 0, kWoodBandWidth, kBoardPixels);

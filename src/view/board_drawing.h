@@ -11,8 +11,7 @@
 
 // The light orange-brown wood, one colour per board pixel.
 QImage WoodPicture();
-// The same wood as shapes: bands of gradients down the board that follow its colours, with no
-// picture in them.
+// The same wood as shapes: bands of gradients that follow its colours, with no picture in them.
 void PaintWoodBands(QPainter& painter);
 
 // The grid, the star points and the coordinate labels, over the wood.

@@ -54,8 +54,8 @@ QByteArray SvgFile(const CClientPlay& play) {
 
 }  // namespace
 
-QByteArray ScenePictureFile(const CClientPlay& play, CBoardPictures& pictures,
-                            PictureFormat format, int width) {
+QByteArray ScenePictureFile(const CClientPlay& play, CBoardPictures& pictures, PictureFormat format,
+                            int width) {
   return format == PictureFormat::Png ? PngFile(ScenePicture(play, pictures, width))
                                       : SvgFile(play);
 }

@@ -23,8 +23,8 @@ QImage ScenePicture(const CClientPlay& play, CBoardPictures& pictures, int width
 
 // The bytes of a picture file of the scene: a PNG file of ScenePicture at the width, or an
 // SVG file of the scene's 600 pixels wide, which the width does not change.
-QByteArray ScenePictureFile(const CClientPlay& play, CBoardPictures& pictures,
-                            PictureFormat format, int width);
+QByteArray ScenePictureFile(const CClientPlay& play, CBoardPictures& pictures, PictureFormat format,
+                            int width);
 
 // Writes the picture file in that format, whole or not at all; the reason when it cannot be
 // written.
