@@ -14,6 +14,7 @@ import { KeyTable } from './keys';
 // The page's own texts: what the browser cannot do that the desktop does.
 const kNoEngine = '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。';
 const kNoExit = '网页版没有退出命令：关闭浏览器的标签页即可。';
+const kNoPicture = '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。';
 const kSaveAsCaption = '另存为';
 const kExportCaption = '另存为SGF文件';
 const kRecordType = 'application/octet-stream';
@@ -100,6 +101,7 @@ class Page {
     }
     states.set(Ids.TogglePlayMode, { enabled: false, reason: kNoEngine });
     states.set(Ids.AppExit, { enabled: false, reason: kNoExit });
+    states.set(Ids.ExportPicture, { enabled: false, reason: kNoPicture });
     states.set(Ids.ViewToolbar, { enabled: true, checked: !this.toolBar.hidden });
     states.set(Ids.ViewStatusBar, { enabled: true, checked: !this.statusBar.hidden });
     return states;
@@ -181,6 +183,7 @@ class Page {
       }
       case Ids.TogglePlayMode:
       case Ids.AppExit:
+      case Ids.ExportPicture:
         return undefined;
       default:
         return this.core.Command(id);
