@@ -19,6 +19,7 @@
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
 #include "document/file_io.h"
+#include "document/file_messages.h"
 #include "engine/gtp_process.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
@@ -107,6 +108,12 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   m_fileCommands.SetLastFolder(QDir::homePath().toStdString());
   m_fileCommands.m_documentFileUsed = [this](const std::string& path) {
     NoteFileUsed(QString::fromStdString(path));
+  };
+  m_fileCommands.m_writePicture = [this](const std::string& path) -> std::optional<UserMessage> {
+    if (const std::optional<FileError> error = m_view->WritePicture(path)) {
+      return PictureSaveFailureMessage(*error);
+    }
+    return std::nullopt;
   };
   CreateActions();
   CreateMenus();

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "app/about_dlg.h"
 #include "app/engine_dlg.h"
@@ -87,6 +88,15 @@ std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter, const 
   dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog->setNameFilter(QtText(filter.text));
   dialog->setDefaultSuffix(QtText(filter.extension.substr(1)));
+  // Of several filters, the one chosen gives a name typed without an extension its own.
+  QFileDialog* chosen = dialog.get();
+  QObject::connect(chosen, &QFileDialog::filterSelected, chosen, [chosen](const QString& text) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(text);
+    if (match.hasMatch()) {
+      chosen->setDefaultSuffix(match.captured(1));
+    }
+  });
   dialog->selectFile(QString::fromStdString(proposedName));
   return dialog;
 }

@@ -22,3 +22,8 @@ UserMessage SaveFailureMessage(const FileError& error) {
   return UserMessage{MessageKind::FileError, std::string(texts::kSaveFailed),
                      DescribeFileError(error)};
 }
+
+UserMessage PictureSaveFailureMessage(const FileError& error) {
+  return UserMessage{MessageKind::FileError, std::string(texts::kPictureSaveFailed),
+                     DescribeFileError(error)};
+}

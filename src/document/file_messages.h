@@ -10,3 +10,6 @@ UserMessage ReadFailureMessage(const FileError& error);
 
 // The message of a failed save, with the reason.
 UserMessage SaveFailureMessage(const FileError& error);
+
+// The message of a picture of the board that could not be written, with the reason.
+UserMessage PictureSaveFailureMessage(const FileError& error);

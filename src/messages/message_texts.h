@@ -24,6 +24,7 @@ inline constexpr std::string_view kFileNotFound =
     "无法找到该文件。\n请验证给出的路径和文件名是否正确。";
 inline constexpr std::string_view kBadFileFormat = "非预期的文件格式。";
 inline constexpr std::string_view kSaveFailed = "保存文档失败。";
+inline constexpr std::string_view kPictureSaveFailed = "保存图片失败。";
 // SGF input: only a regular file of at most 64 MB is read, and a record of at most 1,000,000
 // entries is made.
 inline constexpr std::string_view kSgfFileTooLarge = "SGF文件大于64MB，无法导入。";

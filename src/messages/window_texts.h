@@ -17,6 +17,10 @@ inline constexpr std::string_view kRecordFilter = "Qipu Files(*.kvo)";
 inline constexpr std::string_view kRecordExtension = ".kvo";
 inline constexpr std::string_view kSgfFilter = "Kavo File (*.sgf)";
 inline constexpr std::string_view kSgfExtension = ".sgf";
+// The picture of the board: an SVG file when the name ends in ".svg", else a PNG file.
+inline constexpr std::string_view kPictureFilter = "PNG图片 (*.png);;SVG图片 (*.svg)";
+inline constexpr std::string_view kPngExtension = ".png";
+inline constexpr std::string_view kSvgExtension = ".svg";
 
 // The status bar: the idle message and the three lock indicators.
 inline constexpr std::string_view kReady = "就绪";

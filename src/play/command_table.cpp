@@ -16,6 +16,7 @@ constexpr std::array kCommands = {
     CommandInfo{ID_FILE_SAVE, "保存(&S)\tCtrl+S", "保存活动文档\n保存"},
     CommandInfo{ID_FILE_SAVE_AS, "另存为(&A)...", "将活动文档以一个新文件名保存\n另存为"},
     CommandInfo{ID_EXPORT_SGF, "另存为SGF文件(&F)...", "将棋谱保存为SGF格式\n另存为SGF文件"},
+    CommandInfo{ID_EXPORT_PICTURE, "导出图片", "将棋盘保存为PNG或SVG图片\n导出图片"},
     CommandInfo{ID_FILE_PRINT, "打印(&P)...\tCtrl+P", "打印活动文档\n打印"},
     CommandInfo{ID_FILE_PRINT_PREVIEW, "打印预览(&V)", "显示整页\n打印预览"},
     CommandInfo{ID_FILE_PAGE_SETUP, "打印设置(&R)...", "改变打印机及打印选项\n打印设置"},
@@ -59,12 +60,13 @@ constexpr std::array kCommands = {
                 "定义鼠标右键点击手动删除单个棋子\n定义鼠标右键点击手动删除单个棋子"},
 };
 
-constexpr std::array<int, 15> kFileMenu = {
-    ID_FILE_NEW,           ID_FILE_OPEN,       ID_IMPORT_SGF,
-    ID_ARRANGE_GO_RECORD,  ID_FILE_SAVE,       ID_FILE_SAVE_AS,
-    ID_EXPORT_SGF,         kSeparator,         ID_FILE_PRINT,
-    ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP, kSeparator,
-    ID_FILE_MRU_FILE1,     kSeparator,         ID_APP_EXIT,
+constexpr std::array<int, 16> kFileMenu = {
+    ID_FILE_NEW,          ID_FILE_OPEN,          ID_IMPORT_SGF,
+    ID_ARRANGE_GO_RECORD, ID_FILE_SAVE,          ID_FILE_SAVE_AS,
+    ID_EXPORT_SGF,        ID_EXPORT_PICTURE,     kSeparator,
+    ID_FILE_PRINT,        ID_FILE_PRINT_PREVIEW, ID_FILE_PAGE_SETUP,
+    kSeparator,           ID_FILE_MRU_FILE1,     kSeparator,
+    ID_APP_EXIT,
 };
 constexpr std::array<int, 6> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator,
                                           ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE};

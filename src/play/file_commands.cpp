@@ -11,6 +11,7 @@ namespace {
 
 constexpr FileFilter kRecordFiles{shell::kRecordFilter, shell::kRecordExtension};
 constexpr FileFilter kSgfFiles{shell::kSgfFilter, shell::kSgfExtension};
+constexpr FileFilter kPictureFiles{shell::kPictureFilter, shell::kPngExtension};
 
 // The document's title, or "Kavo" before it has one.
 std::string TitleOf(const CClientDoc& doc) {
@@ -103,6 +104,24 @@ bool CFileCommands::OnExportSgf() {
   return path && m_play.OnExportSgf(WithDefaultExtension(*path, kSgfFiles.extension));
 }
 
+// The picture is proposed under the document's name, in the folder of the last file used.
+bool CFileCommands::OnExportPicture() {
+  if (!m_writePicture) {
+    return false;
+  }
+  const std::string proposed = WithDefaultExtension(
+      std::filesystem::path(TitleOf(m_play.Doc())).stem().string(), kPictureFiles.extension);
+  const auto path = Chosen(m_dialogs.GetSaveFileName(kPictureFiles, m_strLastFolder, proposed));
+  if (!path) {
+    return false;
+  }
+  if (const auto message = m_writePicture(WithDefaultExtension(*path, kPictureFiles.extension))) {
+    m_dialogs.ShowMessage(*message);
+    return false;
+  }
+  return true;
+}
+
 bool CFileCommands::OnDropFile(const std::string& path) {
   return SaveModified() && OpenPath(path);
 }
@@ -123,6 +142,9 @@ bool CFileCommands::OnCommand(int id) {
       return true;
     case ID_EXPORT_SGF:
       OnExportSgf();
+      return true;
+    case ID_EXPORT_PICTURE:
+      OnExportPicture();
       return true;
     default:
       return false;

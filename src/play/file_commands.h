@@ -54,6 +54,8 @@ class CFileCommands {
   bool OnFileSaveAs();
   bool OnImportSgf();
   bool OnExportSgf();
+  // Asks for the name of a picture file of the board and has m_writePicture write it.
+  bool OnExportPicture();
 
   // Opens a file given by path (the command line, a dropped file) as Open does: a record, or an
   // SGF game imported into a new document. False when it could not be read; its message has
@@ -73,6 +75,9 @@ class CFileCommands {
   // Hears of every record or SGF file that was opened as the document, or that the document was
   // saved to: the recent files.
   std::function<void(const std::string& path)> m_documentFileUsed;
+  // Writes the picture file that the name's extension asks for (".svg", else ".png"); the
+  // message when it cannot be written.
+  std::function<std::optional<UserMessage>(const std::string& path)> m_writePicture;
 
  private:
   bool SaveTo(const std::string& path);

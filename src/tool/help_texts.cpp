@@ -160,5 +160,14 @@ most 64 MB) is imported into a new document. Then --arrange arranges the record,
 from the start (default: to the end). The report is the one of kavo-tool play: text, or one
 JSON object with --json.
 
-Exit status: 0 when the file was read; 1 when it cannot be read or holds no SGF game (or no
-record); 2 for a usage error.)";
+Pictures: --png and --svg also draw the position as the window draws it, with the move numbers
+of --numbers (default none). The PNG file has the window's own pixels at the scale that makes
+it --px pixels wide (default 600, the window's size at the start); its height follows the
+scene: the board, the status line and the line of game information, 654 pixels at 600. The SVG
+file is the same scene, 600 pixels wide, in shapes and text. They are drawn on Qt's offscreen
+platform, so no display is needed. An existing picture file is replaced only with --force; the
+input is never overwritten.
+
+Exit status: 0 when the file was read and every picture written; 1 when it cannot be read or
+holds no SGF game (or no record), or a picture exists or cannot be written (its reason is
+named); 2 for a usage error.)";

@@ -9,10 +9,12 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include "engine/engine_command.h"
 #include "messages/version_text.h"
+#include "play/command_ids.h"
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
@@ -215,8 +217,19 @@ CLI::App* AddArrangeCommand(CLI::App& app, ArrangeArguments& arguments) {
   return command;
 }
 
+// A picture narrower than this has unreadable labels; one wider needs hundreds of megabytes.
+constexpr int kMinPictureWidth = 60;
+constexpr int kMaxPictureWidth = 6000;
+
+// The number displays of --numbers.
+const std::map<std::string, int> kPictureNumbers = {{"none", ID_NUMBERS_NONE},
+                                                    {"last", ID_NUMBERS_LAST},
+                                                    {"last10", ID_NUMBERS_LAST_TEN},
+                                                    {"all", ID_NUMBERS_ALL}};
+
 struct ShowArguments {
   int lines = 0;
+  std::string numbers = "none";
   ShowOptions options;
 };
 
@@ -233,6 +246,26 @@ CLI::App* AddShowCommand(CLI::App& app, ShowArguments& arguments) {
                     "Switch the capture mode once before stepping");
   command->add_flag("--arrange", arguments.options.arrange, "Arrange the record first");
   command->add_flag("--json", arguments.options.json, "Print one JSON object instead of text");
+  CLI::Option* png =
+      command->add_option("--png", arguments.options.pngPath, "Write the picture as a PNG file")
+          ->type_name("OUT.png")
+          ->check(NotEmpty());
+  command
+      ->add_option("--px", arguments.options.pngWidth,
+                   "The PNG picture's width in pixels (default 600, the window's own size)")
+      ->type_name("N")
+      ->check(WholeNumberFrom(kMinPictureWidth, kMaxPictureWidth))
+      ->needs(png);
+  command->add_option("--svg", arguments.options.svgPath, "Write the picture as an SVG file")
+      ->type_name("OUT.svg")
+      ->check(NotEmpty());
+  command
+      ->add_option("--numbers", arguments.numbers,
+                   "Move numbers on the pictures' stones: none (default), last, last10 or all")
+      ->type_name("WHICH")
+      ->check(Check([](const std::string& text) { return kPictureNumbers.contains(text); },
+                    "none, last, last10 or all"));
+  AddForceFlag(command, arguments.options.force, "Replace picture files that exist already");
   return command;
 }
 
@@ -297,6 +330,7 @@ int Run(int argc, char** argv) {
   }
   if (*showCommand) {
     show.options.size = ChosenSize(show.lines);
+    show.options.numbersCommand = kPictureNumbers.at(show.numbers);
     return RunShow(show.options, std::cout, std::cerr);
   }
   return kUsageError;

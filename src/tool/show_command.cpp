@@ -5,6 +5,7 @@
 #include "tool/exit_status.h"
 #include "tool/game_json.h"
 #include "tool/record_input.h"
+#include "tool/show_picture.h"
 #include "tool/tool_messages.h"
 
 namespace {
@@ -54,5 +55,9 @@ int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   out << GameReport(play, messages, options.json);
+  if (options.pngPath || options.svgPath) {
+    play.OnCommand(options.numbersCommand);
+    return WriteShowPictures(play, options, err);
+  }
   return 0;
 }

@@ -7,9 +7,30 @@
 
 #include "play/board_marks.h"
 #include "play/game_info_line.h"
+#include "view/board_drawing.h"
 #include "view/board_geometry.h"
 
 namespace {
+
+// Where the board and its stones come from: the pictures at a device pixel ratio, or, without
+// pictures, shapes drawn on the painter.
+struct BoardSource {
+  CBoardPictures* pictures = nullptr;
+  qreal ratio = 1;
+};
+
+void PaintBoard(QPainter& painter, BoardSize size, const BoardSource& source) {
+  if (source.pictures != nullptr) {
+    painter.drawImage(0, 0, source.pictures->Board(size, source.ratio));
+    return;
+  }
+  painter.save();
+  // The labels in the font that the pictures are drawn with, whatever the device's own is.
+  painter.setFont(QFont());
+  PaintWoodBands(painter);
+  PaintGridAndLabels(painter, size);
+  painter.restore();
+}
 
 // Texts are drawn without smoothing, so every pixel of a number has the number's own colour.
 QFont TextFont(int pixelSize) {
@@ -33,7 +54,7 @@ void DrawTextAt(QPainter& painter, int x, int y, const QString& text) {
   painter.drawText(QRect(x, y, kSceneWidth, kSceneHeight), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void PaintStones(QPainter& painter, const CClientDoc& doc, CBoardPictures& pictures, qreal ratio) {
+void PaintStones(QPainter& painter, const CClientDoc& doc, const BoardSource& source) {
   const BoardSize size = doc.GetBoardSize();
   const int n = LineCount(size);
   for (int x = 1; x <= n; ++x) {
@@ -41,7 +62,14 @@ void PaintStones(QPainter& painter, const CClientDoc& doc, CBoardPictures& pictu
       const PointState state = doc.GetBoard().At({x, y});
       if (state == kBlack || state == kWhite || state == kFlower) {
         const PixelRect rect = StoneRect({x, y}, size);
-        painter.drawImage(rect.left, rect.top, pictures.Stone(size, state, ratio));
+        if (source.pictures != nullptr) {
+          painter.drawImage(rect.left, rect.top, source.pictures->Stone(size, state, source.ratio));
+        } else {
+          painter.save();
+          painter.translate(rect.left, rect.top);
+          PaintStone(painter, size, state, StoneDrawing::Shapes);
+          painter.restore();
+        }
       }
     }
   }
@@ -109,19 +137,31 @@ void PaintInfoLine(QPainter& painter, const CClientPlay& play) {
                    QFontMetrics(font).elidedText(line, Qt::ElideRight, band.width()));
 }
 
-}  // namespace
-
-void PaintScene(QPainter& painter, const CClientPlay& play, CBoardPictures& pictures, qreal ratio) {
+void PaintSceneFrom(QPainter& painter, const CClientPlay& play, const BoardSource& source) {
   const CClientDoc& doc = play.Doc();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.drawImage(0, 0, pictures.Board(doc.GetBoardSize(), ratio));
+  PaintBoard(painter, doc.GetBoardSize(), source);
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
-  PaintStones(painter, doc, pictures, ratio);
+  PaintStones(painter, doc, source);
   PaintMarker(painter, doc);
   painter.setClipping(false);
   PaintStatusLine(painter, doc);
   PaintInfoLine(painter, play);
   PaintMoveNumbers(painter, play);
   painter.restore();
+}
+
+}  // namespace
+
+int SceneHeight(const CClientPlay& play) {
+  return GameInfoLine(play).empty() ? kSceneHeight : kFullSceneHeight;
+}
+
+void PaintScene(QPainter& painter, const CClientPlay& play, CBoardPictures& pictures, qreal ratio) {
+  PaintSceneFrom(painter, play, {&pictures, ratio});
+}
+
+void PaintSceneShapes(QPainter& painter, const CClientPlay& play) {
+  PaintSceneFrom(painter, play, {});
 }

@@ -9,11 +9,10 @@
 #include <cmath>
 
 #include "view/board_scene.h"
+#include "view/scene_picture.h"
 
 namespace {
 
-// The resolution of the pictures on paper.
-constexpr qreal kPrintPictureRatio = 4;
 // The scene with the room around it that the view has at the start: a view larger than this on
 // both sides shows it larger.
 constexpr qreal kFitWidth = 615;
@@ -78,9 +77,9 @@ void CClientView::Print(QPrinter& printer) {
   QPainter painter(&printer);
   const QRect page = painter.viewport();
   const qreal scale = std::min(static_cast<qreal>(page.width()) / kSceneWidth,
-                               static_cast<qreal>(page.height()) / kSceneHeight);
+                               static_cast<qreal>(page.height()) / SceneHeight(m_play));
   painter.scale(scale, scale);
-  PaintScene(painter, m_play, Pictures(), kPrintPictureRatio);
+  PaintSceneShapes(painter, m_play);
 }
 
 QImage CClientView::Picture() {
@@ -89,6 +88,12 @@ QImage CClientView::Picture() {
   QPainter painter(&image);
   PaintScene(painter, m_play, Pictures(), 1);
   return image;
+}
+
+std::optional<FileError> CClientView::WritePicture(const std::string& path) {
+  const int width =
+      static_cast<int>(std::lround(kSceneWidth * Layout().scale * devicePixelRatioF()));
+  return WriteScenePicture(path, PictureFormatOf(path), m_play, Pictures(), width, {});
 }
 
 void CClientView::mouseDoubleClickEvent(QMouseEvent* event) {

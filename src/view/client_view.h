@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "document/file_io.h"
 #include "play/client_play.h"
 #include "view/board_geometry.h"
 #include "view/board_pictures.h"
@@ -33,10 +34,12 @@ class CClientView : public QWidget {
   PixelRect CellRect(Point p) const;
   // Repaints the whole view before returning.
   void RequestRedraw();
-  // The board and its texts, scaled to fit the printer's page.
+  // The board and its texts as shapes and text, scaled to fit the printer's page.
   void Print(QPrinter& printer);
-  // The board and its texts as a picture of the view's size, for the clipboard.
+  // The board and its status line as a picture of the view's start size, for the clipboard.
   QImage Picture();
+  // A PNG file of the scene as large as the view shows it, in device pixels, or an SVG file.
+  std::optional<FileError> WritePicture(const std::string& path);
 
   QSize sizeHint() const override;
 

@@ -1,11 +1,15 @@
 #include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/fake_dialogs.h"
 #include "app/main_frame.h"
 #include "messages/message_texts.h"
+#include "messages/window_texts.h"
 #include "play/command_ids.h"
+#include "view/qt_text.h"
 
 namespace {
 
@@ -188,11 +192,50 @@ class FileCommandsTest : public QObject {
     QVERIFY(QFileInfo::exists(Path("sgf/out.sgf")));
   }
 
+  // 导出图片 asks for a name with the picture filter and writes a PNG file of what the view
+  // shows, at its size, or an SVG file when the name ends in ".svg".
+  void theExportPictureCommandWritesAPngOrAnSvgFile() {
+    ClickPoint({4, 4});
+    ClickPoint({6, 6});
+    Run(ID_NUMBERS_ALL);
+    m_dialogs->paths = {Path("board").toStdString(), Path("board.svg").toStdString()};
+    Run(ID_EXPORT_PICTURE);
+    QCOMPARE(m_dialogs->filters.back(), std::string(shell::kPictureFilter));
+    QCOMPARE(m_dialogs->proposedNames.back(), std::string("Kavo.png"));
+    const QImage png(Path("board.png"), "PNG");
+    const qreal ratio = m_frame->View().devicePixelRatioF();
+    const int side = static_cast<int>(600 * ratio);
+    QCOMPARE(png.width(), side);
+    QImage shown = m_frame->View().grab().toImage().copy(0, 0, side, side);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(png.copy(0, 0, side, side).convertToFormat(QImage::Format_RGB32),
+             shown.convertToFormat(QImage::Format_RGB32));
+
+    Run(ID_EXPORT_PICTURE);
+    const QByteArray svg = Contents(Path("board.svg"));
+    QVERIFY(QSvgRenderer(svg).isValid());
+    QVERIFY(svg.contains(">1</text>") && svg.contains(">2</text>"));
+    QVERIFY(!svg.contains("<image"));
+    QVERIFY(m_dialogs->messages.empty());
+    // A picture is no change to the game.
+    QVERIFY(Doc().IsModified());
+    QCOMPARE(Doc().GetMoveCount(), 2);
+
+    m_dialogs->paths = {Path("no/such/folder/board.png").toStdString()};
+    Run(ID_EXPORT_PICTURE);
+    QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->messages.back(),
+             (UserMessage{MessageKind::FileError, std::string(texts::kPictureSaveFailed)}));
+    QCOMPARE(m_dialogs->messages.back().reason, std::string("no such file or folder"));
+    QCOMPARE(m_frame->Action(ID_EXPORT_PICTURE)->text(), QtText("导出图片"));
+  }
+
   void cancelledDialogsChangeNothing() {
     ClickPoint({4, 4});
     Run(ID_IMPORT_SGF);
     Run(ID_EXPORT_SGF);
     Run(ID_FILE_SAVE_AS);
+    Run(ID_EXPORT_PICTURE);
     m_dialogs->saveAnswers = {SaveAnswer::No};
     Run(ID_FILE_OPEN);
     QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{1});

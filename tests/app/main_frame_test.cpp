@@ -519,6 +519,17 @@ class MainFrameTest : public QObject {
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(dialog->defaultSuffix(), QString("sgf"));
+
+    // The picture's dialog gives a bare name the extension of the filter chosen.
+    const auto pictures = MakeSaveFileDialog(
+        FileFilter{shell::kPictureFilter, shell::kPngExtension}, "/tmp", "", m_frame.get());
+    QCOMPARE(pictures->nameFilters(), QStringList({"PNG图片 (*.png)", "SVG图片 (*.svg)"}));
+    QCOMPARE(pictures->defaultSuffix(), QString("png"));
+    // As the dialog tells of the user's choice in its list of types.
+    emit pictures->filterSelected(pictures->nameFilters().at(1));
+    QCOMPARE(pictures->defaultSuffix(), QString("svg"));
+    emit pictures->filterSelected(pictures->nameFilters().at(0));
+    QCOMPARE(pictures->defaultSuffix(), QString("png"));
   }
 
   // A record of a million entries, all on one cell after the first, as a damaged file can hold

@@ -5,19 +5,76 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <optional>
 #include <vector>
 
 #include "messages/message_texts.h"
+#include "play/board_marks.h"
 #include "play/game_info_line.h"
 #include "view/board_geometry.h"
 #include "view/board_scene.h"
 #include "view/qt_text.h"
+#include "view/scene_picture.h"
 
 namespace {
+
+// A real game of the sample on the 9-line board, with flower stones, and one on 19 lines.
+const char* const kNineLineGame =
+    KAVO_SGF_SAMPLE_DIR "/engine-games/olympiad2006/9x9/crazy-gnu.sgf";
+const char* const kNineteenLineGame =
+    KAVO_SGF_SAMPLE_DIR "/ai-games/master/09-2016.12.29-Meng_Tailing-Magist.sgf";
+
+struct ToolResult {
+  int status = -1;
+  QString err;
+};
+
+// kavo-tool run as a user runs it, with no display to draw on.
+ToolResult RunTool(const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  process.setProcessEnvironment(environment);
+  process.start(KAVO_TOOL_PATH, args);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+    return {};
+  }
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// What an SVG file holds: the names of its elements, counted, and its texts.
+struct SvgContents {
+  std::map<QString, int> elements;
+  QStringList texts;
+  bool wellFormed = false;
+};
+
+SvgContents ReadSvg(const QString& path) {
+  QFile file(path);
+  SvgContents contents;
+  if (!file.open(QIODevice::ReadOnly)) {
+    return contents;
+  }
+  QXmlStreamReader reader(&file);
+  while (!reader.atEnd()) {
+    reader.readNext();
+    if (reader.isStartElement()) {
+      ++contents.elements[reader.name().toString()];
+      if (reader.name() == QStringLiteral("text")) {
+        contents.texts.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+      }
+    }
+  }
+  contents.wellFormed = !reader.hasError();
+  return contents;
+}
 
 bool Near(QColor a, QColor b, int tolerance) {
   return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -327,24 +384,111 @@ class ClientViewTest : public QObject {
     QCOMPARE(m_doc->GetMoves().GetSize(), std::size_t{3});
   }
 
+  // The page is drawn in shapes and text: no picture of the board on it, however fine the
+  // printer, and its texts are text.
   void printingPutsTheBoardAndStatusLineOnThePage() {
-    ClickPoint({5, 5});
+    QVERIFY(m_play->OnFileOpen(kNineLineGame));
+    m_play->OnRunToEnd();
+    m_play->OnNumbersAll();
     QTemporaryDir dir;
     const QString path = dir.filePath("board.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     m_view->Print(printer);
-    QVERIFY(QFileInfo(path).size() > 10000);
+    // The board's picture alone, at the four device pixels per pixel it was printed with, made
+    // pages of about a megabyte.
+    QVERIFY2(QFileInfo(path).size() > 10000 && QFileInfo(path).size() < 500000,
+             qPrintable(QString::number(QFileInfo(path).size())));
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty()) {
-      QSKIP("pdftotext is not installed");
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    if (pdftotext.isEmpty() || pdfimages.isEmpty()) {
+      QSKIP("poppler-utils is not installed");
     }
     QProcess process;
+    process.start(pdfimages, {"-list", path});
+    QVERIFY(process.waitForFinished());
+    const QStringList images =
+        QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // The listing's two lines of headings, and no image under them.
+    QCOMPARE(images.size(), 2);
     process.start(pdftotext, {path, "-"});
     QVERIFY(process.waitForFinished());
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY2(text.contains(QtText(StatusText(*m_doc))), qPrintable(text));
+    QVERIFY2(text.contains("CrazyStone"), qPrintable(text));
+    for (const char* label : {"四", "三", "D", "C"}) {
+      QVERIFY2(text.contains(QString::fromUtf8(label)), label);
+    }
+    for (const MoveNumberMark& mark : MoveNumbersToShow(*m_doc, *m_play)) {
+      QVERIFY2(text.contains(QString::number(mark.number)),
+               qPrintable(QString::number(mark.number)));
+    }
+  }
+
+  // kavo-tool's PNG of a game is the window's picture of it at the same size, pixel for pixel:
+  // the view is given the size whose scale makes the board that many pixels wide.
+  void theToolsPngIsTheWindowsPictureAtItsSize_data() {
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("width");
+    QTest::newRow("9 lines at the start size") << kNineLineGame << 600;
+    QTest::newRow("9 lines five thirds larger") << kNineLineGame << 1000;
+    QTest::newRow("19 lines twice as large") << kNineteenLineGame << 1200;
+  }
+
+  void theToolsPngIsTheWindowsPictureAtItsSize() {
+    QFETCH(QString, game);
+    QFETCH(int, width);
+    QVERIFY(m_play->OnFileOpen(game.toStdString()));
+    m_play->OnRunToEnd();
+    m_play->OnNumbersLastTen();
+    m_view->resize(615 * width / 600, 672 * width / 600);
+    QCOMPARE(m_view->Layout().scale, width / 600.0);
+    QCOMPARE(m_view->Layout().origin, QPointF(0, 0));
+    const int devicePixels = static_cast<int>(width * Ratio());
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath("board.png");
+    const ToolResult run = RunTool(
+        {"show", game, "--png", png, "--px", QString::number(devicePixels), "--numbers", "last10"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QImage written(png);
+    QCOMPARE(written.width(), devicePixels);
+    QCOMPARE(written.height(),
+             static_cast<int>(std::lround(SceneHeight(*m_play) * Ratio() * width / 600.0)));
+    const QRect board(0, 0, devicePixels, devicePixels);
+    QImage shown = Grab().copy(board).convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(written.copy(board).convertToFormat(QImage::Format_RGB32), shown);
+  }
+
+  // The SVG file is the scene in shapes and text: gradients for the wood, discs for the stones,
+  // the move numbers as text, and no picture.
+  void theToolsSvgHoldsShapesAndTheMoveNumbers() {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("board.svg");
+    const ToolResult run = RunTool({"show", kNineLineGame, "--svg", svg, "--numbers", "all"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(QSvgRenderer(svg).isValid());
+    const SvgContents contents = ReadSvg(svg);
+    QVERIFY(contents.wellFormed);
+    QCOMPARE(contents.elements.count("image"), std::size_t{0});
+    QVERIFY(contents.elements.at("linearGradient") >= 10);
+    QVERIFY(m_play->OnFileOpen(kNineLineGame));
+    m_play->OnRunToEnd();
+    m_play->OnNumbersAll();
+    const std::vector<MoveNumberMark> marks = MoveNumbersToShow(*m_doc, *m_play);
+    QVERIFY(marks.size() > 30);
+    QVERIFY(contents.elements.at("radialGradient") >= static_cast<int>(marks.size()));
+    for (const MoveNumberMark& mark : marks) {
+      QVERIFY2(contents.texts.contains(QString::number(mark.number)),
+               qPrintable(QString::number(mark.number)));
+    }
+    // A text is written in runs of one font each.
+    QVERIFY(contents.texts.join(QString()).contains(QtText(StatusText(*m_doc))));
+    QVERIFY(contents.texts.contains(QString::fromUtf8("四")));
   }
 };
 

@@ -42,4 +42,5 @@ export const Ids = {
   BoardSize19: 32817,
   BoardSize13: 32818,
   BoardSize9: 32819,
+  ExportPicture: 32831,
 } as const;

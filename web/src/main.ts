@@ -14,6 +14,7 @@ import { KeyTable } from './keys';
 // The page's own texts: what the browser cannot do that the desktop does.
 const kNoEngine = '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。';
 const kNoExit = '网页版没有退出命令：关闭浏览器的标签页即可。';
+const kNoPicture = '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。';
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
 const kFileAccept = '.kvo,.sgf';
@@ -99,6 +100,7 @@ class Page {
     }
     states.set(Ids.TogglePlayMode, { enabled: false, reason: kNoEngine });
     states.set(Ids.AppExit, { enabled: false, reason: kNoExit });
+    states.set(Ids.ExportPicture, { enabled: false, reason: kNoPicture });
     states.set(Ids.ViewToolbar, { enabled: true, checked: !this.toolBar.hidden });
     states.set(Ids.ViewStatusBar, { enabled: true, checked: !this.statusBar.hidden });
     return states;
@@ -180,6 +182,7 @@ class Page {
       }
       case Ids.TogglePlayMode:
       case Ids.AppExit:
+      case Ids.ExportPicture:
         return undefined;
       default:
         return this.core.Command(id);
