@@ -4,22 +4,13 @@
 # "引擎思考中……"); then it answers. Then a game of several turns against GNU Go. Skipped (77)
 # without the X tools or GNU Go.
 set -euo pipefail
+source "$(dirname "$0")/../support/kavo_on_xvfb.sh"
 kavo=$1
 fake=$2
-for tool in xvfb-run xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
-done
+need_programs xvfb-run xdotool import convert
 [ -x /usr/games/gnugo ] || command -v gnugo >/dev/null || { echo "GNU Go is missing"; exit 77; }
-if [ -z "${KAVO_ON_XVFB:-}" ]; then
-  KAVO_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-# The recovery files and the settings go to folders of the test's own.
-export XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
-export ASAN_OPTIONS=detect_leaks=0
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+run_on_xvfb 1024x768 "$@"
+make_work_folder
 
 # Pixels of the board under the menu bar and the toolbar: dark ones (the grid and black stones)
 # and bright ones (white stones only), and the dark pixels of the status bar's text.
@@ -39,11 +30,7 @@ wait_for() {  # expression, what it waits for
   echo "no $2"; exit 1
 }
 start() {
-  "$kavo" "$@" &
-  pid=$!
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
-  [ -n "$wid" ] || { echo "no kavo window"; exit 1; }
-  sleep 1
+  start_kavo "$@"
   xdotool windowfocus --sync "$wid"
 }
 engine_mode() {  # the first item of the settings menu, ID_TOGGLE_PLAY_MODE

@@ -5,24 +5,13 @@
 # keeps against a crash is read back by kavo-tool and compared with kavo-tool's own game of the
 # same clicks. Skipped (77) without the X tools.
 set -euo pipefail
+source "$(dirname "$0")/../support/kavo_on_xvfb.sh"
 kavo=$1
 tool=$2
-for program in xvfb-run xdotool import convert; do
-  command -v "$program" >/dev/null || { echo "$program is missing"; exit 77; }
-done
-if [ -z "${KAVO_ON_XVFB:-}" ]; then
-  KAVO_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1400x1400x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
-export ASAN_OPTIONS=detect_leaks=0
-"$kavo" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
-[ -n "$wid" ] || { echo "no kavo window"; exit 1; }
-sleep 1
+need_programs xvfb-run xdotool import convert
+run_on_xvfb 1400x1400 "$@"
+make_work_folder
+start_kavo
 xdotool windowsize --sync "$wid" 1200 1300
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" -eq 1200 ] && [ "$HEIGHT" -eq 1300 ] || { echo "the window is ${WIDTH}x$HEIGHT"; exit 1; }

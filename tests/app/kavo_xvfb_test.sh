@@ -2,24 +2,12 @@
 # Starts the real kavo on a virtual X display, clicks the board and presses keys with xdotool,
 # and checks from screenshots that stones appear and go. Skipped (77) without the X tools.
 set -euo pipefail
+source "$(dirname "$0")/../support/kavo_on_xvfb.sh"
 kavo=$1
-for tool in xvfb-run xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 77; }
-done
-if [ -z "${KAVO_ON_XVFB:-}" ]; then
-  KAVO_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-# The recovery files and the settings go to folders of the test's own.
-export XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
-export ASAN_OPTIONS=detect_leaks=0
-"$kavo" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
-[ -n "$wid" ] || { echo "no kavo window"; exit 1; }
-sleep 1
+need_programs xvfb-run xdotool import convert
+run_on_xvfb 1024x768 "$@"
+make_work_folder
+start_kavo
 
 # Dark pixels of the board: the grid and the black stones. The board is under the menu bar and
 # the toolbar; the centre point of the 9-line board lies near (300, 350) in the window.

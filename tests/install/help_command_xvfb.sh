@@ -2,13 +2,10 @@
 # On a virtual display: starts kavo, chooses its help command from the menu by keys, and waits
 # for the program's help window, which it shows only with the page read.
 set -euo pipefail
+source "$(dirname "$0")/../support/kavo_on_xvfb.sh"
 kavo=$1
-"$kavo" &
-pid=$!
+start_kavo
 trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(timeout 60 xdotool search --sync --onlyvisible --class kavo | head -1)
-[ -n "$wid" ] || { echo "no kavo window"; exit 1; }
-sleep 1
 # 帮助(&H), then Kavo软件帮助文档(&H)...; again if the menu was not up in time for the second key.
 for _ in 1 2 3 4 5; do
   xdotool windowfocus --sync "$wid"
