@@ -87,10 +87,18 @@ ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> 
     for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
       close(fd);
     }
-    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
+    if (!user) {
+      execve(argv[0], argv.data(), environ);
+      _exit(127);
+    }
+    // The build folder may lie below one that the user may not enter (a clone in a private
+    // temporary folder): the program is opened while that is still allowed and started from
+    // its descriptor.
+    const int program = open(argv[0], O_RDONLY | O_CLOEXEC);
+    if (program < 0 || setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0) {
       _exit(126);
     }
-    execve(argv[0], argv.data(), environ);
+    fexecve(program, argv.data(), environ);
     _exit(127);
   }
   close(outPipe[1]);
