@@ -7,6 +7,7 @@
 
 #include "document/move_label.h"
 #include "document/move_record.h"
+#include "document/record_copy.h"
 #include "document/replay_checkpoints.h"
 #include "messages/move_verdict.h"
 #include "messages/user_message.h"
@@ -190,6 +191,8 @@ class CClientDoc : private Position {
   mutable KoReplay m_koReplay;
   mutable RecordPrefix m_koPrefix;
   mutable ReplayCheckpoints m_checkpoints;
+  // The blocks of the record that the states taken of the document share.
+  mutable RecordBlocks m_recordBlocks;
 
   // The position the last navigation replay left: the replay of the record's first `count`
   // entries from an empty board. While the board, the chains and the remembered liberty are
