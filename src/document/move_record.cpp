@@ -26,13 +26,14 @@ MoveRecord& MoveRecord::operator=(const MoveRecord& other) {
     m_entries.reset();
     m_writes.reset();
   } else {
-    m_entries = std::make_unique<MoveEntry[]>(other.m_nCapacity);
-    m_writes = std::make_unique<uint64_t[]>(other.m_nCapacity);
+    m_entries = std::make_unique_for_overwrite<MoveEntry[]>(other.m_nCapacity);
+    m_writes = std::make_unique_for_overwrite<uint64_t[]>(other.m_nCapacity);
     std::copy_n(other.m_entries.get(), other.m_nSize, m_entries.get());
     std::copy_n(other.m_writes.get(), other.m_nSize, m_writes.get());
   }
   m_nSize = other.m_nSize;
   m_nCapacity = other.m_nCapacity;
+  m_nAllocated = other.m_nCapacity;
   // Later writes must not meet the numbers that came with the entries.
   m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite);
   Renew();
@@ -51,6 +52,7 @@ MoveRecord& MoveRecord::operator=(MoveRecord&& other) noexcept {
   m_writes = std::move(other.m_writes);
   m_nSize = std::exchange(other.m_nSize, 0);
   m_nCapacity = std::exchange(other.m_nCapacity, 0);
+  m_nAllocated = std::exchange(other.m_nAllocated, 0);
   m_nGrowBy = other.m_nGrowBy;
   m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite);
   Renew();
@@ -62,6 +64,24 @@ void MoveRecord::Renew() {
   m_nVersion = NextVersion();
 }
 
+std::size_t MoveRecord::StepAt(std::size_t size) const {
+  return m_nGrowBy != 0 ? static_cast<std::size_t>(m_nGrowBy)
+                        : std::clamp<std::size_t>(size / 8, 4, 1024);
+}
+
+void MoveRecord::Reserve(std::size_t capacity) {
+  // Uninitialised: entries are written as the size reaches them.
+  auto grown = std::make_unique_for_overwrite<MoveEntry[]>(capacity);
+  auto grownWrites = std::make_unique_for_overwrite<uint64_t[]>(capacity);
+  if (m_entries) {
+    std::copy_n(m_entries.get(), m_nSize, grown.get());
+    std::copy_n(m_writes.get(), m_nSize, grownWrites.get());
+  }
+  m_entries = std::move(grown);
+  m_writes = std::move(grownWrites);
+  m_nAllocated = capacity;
+}
+
 void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
   if (growBy >= 0) {
     m_nGrowBy = growBy;
@@ -71,33 +91,22 @@ void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
     m_writes.reset();
     m_nSize = 0;
     m_nCapacity = 0;
+    m_nAllocated = 0;
     Renew();
     return;
   }
   const std::size_t oldSize = m_nSize;
   if (!m_entries) {
-    m_entries = std::make_unique<MoveEntry[]>(newSize);  // value-initialised: (0, 0)
-    m_writes = std::make_unique<uint64_t[]>(newSize);
     m_nCapacity = newSize;
-  } else if (newSize <= m_nCapacity) {
-    if (newSize > m_nSize) {
-      std::fill(m_entries.get() + m_nSize, m_entries.get() + newSize, MoveEntry{});
-    }
-  } else {
-    std::size_t step = static_cast<std::size_t>(m_nGrowBy);
-    if (step == 0) {
-      step = std::clamp<std::size_t>(m_nSize / 8, 4, 1024);
-    }
-    const std::size_t newCapacity = std::max(m_nCapacity + step, newSize);
-    auto grown = std::make_unique<MoveEntry[]>(newCapacity);
-    auto grownWrites = std::make_unique<uint64_t[]>(newCapacity);
-    std::copy_n(m_entries.get(), m_nSize, grown.get());
-    std::copy_n(m_writes.get(), m_nSize, grownWrites.get());
-    m_entries = std::move(grown);
-    m_writes = std::move(grownWrites);
-    m_nCapacity = newCapacity;
+  } else if (newSize > m_nCapacity) {
+    m_nCapacity = std::max(m_nCapacity + StepAt(m_nSize), newSize);
+  }
+  if (m_nCapacity > m_nAllocated) {
+    // A step more, so that the next growth finds its storage in place.
+    Reserve(m_nCapacity + StepAt(m_nCapacity));
   }
   if (newSize > oldSize) {
+    std::fill(m_entries.get() + oldSize, m_entries.get() + newSize, MoveEntry{});
     std::fill(m_writes.get() + oldSize, m_writes.get() + newSize, ++m_nLastWrite);
   }
   m_nSize = newSize;
