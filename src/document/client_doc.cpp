@@ -387,6 +387,27 @@ void CClientDoc::StepBack() {
   --m_nMoveCount;
 }
 
+void CClientDoc::StepBackTen() {
+  // One replay stands for the ten when it starts from a kept position whose replay wrote the
+  // remembered liberty: the replays in between then leave nothing that the last one does not
+  // set again, and the last one replays an entry for the texts.
+  constexpr int32_t kSteps = 10;
+  if (m_nMoveCount > kSteps) {
+    const int32_t target = m_nMoveCount - kSteps;
+    std::size_t start = 0;
+    const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
+        m_moves, m_boardSize, m_nCaptureMode % 2 == 0, static_cast<std::size_t>(target - 1), start);
+    if (checkpoint != nullptr && checkpoint->marks.libertyWritten) {
+      ReplayTo(target);
+      m_nMoveCount = target;
+      return;
+    }
+  }
+  for (int32_t i = 0; i < kSteps; ++i) {
+    StepBack();
+  }
+}
+
 void CClientDoc::StepForward() {
   if (!CanStepForward()) {
     return;

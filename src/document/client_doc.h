@@ -123,6 +123,8 @@ class CClientDoc : private Position {
 
   // Navigation. None of them changes the record or the modified flag.
   void StepBack();
+  // Ten steps back, leaving the document as ten StepBack calls do.
+  void StepBackTen();
   void StepForward();
   void RewindToStart();
   void RunToEnd();
