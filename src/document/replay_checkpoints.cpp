@@ -24,6 +24,8 @@ ReplayCheckpoint ReplayCheckpoint::Of(const BoardGrid& board, BoardSize size,
                                       int32_t libertyY) {
   ReplayCheckpoint checkpoint{{}, FlatChains::Of(chains), marks, libertyX, libertyY};
   const BoardGrid& empty = EmptyBoard(size);
+  // Nearly every cell that differs holds a listed stone.
+  checkpoint.cells.reserve(checkpoint.chains.points.size());
   for (std::size_t i = 0; i < board.cells.size(); ++i) {
     if (board.cells[i] != empty.cells[i]) {
       checkpoint.cells.push_back({static_cast<uint16_t>(i), board.cells[i]});

@@ -254,6 +254,11 @@ void ChainList::Clear() {
 
 FlatChains FlatChains::Of(const ChainList& list) {
   FlatChains flat;
+  std::size_t points = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    points += list[i].size();
+  }
+  flat.points.reserve(points);
   flat.ends.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     flat.points.insert(flat.points.end(), list[i].begin(), list[i].end());
