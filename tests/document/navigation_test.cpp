@@ -416,4 +416,46 @@ TEST(ReplayCheckpointsTest, KeepABoundedNumberAndDoubleTheirSpacing) {
   EXPECT_EQ(checkpoints.Spacing(), ReplayCheckpoints::kFirstSpacing);
 }
 
+// The ko test may start only from a position that its own replay would have reached: the
+// latest alike one at or before the count asked, never a later one, never one past the first
+// that is not alike.
+TEST(ReplayCheckpointsTest, TheKoTestFindsTheLatestPositionAlikeBeforeTheCount) {
+  MoveRecord record;
+  record.SetSize(1000);
+  ReplayCheckpoints checkpoints;
+  const std::size_t spacing = ReplayCheckpoints::kFirstSpacing;
+  const std::size_t firstApart = 10 * spacing;
+  for (std::size_t entries = 1; entries <= 40 * spacing; ++entries) {
+    if (checkpoints.Wants(entries)) {
+      ReplayCheckpoint checkpoint;
+      checkpoint.marks.koAlike = entries < firstApart;
+      checkpoint.libertyX = static_cast<int32_t>(entries);
+      checkpoints.Add(record, std::move(checkpoint));
+    }
+  }
+  struct Case {
+    std::size_t maxEntries;
+    std::size_t expected;  // 0: none
+  };
+  for (const Case& c :
+       {Case{spacing - 1, 0}, Case{spacing, spacing}, Case{3 * spacing + 1, 3 * spacing},
+        Case{firstApart - 1, firstApart - spacing}, Case{firstApart, firstApart - spacing},
+        Case{30 * spacing, firstApart - spacing}}) {
+    std::size_t entries = 99;
+    const ReplayCheckpoint* found =
+        checkpoints.LatestKoAlike(record, BoardSize::Lines19, true, c.maxEntries, entries);
+    EXPECT_EQ(entries, c.expected) << c.maxEntries;
+    if (c.expected == 0) {
+      EXPECT_EQ(found, nullptr) << c.maxEntries;
+    } else {
+      ASSERT_NE(found, nullptr) << c.maxEntries;
+      EXPECT_EQ(found->libertyX, static_cast<int32_t>(c.expected)) << c.maxEntries;
+    }
+  }
+  // A look-up for the other capture mode finds none and forgets them all.
+  std::size_t entries = 0;
+  EXPECT_EQ(checkpoints.LatestKoAlike(record, BoardSize::Lines19, false, 500, entries), nullptr);
+  EXPECT_EQ(checkpoints.Count(), 0u);
+}
+
 }  // namespace
