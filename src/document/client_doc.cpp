@@ -60,7 +60,11 @@ void CClientDoc::SetBoardSize(BoardSize size) {
   ClearChainList();
 }
 
-void CClientDoc::ReplaceRecord(MoveRecord moves) {
+void CClientDoc::ReplaceRecord(const MoveRecord& moves) {
+  m_moves = moves;
+}
+
+void CClientDoc::ReplaceRecord(MoveRecord&& moves) {
   m_moves = std::move(moves);
 }
 

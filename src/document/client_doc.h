@@ -77,7 +77,8 @@ class CClientDoc : private Position {
   void SetBoardSize(BoardSize size);
   // Puts the record in place of the present one, as a load does, without placing anything; the
   // counter, the board, the path and the modified flag stay.
-  void ReplaceRecord(MoveRecord moves);
+  void ReplaceRecord(const MoveRecord& moves);
+  void ReplaceRecord(MoveRecord&& moves);
   // Appends entries to the record without placing them (an import): the game is modified.
   void ImportMoves(std::span<const MoveEntry> entries);
   // Manual capture and automatic capture, by turns.

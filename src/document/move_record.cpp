@@ -25,17 +25,22 @@ MoveRecord& MoveRecord::operator=(const MoveRecord& other) {
   if (other.m_nCapacity == 0) {
     m_entries.reset();
     m_writes.reset();
+    m_nAllocated = 0;
   } else {
-    m_entries = std::make_unique_for_overwrite<MoveEntry[]>(other.m_nCapacity);
-    m_writes = std::make_unique_for_overwrite<uint64_t[]>(other.m_nCapacity);
+    // Storage that holds the other's capacity is used again.
+    if (m_nAllocated < other.m_nCapacity) {
+      m_entries = std::make_unique_for_overwrite<MoveEntry[]>(other.m_nCapacity);
+      m_writes = std::make_unique_for_overwrite<uint64_t[]>(other.m_nCapacity);
+      m_nAllocated = other.m_nCapacity;
+    }
     std::copy_n(other.m_entries.get(), other.m_nSize, m_entries.get());
-    std::copy_n(other.m_writes.get(), other.m_nSize, m_writes.get());
   }
   m_nSize = other.m_nSize;
   m_nCapacity = other.m_nCapacity;
-  m_nAllocated = other.m_nCapacity;
-  // Later writes must not meet the numbers that came with the entries.
-  m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite);
+  // The copy is a version of its own, so the entries need only a number that no later write
+  // meets: one for all of them.
+  m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite) + 1;
+  std::fill_n(m_writes.get(), m_nSize, m_nLastWrite);
   Renew();
   return *this;
 }
