@@ -6,6 +6,13 @@
 
 namespace {
 
+// Storage whose entries are written before they are read; plain new, as the WebAssembly
+// build's library lacks std::make_unique_for_overwrite.
+template <typename T>
+std::unique_ptr<T[]> Uninitialised(std::size_t count) {
+  return std::unique_ptr<T[]>(new T[count]);
+}
+
 uint64_t NextVersion() {
   static std::atomic<uint64_t> count{0};
   return ++count;
@@ -29,8 +36,8 @@ MoveRecord& MoveRecord::operator=(const MoveRecord& other) {
   } else {
     // Storage that holds the other's capacity is used again.
     if (m_nAllocated < other.m_nCapacity) {
-      m_entries = std::make_unique_for_overwrite<MoveEntry[]>(other.m_nCapacity);
-      m_writes = std::make_unique_for_overwrite<uint64_t[]>(other.m_nCapacity);
+      m_entries = Uninitialised<MoveEntry>(other.m_nCapacity);
+      m_writes = Uninitialised<uint64_t>(other.m_nCapacity);
       m_nAllocated = other.m_nCapacity;
     }
     std::copy_n(other.m_entries.get(), other.m_nSize, m_entries.get());
@@ -75,9 +82,8 @@ std::size_t MoveRecord::StepAt(std::size_t size) const {
 }
 
 void MoveRecord::Reserve(std::size_t capacity) {
-  // Uninitialised: entries are written as the size reaches them.
-  auto grown = std::make_unique_for_overwrite<MoveEntry[]>(capacity);
-  auto grownWrites = std::make_unique_for_overwrite<uint64_t[]>(capacity);
+  auto grown = Uninitialised<MoveEntry>(capacity);
+  auto grownWrites = Uninitialised<uint64_t>(capacity);
   if (m_entries) {
     std::copy_n(m_entries.get(), m_nSize, grown.get());
     std::copy_n(m_writes.get(), m_nSize, grownWrites.get());
