@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/client_doc.h"
+#include "document/document_state.h"
 #include "support/board_diagram.h"
 #include "support/chain_check.h"
 #include "support/document_edit.h"
@@ -355,6 +356,45 @@ TEST(LongReplayTest, StepsForwardAndBackAgreeWithOneReplayFromTheStart) {
   doc.RewindToStart();
   doc.RunToEnd();
   EXPECT_EQ(PositionOf(doc), ReplayedOnce(record, 2600));
+}
+
+// Ten steps back as one replay leave the document exactly as ten single steps do: the texts of
+// the last entry replayed and the remembered liberty among the rest, in either capture mode,
+// from a replayed position and from one changed by hand. The first 30 entries lie outside the
+// grid and write no liberty; the random ones after them soon do.
+TEST(LongReplayTest, TenStepsBackAtOnceLeaveWhatTenSingleStepsLeave) {
+  MoveRecord record = RandomRecord(400, 11);
+  for (int32_t i = 0; i < 30; ++i) {
+    record.SetAtGrow(static_cast<std::size_t>(i), {-1, -1});
+  }
+  for (const bool manual : {false, true}) {
+    for (const bool handEdit : {false, true}) {
+      for (int32_t from = 9; from <= 400; from += from < 80 ? 1 : 37) {
+        CClientDoc once;
+        CClientDoc single;
+        for (CClientDoc* doc : {&once, &single}) {
+          doc->ReplaceRecord(record);
+          if (manual) {
+            doc->ToggleCaptureMode();
+          }
+          doc->RunToEnd();
+          while (doc->GetMoveCount() > from) {
+            doc->StepBack();
+          }
+          if (handEdit) {
+            doc->DeleteStoneAt(record[static_cast<std::size_t>(from - 1)]);
+          }
+        }
+        once.StepBackTen();
+        for (int i = 0; i < 10; ++i) {
+          single.StepBack();
+        }
+        ASSERT_TRUE(Holds(once, StateOf(single)))
+            << "ten back from move " << from << (manual ? ", manual" : "")
+            << (handEdit ? ", after a hand edit" : "");
+      }
+    }
+  }
 }
 
 TEST(LongReplayTest, AStepAfterAHandEditReplaysFromTheStart) {
