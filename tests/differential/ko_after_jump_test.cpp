@@ -8,12 +8,19 @@
 
 namespace {
 
+// Fewer records under the sanitizers, where each costs many times as much.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr uint32_t kRecords = 30;
+#else
+constexpr uint32_t kRecords = 120;
+#endif
+
 // The ko test right after a run to the end and after steps back starts from the positions kept
 // on the way, and only from those that its own replay would have reached too: a record crowded
 // into a corner converts flower stones often, and every point's answer must be the reference's,
 // which replays from the first move each time.
 TEST(KoAfterJumpTest, EveryPointAnswersAsTheReferenceAfterARunToTheEnd) {
-  for (uint32_t seed = 1; seed <= 120; ++seed) {
+  for (uint32_t seed = 1; seed <= kRecords; ++seed) {
     std::mt19937 random(seed);
     MoveRecord record;
     const uint32_t length = 20 + random() % 60;
