@@ -1,6 +1,7 @@
 #include "document/document_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -58,12 +59,9 @@ DocumentState StateOf(const CClientDoc& doc) {
       .title = doc.m_strTitle,
       .modified = doc.IsModified(),
   };
-  state.chainEnds.reserve(doc.m_chainList.size());
-  for (std::size_t i = 0; i < doc.m_chainList.size(); ++i) {
-    const Chain& chain = doc.m_chainList[i];
-    state.chainPoints.insert(state.chainPoints.end(), chain.begin(), chain.end());
-    state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
-  }
+  FlatChains chains = FlatChains::Of(doc.m_chainList);
+  state.chainPoints = std::move(chains.points);
+  state.chainEnds = std::move(chains.ends);
   return state;
 }
 

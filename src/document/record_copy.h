@@ -14,7 +14,7 @@
 // pointer per block, and comparing two such copies the same.
 class RecordCopy {
  public:
-  static constexpr std::size_t kBlockEntries = 256;
+  static constexpr std::size_t kBlockEntries = 64;
   using Block = std::array<MoveEntry, kBlockEntries>;
 
   RecordCopy() = default;
