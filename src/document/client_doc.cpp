@@ -38,7 +38,7 @@ void CClientDoc::DeleteContents() {
   m_nMoveCount = 0;
   m_moves.RemoveAll();
   // The empty board is the replay of no entries: a run to the end goes on from it.
-  NoteReplayed(0, false);
+  NoteReplayed(0, StartingMarks());
 }
 
 void CClientDoc::ResetBoard() {
@@ -60,7 +60,11 @@ void CClientDoc::SetBoardSize(BoardSize size) {
   ClearChainList();
 }
 
-void CClientDoc::ReplaceRecord(MoveRecord moves) {
+void CClientDoc::ReplaceRecord(const MoveRecord& moves) {
+  m_moves = moves;
+}
+
+void CClientDoc::ReplaceRecord(MoveRecord&& moves) {
   m_moves = std::move(moves);
 }
 
@@ -178,6 +182,20 @@ int32_t CClientDoc::IsKoRepetition(Point p) const {
   if (!m_koPrefix.Holds(m_moves)) {
     m_koReplay.Forget();
   }
+  // The test replays the first m_nMoveCount entries and keeps the grid before the last of them:
+  // a kept position of the steps' replay before that entry may spare most of it.
+  const auto count = static_cast<std::size_t>(
+      std::clamp<int64_t>(m_nMoveCount, 0, static_cast<int64_t>(m_moves.GetSize())));
+  if (count > 0) {
+    std::size_t entries = 0;
+    const ReplayCheckpoint* checkpoint = m_checkpoints.LatestKoAlike(
+        m_moves, m_boardSize, m_nCaptureMode % 2 == 0, count - 1, entries);
+    if (checkpoint != nullptr && entries > m_koReplay.KeptTowards(count, m_boardSize)) {
+      m_koReplay.StartFrom(m_boardSize, entries, [&](BoardGrid& board, ChainList& chains) {
+        checkpoint->Restore(board, m_boardSize, chains);
+      });
+    }
+  }
   const int32_t answer = m_koReplay.IsKoRepetition(m_moves.Entries(), m_nMoveCount, m_boardSize, p);
   m_koPrefix = RecordPrefix::Of(m_moves, m_koReplay.Replayed());
   return answer;
@@ -258,18 +276,20 @@ StoneColour CClientDoc::ReplayColour(int64_t moveNumber, Point p) {
   return ColourOfMove(moveNumber, false);
 }
 
-void CClientDoc::ReplayMove(std::size_t index) {
+bool CClientDoc::ReplayMove(std::size_t index) {
   const Point p = m_moves[index];
   SetMoveLabel(p);
-  const StoneColour colour = ReplayColour(static_cast<int64_t>(index) + 1, p);
+  const auto moveNumber = static_cast<int64_t>(index) + 1;
+  const StoneColour colour = ReplayColour(moveNumber, p);
   m_strColour = colour.name;
   if (!BoardGrid::InGrid(p)) {
     // An entry from a foreign file that has no cell: it takes its move number and texts only.
     m_strCaptureMode = m_nCaptureMode % 2 == 0 ? texts::kAutomaticCapture : texts::kManualCapture;
-    return;
+    return false;
   }
   m_board.Set(p, colour.state);
   CaptureStep(p);
+  return colour.state != StateByNumber(moveNumber);
 }
 
 namespace {
@@ -279,25 +299,32 @@ constexpr int32_t kUnwrittenLiberty = std::numeric_limits<int32_t>::min();
 
 }  // namespace
 
-bool CClientDoc::ReplayOnward(std::size_t from, std::size_t to, bool libertyWritten) {
+ReplayMarks CClientDoc::ReplayOnward(std::size_t from, std::size_t to, ReplayMarks marks) {
   // The remembered liberty is marked unwritten before each entry, so that a write shows; where
   // none comes, the value from before stays.
   int32_t libertyX = m_nLibertyX;
   for (std::size_t i = from; i < to; ++i) {
     m_nLibertyX = kUnwrittenLiberty;
-    ReplayMove(i);
+    if (ReplayMove(i)) {
+      marks.koAlike = false;
+    }
     if (m_nLibertyX == kUnwrittenLiberty) {
       m_nLibertyX = libertyX;
     } else {
-      libertyWritten = true;
+      marks.libertyWritten = true;
       libertyX = m_nLibertyX;
     }
     if (m_checkpoints.Wants(i + 1)) {
-      m_checkpoints.Add(m_moves, ReplayCheckpoint::Of(m_board, m_boardSize, m_chainList,
-                                                      libertyWritten, m_nLibertyX, m_nLibertyY));
+      m_checkpoints.Add(m_moves, ReplayCheckpoint::Of(m_board, m_boardSize, m_chainList, marks,
+                                                      m_nLibertyX, m_nLibertyY));
     }
   }
-  return libertyWritten;
+  return marks;
+}
+
+ReplayMarks CClientDoc::StartingMarks() const {
+  // The ko test always captures; flower conversions come only with entries.
+  return {.libertyWritten = false, .koAlike = m_nCaptureMode % 2 == 0};
 }
 
 // Starts from whichever is nearer the last entry (the last one is always replayed, for the
@@ -307,18 +334,18 @@ bool CClientDoc::ReplayOnward(std::size_t from, std::size_t to, bool libertyWrit
 void CClientDoc::ReplayTo(int32_t count) {
   const std::size_t total = static_cast<std::size_t>(std::max(count, 0));
   std::size_t start = 0;
-  bool libertyWritten = false;
+  ReplayMarks marks = StartingMarks();
   const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
       m_moves, m_boardSize, m_nCaptureMode % 2 == 0, total == 0 ? 0 : total - 1, start);
   const auto current = static_cast<std::size_t>(std::max(m_nMoveCount, 0));
   if (current < total && current >= start && ContinuesLastReplay()) {
-    NoteReplayed(count, ReplayOnward(current, total, m_lastReplay.libertyWritten));
+    NoteReplayed(count, ReplayOnward(current, total, m_lastReplay.marks));
     return;
   }
   if (checkpoint != nullptr) {
     checkpoint->Restore(m_board, m_boardSize, m_chainList);
-    libertyWritten = checkpoint->libertyWritten;
-    if (libertyWritten) {
+    marks = checkpoint->marks;
+    if (marks.libertyWritten) {
       m_nLibertyX = checkpoint->libertyX;
       m_nLibertyY = checkpoint->libertyY;
     }
@@ -326,10 +353,10 @@ void CClientDoc::ReplayTo(int32_t count) {
     ResetBoard();
     ClearChainList();
   }
-  NoteReplayed(static_cast<int32_t>(total), ReplayOnward(start, total, libertyWritten));
+  NoteReplayed(static_cast<int32_t>(total), ReplayOnward(start, total, marks));
 }
 
-void CClientDoc::NoteReplayed(int32_t count, bool libertyWritten) {
+void CClientDoc::NoteReplayed(int32_t count, ReplayMarks marks) {
   m_lastReplay = ReplayedPosition{
       .valid = true,
       .prefix = RecordPrefix::Of(m_moves, static_cast<std::size_t>(count)),
@@ -338,7 +365,7 @@ void CClientDoc::NoteReplayed(int32_t count, bool libertyWritten) {
       .automaticCapture = m_nCaptureMode % 2 == 0,
       .board = m_board,
       .chainsVersion = m_chainList.Version(),
-      .libertyWritten = libertyWritten,
+      .marks = marks,
       .libertyX = m_nLibertyX,
       .libertyY = m_nLibertyY,
   };
@@ -364,6 +391,27 @@ void CClientDoc::StepBack() {
   --m_nMoveCount;
 }
 
+void CClientDoc::StepBackTen() {
+  // One replay stands for the ten when it starts from a kept position whose replay wrote the
+  // remembered liberty: the replays in between then leave nothing that the last one does not
+  // set again, and the last one replays an entry for the texts.
+  constexpr int32_t kSteps = 10;
+  if (m_nMoveCount > kSteps) {
+    const int32_t target = m_nMoveCount - kSteps;
+    std::size_t start = 0;
+    const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
+        m_moves, m_boardSize, m_nCaptureMode % 2 == 0, static_cast<std::size_t>(target - 1), start);
+    if (checkpoint != nullptr && checkpoint->marks.libertyWritten) {
+      ReplayTo(target);
+      m_nMoveCount = target;
+      return;
+    }
+  }
+  for (int32_t i = 0; i < kSteps; ++i) {
+    StepBack();
+  }
+}
+
 void CClientDoc::StepForward() {
   if (!CanStepForward()) {
     return;
@@ -380,7 +428,7 @@ void CClientDoc::RewindToStart() {
   ResetBoard();
   ClearChainList();
   m_nMoveCount = 0;
-  NoteReplayed(0, false);
+  NoteReplayed(0, StartingMarks());
 }
 
 void CClientDoc::RunToEnd() {

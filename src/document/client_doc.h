@@ -7,6 +7,7 @@
 
 #include "document/move_label.h"
 #include "document/move_record.h"
+#include "document/record_copy.h"
 #include "document/replay_checkpoints.h"
 #include "messages/move_verdict.h"
 #include "messages/user_message.h"
@@ -76,7 +77,8 @@ class CClientDoc : private Position {
   void SetBoardSize(BoardSize size);
   // Puts the record in place of the present one, as a load does, without placing anything; the
   // counter, the board, the path and the modified flag stay.
-  void ReplaceRecord(MoveRecord moves);
+  void ReplaceRecord(const MoveRecord& moves);
+  void ReplaceRecord(MoveRecord&& moves);
   // Appends entries to the record without placing them (an import): the game is modified.
   void ImportMoves(std::span<const MoveEntry> entries);
   // Manual capture and automatic capture, by turns.
@@ -122,6 +124,8 @@ class CClientDoc : private Position {
 
   // Navigation. None of them changes the record or the modified flag.
   void StepBack();
+  // Ten steps back, leaving the document as ten StepBack calls do.
+  void StepBackTen();
   void StepForward();
   void RewindToStart();
   void RunToEnd();
@@ -154,16 +158,18 @@ class CClientDoc : private Position {
   // UpdateChains, then the capture pass by capture mode and the capture-mode text.
   void CaptureStep(Point p);
   StoneColour ReplayColour(int64_t moveNumber, Point p);
-  void ReplayMove(std::size_t index);
+  // Replays one entry; whether it put on the board a flower stone turned black or white.
+  bool ReplayMove(std::size_t index);
   // The position becomes the replay of the record's first count entries, from the nearest
   // position known to lie on that replay.
   void ReplayTo(int32_t count);
   // Replays the entries [from, to) onto the position, which is the replay of the first `from`
-  // entries, and keeps the checkpoints passed. libertyWritten says whether that replay wrote
-  // the remembered liberty; the answer is the same after the entries.
-  bool ReplayOnward(std::size_t from, std::size_t to, bool libertyWritten);
+  // entries with these marks, and keeps the checkpoints passed; the marks after the entries.
+  ReplayMarks ReplayOnward(std::size_t from, std::size_t to, ReplayMarks marks);
+  // The marks of a replay of no entries.
+  ReplayMarks StartingMarks() const;
   // The position is now the replay of the record's first count entries.
-  void NoteReplayed(int32_t count, bool libertyWritten);
+  void NoteReplayed(int32_t count, ReplayMarks marks);
   // The position is still the one the last replay left, at the move counter.
   bool ContinuesLastReplay() const;
 
@@ -183,10 +189,13 @@ class CClientDoc : private Position {
   std::string m_strTitle;
   bool m_bModified = false;
   // Kept replays that spare the ko test and the steps a replay from the first move; both check
-  // the record before every use.
+  // the record before every use. The ko test also starts from a kept position of the steps'
+  // replay where the two replays are one.
   mutable KoReplay m_koReplay;
   mutable RecordPrefix m_koPrefix;
-  ReplayCheckpoints m_checkpoints;
+  mutable ReplayCheckpoints m_checkpoints;
+  // The blocks of the record that the states taken of the document share.
+  mutable RecordBlocks m_recordBlocks;
 
   // The position the last navigation replay left: the replay of the record's first `count`
   // entries from an empty board. While the board, the chains and the remembered liberty are
@@ -200,8 +209,7 @@ class CClientDoc : private Position {
     bool automaticCapture = true;
     BoardGrid board;
     uint64_t chainsVersion = 0;
-    // Whether the replay wrote the remembered liberty.
-    bool libertyWritten = false;
+    ReplayMarks marks;
     int32_t libertyX = 0;
     int32_t libertyY = 0;
   };

@@ -1,6 +1,7 @@
 #include "document/document_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,17 +34,6 @@ ChainList ChainsOf(const DocumentState& state) {
   return list;
 }
 
-MoveRecord RecordOf(const std::vector<MoveEntry>& entries) {
-  MoveRecord record;
-  if (!entries.empty()) {
-    record.SetSize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      record.SetAtGrow(i, entries[i]);
-    }
-  }
-  return record;
-}
-
 }  // namespace
 
 DocumentState StateOf(const CClientDoc& doc) {
@@ -63,18 +53,15 @@ DocumentState StateOf(const CClientDoc& doc) {
       .captureText = doc.m_strCaptureMode,
       .colLabel = doc.m_strColLabel,
       .rowLabel = doc.m_chRowLabel,
-      .moves = {doc.m_moves.Entries().begin(), doc.m_moves.Entries().end()},
+      .moves = doc.m_recordBlocks.CopyOf(doc.m_moves),
       .boardSize = doc.m_boardSize,
       .pathName = doc.m_strPathName,
       .title = doc.m_strTitle,
       .modified = doc.IsModified(),
   };
-  state.chainEnds.reserve(doc.m_chainList.size());
-  for (std::size_t i = 0; i < doc.m_chainList.size(); ++i) {
-    const Chain& chain = doc.m_chainList[i];
-    state.chainPoints.insert(state.chainPoints.end(), chain.begin(), chain.end());
-    state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
-  }
+  FlatChains chains = FlatChains::Of(doc.m_chainList);
+  state.chainPoints = std::move(chains.points);
+  state.chainEnds = std::move(chains.ends);
   return state;
 }
 
@@ -93,7 +80,7 @@ void Restore(CClientDoc& doc, DocumentState state) {
   doc.m_strCaptureMode = std::move(state.captureText);
   doc.m_strColLabel = std::move(state.colLabel);
   doc.m_chRowLabel = state.rowLabel;
-  doc.m_moves = RecordOf(state.moves);
+  doc.m_moves = state.moves.ToRecord();
   doc.m_boardSize = state.boardSize;
   doc.m_strPathName = std::move(state.pathName);
   doc.m_strTitle = std::move(state.title);
@@ -109,9 +96,7 @@ bool Holds(const CClientDoc& doc, const DocumentState& state) {
          doc.m_nArrangeAtari9 == state.arrangeAtari9 && doc.m_nCaptureMode == state.captureMode &&
          doc.m_nMoveCount == state.moveCount && doc.m_strColour == state.colour &&
          doc.m_strCaptureMode == state.captureText && doc.m_strColLabel == state.colLabel &&
-         doc.m_chRowLabel == state.rowLabel &&
-         std::equal(doc.m_moves.Entries().begin(), doc.m_moves.Entries().end(), state.moves.begin(),
-                    state.moves.end()) &&
+         doc.m_chRowLabel == state.rowLabel && doc.m_recordBlocks.Same(doc.m_moves, state.moves) &&
          doc.m_boardSize == state.boardSize && doc.m_strPathName == state.pathName &&
          doc.m_strTitle == state.title && doc.IsModified() == state.modified;
 }

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "document/client_doc.h"
+#include "document/record_copy.h"
 
 // Everything of the document that a command can change and that undo must bring back: the
 // position with its chains, the counter, the record, the rule flags, the status texts, the board
 // size, and the file's name and modified flag. The kept replays are not part of it: they check
-// the record before every use. Chains and record are kept flat, in a few blocks, since a state
-// is taken before every click.
+// the record before every use. Chains are kept flat, in a few blocks, and the record in blocks
+// shared with the document's earlier states, since a state is taken before every click.
 struct DocumentState {
   BoardGrid board;
   // The points of every chain in list order, each chain's in its own order; chain i ends before
@@ -29,7 +30,7 @@ struct DocumentState {
   std::string captureText;
   std::string colLabel;
   char rowLabel = 0;
-  std::vector<MoveEntry> moves;
+  RecordCopy moves;
   BoardSize boardSize = BoardSize::Lines9;
   std::string pathName;
   std::string title;

@@ -6,6 +6,13 @@
 
 namespace {
 
+// Storage whose entries are written before they are read; plain new, as the WebAssembly
+// build's library lacks std::make_unique_for_overwrite.
+template <typename T>
+std::unique_ptr<T[]> Uninitialised(std::size_t count) {
+  return std::unique_ptr<T[]>(new T[count]);
+}
+
 uint64_t NextVersion() {
   static std::atomic<uint64_t> count{0};
   return ++count;
@@ -25,16 +32,22 @@ MoveRecord& MoveRecord::operator=(const MoveRecord& other) {
   if (other.m_nCapacity == 0) {
     m_entries.reset();
     m_writes.reset();
+    m_nAllocated = 0;
   } else {
-    m_entries = std::make_unique<MoveEntry[]>(other.m_nCapacity);
-    m_writes = std::make_unique<uint64_t[]>(other.m_nCapacity);
+    // Storage that holds the other's capacity is used again.
+    if (m_nAllocated < other.m_nCapacity) {
+      m_entries = Uninitialised<MoveEntry>(other.m_nCapacity);
+      m_writes = Uninitialised<uint64_t>(other.m_nCapacity);
+      m_nAllocated = other.m_nCapacity;
+    }
     std::copy_n(other.m_entries.get(), other.m_nSize, m_entries.get());
-    std::copy_n(other.m_writes.get(), other.m_nSize, m_writes.get());
   }
   m_nSize = other.m_nSize;
   m_nCapacity = other.m_nCapacity;
-  // Later writes must not meet the numbers that came with the entries.
-  m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite);
+  // The copy is a version of its own, so the entries need only a number that no later write
+  // meets: one for all of them.
+  m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite) + 1;
+  std::fill_n(m_writes.get(), m_nSize, m_nLastWrite);
   Renew();
   return *this;
 }
@@ -51,6 +64,7 @@ MoveRecord& MoveRecord::operator=(MoveRecord&& other) noexcept {
   m_writes = std::move(other.m_writes);
   m_nSize = std::exchange(other.m_nSize, 0);
   m_nCapacity = std::exchange(other.m_nCapacity, 0);
+  m_nAllocated = std::exchange(other.m_nAllocated, 0);
   m_nGrowBy = other.m_nGrowBy;
   m_nLastWrite = std::max(m_nLastWrite, other.m_nLastWrite);
   Renew();
@@ -62,6 +76,23 @@ void MoveRecord::Renew() {
   m_nVersion = NextVersion();
 }
 
+std::size_t MoveRecord::StepAt(std::size_t size) const {
+  return m_nGrowBy != 0 ? static_cast<std::size_t>(m_nGrowBy)
+                        : std::clamp<std::size_t>(size / 8, 4, 1024);
+}
+
+void MoveRecord::Reserve(std::size_t capacity) {
+  auto grown = Uninitialised<MoveEntry>(capacity);
+  auto grownWrites = Uninitialised<uint64_t>(capacity);
+  if (m_entries) {
+    std::copy_n(m_entries.get(), m_nSize, grown.get());
+    std::copy_n(m_writes.get(), m_nSize, grownWrites.get());
+  }
+  m_entries = std::move(grown);
+  m_writes = std::move(grownWrites);
+  m_nAllocated = capacity;
+}
+
 void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
   if (growBy >= 0) {
     m_nGrowBy = growBy;
@@ -71,33 +102,22 @@ void MoveRecord::SetSize(std::size_t newSize, int32_t growBy) {
     m_writes.reset();
     m_nSize = 0;
     m_nCapacity = 0;
+    m_nAllocated = 0;
     Renew();
     return;
   }
   const std::size_t oldSize = m_nSize;
   if (!m_entries) {
-    m_entries = std::make_unique<MoveEntry[]>(newSize);  // value-initialised: (0, 0)
-    m_writes = std::make_unique<uint64_t[]>(newSize);
     m_nCapacity = newSize;
-  } else if (newSize <= m_nCapacity) {
-    if (newSize > m_nSize) {
-      std::fill(m_entries.get() + m_nSize, m_entries.get() + newSize, MoveEntry{});
-    }
-  } else {
-    std::size_t step = static_cast<std::size_t>(m_nGrowBy);
-    if (step == 0) {
-      step = std::clamp<std::size_t>(m_nSize / 8, 4, 1024);
-    }
-    const std::size_t newCapacity = std::max(m_nCapacity + step, newSize);
-    auto grown = std::make_unique<MoveEntry[]>(newCapacity);
-    auto grownWrites = std::make_unique<uint64_t[]>(newCapacity);
-    std::copy_n(m_entries.get(), m_nSize, grown.get());
-    std::copy_n(m_writes.get(), m_nSize, grownWrites.get());
-    m_entries = std::move(grown);
-    m_writes = std::move(grownWrites);
-    m_nCapacity = newCapacity;
+  } else if (newSize > m_nCapacity) {
+    m_nCapacity = std::max(m_nCapacity + StepAt(m_nSize), newSize);
+  }
+  if (m_nCapacity > m_nAllocated) {
+    // A step more, so that the next growth finds its storage in place.
+    Reserve(m_nCapacity + StepAt(m_nCapacity));
   }
   if (newSize > oldSize) {
+    std::fill(m_entries.get() + oldSize, m_entries.get() + newSize, MoveEntry{});
     std::fill(m_writes.get() + oldSize, m_writes.get() + newSize, ++m_nLastWrite);
   }
   m_nSize = newSize;

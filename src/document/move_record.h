@@ -9,7 +9,8 @@
 
 // The game record: a growable array of (x, y) entries; move k is entry k - 1. It grows by
 // steps (an eighth of its length, 4 to 1024 entries) and never shrinks its storage except when
-// emptied.
+// emptied. Its storage is allocated a step beyond the capacity, untouched until used, so that
+// the step after a load or a growth costs no new allocation and no copy.
 //
 // Every write of entries takes the record's next write number, and a record takes a new version,
 // from a count that all records share, whenever entries are overwritten where they stand or
@@ -48,6 +49,9 @@ class MoveRecord {
 
  private:
   void Renew();
+  // New storage for `capacity` entries, with the first m_nSize kept.
+  void Reserve(std::size_t capacity);
+  std::size_t StepAt(std::size_t size) const;
 
   std::unique_ptr<MoveEntry[]> m_entries;
   std::unique_ptr<uint64_t[]> m_writes;
@@ -55,6 +59,7 @@ class MoveRecord {
   uint64_t m_nLastWrite = 0;
   std::size_t m_nSize = 0;
   std::size_t m_nCapacity = 0;
+  std::size_t m_nAllocated = 0;
   int32_t m_nGrowBy = 0;
 };
 

@@ -4,10 +4,12 @@
 
 namespace {
 
-void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+// Writes the value's low bytes at `at` and returns where the next bytes go.
+uint8_t* PutLe(uint8_t* at, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) {
-    out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    *at++ = static_cast<uint8_t>(value >> (8 * i));
   }
+  return at;
 }
 
 uint32_t GetLe(std::span<const uint8_t> in, std::size_t offset, int bytes) {
@@ -22,17 +24,18 @@ uint32_t GetLe(std::span<const uint8_t> in, std::size_t offset, int bytes) {
 
 std::vector<uint8_t> StoreRecord(const MoveRecord& record) {
   const std::size_t n = record.GetSize();
-  std::vector<uint8_t> out;
-  out.reserve(6 + 8 * n);
-  if (n < 0xFFFF) {
-    PutLe(out, static_cast<uint32_t>(n), 2);
+  const bool longCount = n >= 0xFFFF;
+  std::vector<uint8_t> out((longCount ? 6 : 2) + 8 * n);
+  uint8_t* at = out.data();
+  if (!longCount) {
+    at = PutLe(at, static_cast<uint32_t>(n), 2);
   } else {
-    PutLe(out, 0xFFFF, 2);
-    PutLe(out, static_cast<uint32_t>(n), 4);
+    at = PutLe(at, 0xFFFF, 2);
+    at = PutLe(at, static_cast<uint32_t>(n), 4);
   }
   for (const MoveEntry& e : record.Entries()) {
-    PutLe(out, static_cast<uint32_t>(e.x), 4);
-    PutLe(out, static_cast<uint32_t>(e.y), 4);
+    at = PutLe(at, static_cast<uint32_t>(e.x), 4);
+    at = PutLe(at, static_cast<uint32_t>(e.y), 4);
   }
   return out;
 }

@@ -20,10 +20,12 @@ const BoardGrid& EmptyBoard(BoardSize size) {
 }  // namespace
 
 ReplayCheckpoint ReplayCheckpoint::Of(const BoardGrid& board, BoardSize size,
-                                      const ChainList& chains, bool libertyWritten,
-                                      int32_t libertyX, int32_t libertyY) {
-  ReplayCheckpoint checkpoint{{}, FlatChains::Of(chains), libertyWritten, libertyX, libertyY};
+                                      const ChainList& chains, ReplayMarks marks, int32_t libertyX,
+                                      int32_t libertyY) {
+  ReplayCheckpoint checkpoint{{}, FlatChains::Of(chains), marks, libertyX, libertyY};
   const BoardGrid& empty = EmptyBoard(size);
+  // Nearly every cell that differs holds a listed stone.
+  checkpoint.cells.reserve(checkpoint.chains.points.size());
   for (std::size_t i = 0; i < board.cells.size(); ++i) {
     if (board.cells[i] != empty.cells[i]) {
       checkpoint.cells.push_back({static_cast<uint16_t>(i), board.cells[i]});
@@ -68,6 +70,25 @@ const ReplayCheckpoint* ReplayCheckpoints::Latest(const MoveRecord& record, Boar
   }
   entries = usable * m_nSpacing;
   return &m_checkpoints[usable - 1].position;
+}
+
+const ReplayCheckpoint* ReplayCheckpoints::LatestKoAlike(const MoveRecord& record, BoardSize size,
+                                                         bool automaticCapture,
+                                                         std::size_t maxEntries,
+                                                         std::size_t& entries) {
+  Forget(record, size, automaticCapture);
+  const std::size_t usable = std::min(m_checkpoints.size(), maxEntries / m_nSpacing);
+  // A replay that has left the ko test's stays apart from it: the positions alike come first.
+  const auto alikeEnd = std::partition_point(
+      m_checkpoints.begin(), m_checkpoints.begin() + static_cast<std::ptrdiff_t>(usable),
+      [](const KeptPosition& kept) { return kept.position.marks.koAlike; });
+  const auto alike = static_cast<std::size_t>(alikeEnd - m_checkpoints.begin());
+  if (alike == 0) {
+    entries = 0;
+    return nullptr;
+  }
+  entries = alike * m_nSpacing;
+  return &m_checkpoints[alike - 1].position;
 }
 
 void ReplayCheckpoints::Add(const MoveRecord& record, ReplayCheckpoint checkpoint) {

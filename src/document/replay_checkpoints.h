@@ -9,10 +9,18 @@
 #include "rules/board_grid.h"
 #include "rules/chain_list.h"
 
+// What a replay from the first move knows of itself besides the position: whether it wrote the
+// remembered single liberty, and whether it is also the ko test's replay of the same entries
+// (automatic capture, and no flower stone turned black or white).
+struct ReplayMarks {
+  bool libertyWritten = false;
+  bool koAlike = false;
+};
+
 // A position met on the replay from the first move, kept as what it holds: the cells that
-// differ from the empty board of its size, the chains in flat form, and the remembered single
-// liberty when the replay had written one: an early position costs little, and none holds
-// the chain list's index of the whole grid.
+// differ from the empty board of its size, the chains in flat form, the replay's marks and the
+// remembered single liberty when the replay had written one: an early position costs little,
+// and none holds the chain list's index of the whole grid.
 struct ReplayCheckpoint {
   struct Cell {
     uint16_t index;  // x * 22 + y
@@ -20,12 +28,12 @@ struct ReplayCheckpoint {
   };
   std::vector<Cell> cells;
   FlatChains chains;
-  bool libertyWritten = false;
+  ReplayMarks marks;
   int32_t libertyX = 0;
   int32_t libertyY = 0;
 
   static ReplayCheckpoint Of(const BoardGrid& board, BoardSize size, const ChainList& chains,
-                             bool libertyWritten, int32_t libertyX, int32_t libertyY);
+                             ReplayMarks marks, int32_t libertyX, int32_t libertyY);
   // Puts the position on the board and into the chain list (not the liberty).
   void Restore(BoardGrid& board, BoardSize size, ChainList& chains) const;
 };
@@ -39,13 +47,17 @@ struct ReplayCheckpoint {
 // that no longer follows from them.
 class ReplayCheckpoints {
  public:
-  static constexpr std::size_t kFirstSpacing = 4;
+  static constexpr std::size_t kFirstSpacing = 8;
   static constexpr std::size_t kMaxKept = 512;
 
   // The latest position after at most maxEntries entries of the record, and its entry count in
   // `entries`; null when there is none.
   const ReplayCheckpoint* Latest(const MoveRecord& record, BoardSize size, bool automaticCapture,
                                  std::size_t maxEntries, std::size_t& entries);
+  // The same among the positions that are also the ko test's replay of their entries.
+  const ReplayCheckpoint* LatestKoAlike(const MoveRecord& record, BoardSize size,
+                                        bool automaticCapture, std::size_t maxEntries,
+                                        std::size_t& entries);
   // Whether the position after this many entries is the next one to keep.
   bool Wants(std::size_t entries) const {
     return entries == (m_checkpoints.size() + 1) * m_nSpacing;

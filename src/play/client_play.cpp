@@ -210,8 +210,10 @@ void CClientPlay::OnStepBack() {
 }
 
 void CClientPlay::OnStepBackTen() {
+  m_doc.StepBackTen();
+  // The command is ten steps, and tells of each.
   for (int i = 0; i < 10; ++i) {
-    OnStepBack();
+    NotifyChanged();
   }
 }
 

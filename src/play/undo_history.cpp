@@ -1,6 +1,5 @@
 #include "play/undo_history.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -63,9 +62,7 @@ void CUndoHistory::Saved(uint64_t documentSerial, const std::string& pathName,
       }
       snapshot.document.pathName = pathName;
       snapshot.document.title = title;
-      snapshot.document.modified =
-          !std::equal(snapshot.document.moves.begin(), snapshot.document.moves.end(), saved.begin(),
-                      saved.end());
+      snapshot.document.modified = !snapshot.document.moves.Equals(saved);
     }
   }
 }

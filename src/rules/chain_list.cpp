@@ -127,7 +127,13 @@ std::size_t ChainList::IndexOf(const Chain* chain) const {
 }
 
 const Chain& ChainList::AppendNew(Point p) {
-  m_chains.push_back(std::make_unique<Chain>(Chain{p}));
+  if (m_spare.empty()) {
+    m_chains.push_back(std::make_unique<Chain>(Chain{p}));
+  } else {
+    m_chains.push_back(std::move(m_spare.back()));
+    m_spare.pop_back();
+    m_chains.back()->push_back(p);
+  }
   Listed(m_chains.back().get(), p);
   Changed();
   return *m_chains.back();
@@ -231,13 +237,28 @@ void ChainList::Clear() {
   if (m_chains.empty()) {
     return;  // every listing went with its chain
   }
+  // The chains' storage is kept for the next ones, and only the cells they list are unindexed:
+  // a board cleared for a new start costs neither a free per chain nor the whole index.
+  for (auto& chain : m_chains) {
+    for (const Point& p : *chain) {
+      if (BoardGrid::InGrid(p)) {
+        m_index[Cell(p)] = {};
+      }
+    }
+    chain->clear();
+    m_spare.push_back(std::move(chain));
+  }
   m_chains.clear();
-  m_index.fill({});
   Changed();
 }
 
 FlatChains FlatChains::Of(const ChainList& list) {
   FlatChains flat;
+  std::size_t points = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    points += list[i].size();
+  }
+  flat.points.reserve(points);
   flat.ends.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     flat.points.insert(flat.points.end(), list[i].begin(), list[i].end());

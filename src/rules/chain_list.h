@@ -114,6 +114,8 @@ class ChainList {
   void Changed();
 
   Storage m_chains;
+  // Emptied chains that Clear let go, taken again by AppendNew.
+  Storage m_spare;
   uint64_t m_nVersion = 0;
   // Cells outside the grid are never indexed; points there are looked up by walking the list.
   // An owner forgotten when a second listing went away is found again at the next look-up.

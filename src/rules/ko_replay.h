@@ -26,6 +26,20 @@ class KoReplay {
 
   std::size_t Replayed() const { return m_replayed; }
   void Forget() { m_started = false; }
+  // How many of the first `count` entries on a board of the size the next test need not
+  // replay again.
+  std::size_t KeptTowards(std::size_t count, BoardSize size) const {
+    return m_started && m_size == size && m_replayed <= count ? m_replayed : 0;
+  }
+  // Takes the replay of the record's first `replayed` entries from elsewhere: `fill` puts its
+  // grid and chains in place. A later test must ask for more entries than these.
+  template <typename Fill>
+  void StartFrom(BoardSize size, std::size_t replayed, Fill fill) {
+    m_started = true;
+    m_size = size;
+    m_replayed = replayed;
+    fill(m_board, m_chains);
+  }
 
  private:
   // Brings the kept replay to the record's first count entries.

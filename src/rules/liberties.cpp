@@ -1,7 +1,6 @@
 #include "rules/liberties.h"
 
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -12,8 +11,7 @@ struct Liberties {
 
 // Each empty neighbour is counted the first time it is met: a cell is marked with the number of
 // the count that met it, so the marks never need clearing. Each thread counts with its own marks.
-Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain,
-                            int32_t enough = std::numeric_limits<int32_t>::max()) {
+Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain) {
   thread_local std::array<uint32_t, kGridSide * kGridSide> marks{};
   thread_local uint32_t countNumber = 0;
   if (++countNumber == 0) {
@@ -32,9 +30,25 @@ Liberties DistinctLiberties(const BoardGrid& grid, const Chain& chain,
         if (liberties.count++ == 0) {
           liberties.first = n;
         }
-        if (liberties.count == enough) {
-          return liberties;
-        }
+      }
+    }
+  }
+  return liberties;
+}
+
+// Up to two need no marks: a second liberty is any empty neighbour other than the first.
+Liberties UpToTwoLiberties(const BoardGrid& grid, const Chain& chain) {
+  Liberties liberties;
+  for (const Point& point : chain) {
+    for (const Point& n : Neighbours(point)) {
+      if (grid.At(n) != kEmpty) {
+        continue;
+      }
+      if (liberties.count == 0) {
+        liberties = {1, n};
+      } else if (n != liberties.first) {
+        liberties.count = 2;
+        return liberties;
       }
     }
   }
@@ -53,7 +67,7 @@ int32_t CountLiberties(Position& position, const Chain& chain) {
 }
 
 int32_t CountLibertiesUpToTwo(Position& position, const Chain& chain) {
-  const Liberties liberties = DistinctLiberties(position.m_board, chain, 2);
+  const Liberties liberties = UpToTwoLiberties(position.m_board, chain);
   if (liberties.count == 1) {
     position.m_nLibertyX = liberties.first.x;
     position.m_nLibertyY = liberties.first.y;

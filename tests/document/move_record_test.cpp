@@ -179,6 +179,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  false},
                       PrefixCase{"grown by a size", [](MoveRecord& r) { r.SetSize(20); }, true}));
 
+// A copy assigned over a longer record reuses its storage but is a record of its own: it has
+// the other's entries and capacity, and what was replayed of it tells every later change.
+TEST(RecordPrefixTest, ACopyAssignedOverALongerRecordTellsItsOwnChanges) {
+  MoveRecord copy;
+  for (int32_t i = 0; i < 100; ++i) {
+    copy.Append({2, 2});
+  }
+  const MoveRecord ten = TenEntries();
+  copy = ten;
+  EXPECT_TRUE(copy == ten);
+  EXPECT_EQ(copy.GetCapacity(), ten.GetCapacity());
+  const RecordPrefix prefix = RecordPrefix::Of(copy, 6);
+  EXPECT_FALSE(RecordPrefix::Of(ten, 6).Holds(copy));
+  copy.Append({5, 5});
+  EXPECT_TRUE(prefix.Holds(copy));
+  copy.Truncate(5);
+  copy.Append({6, 1});
+  EXPECT_FALSE(prefix.Holds(copy));
+  const RecordPrefix again = RecordPrefix::Of(copy, 6);
+  copy.Truncate(6);
+  copy.Append({7, 1});
+  EXPECT_TRUE(again.Holds(copy));
+  EXPECT_TRUE(ten == TenEntries());
+}
+
 TEST(RecordPrefixTest, AnEmptyPrefixAlwaysHolds) {
   MoveRecord record = TenEntries();
   const RecordPrefix prefix = RecordPrefix::Of(record, 0);

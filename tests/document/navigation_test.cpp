@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/client_doc.h"
+#include "document/document_state.h"
 #include "support/board_diagram.h"
 #include "support/chain_check.h"
 #include "support/document_edit.h"
@@ -357,6 +358,45 @@ TEST(LongReplayTest, StepsForwardAndBackAgreeWithOneReplayFromTheStart) {
   EXPECT_EQ(PositionOf(doc), ReplayedOnce(record, 2600));
 }
 
+// Ten steps back as one replay leave the document exactly as ten single steps do: the texts of
+// the last entry replayed and the remembered liberty among the rest, in either capture mode,
+// from a replayed position and from one changed by hand. The first 30 entries lie outside the
+// grid and write no liberty; the random ones after them soon do.
+TEST(LongReplayTest, TenStepsBackAtOnceLeaveWhatTenSingleStepsLeave) {
+  MoveRecord record = RandomRecord(400, 11);
+  for (int32_t i = 0; i < 30; ++i) {
+    record.SetAtGrow(static_cast<std::size_t>(i), {-1, -1});
+  }
+  for (const bool manual : {false, true}) {
+    for (const bool handEdit : {false, true}) {
+      for (int32_t from = 9; from <= 400; from += from < 80 ? 1 : 37) {
+        CClientDoc once;
+        CClientDoc single;
+        for (CClientDoc* doc : {&once, &single}) {
+          doc->ReplaceRecord(record);
+          if (manual) {
+            doc->ToggleCaptureMode();
+          }
+          doc->RunToEnd();
+          while (doc->GetMoveCount() > from) {
+            doc->StepBack();
+          }
+          if (handEdit) {
+            doc->DeleteStoneAt(record[static_cast<std::size_t>(from - 1)]);
+          }
+        }
+        once.StepBackTen();
+        for (int i = 0; i < 10; ++i) {
+          single.StepBack();
+        }
+        ASSERT_TRUE(Holds(once, StateOf(single)))
+            << "ten back from move " << from << (manual ? ", manual" : "")
+            << (handEdit ? ", after a hand edit" : "");
+      }
+    }
+  }
+}
+
 TEST(LongReplayTest, AStepAfterAHandEditReplaysFromTheStart) {
   CClientDoc doc;
   doc.ReplaceRecord(RandomRecord(40, 3));
@@ -414,6 +454,48 @@ TEST(ReplayCheckpointsTest, KeepABoundedNumberAndDoubleTheirSpacing) {
   record.SetAtGrow(10, {1, 1});
   EXPECT_EQ(checkpoints.Latest(record, BoardSize::Lines19, true, 50000, entries), nullptr);
   EXPECT_EQ(checkpoints.Spacing(), ReplayCheckpoints::kFirstSpacing);
+}
+
+// The ko test may start only from a position that its own replay would have reached: the
+// latest alike one at or before the count asked, never a later one, never one past the first
+// that is not alike.
+TEST(ReplayCheckpointsTest, TheKoTestFindsTheLatestPositionAlikeBeforeTheCount) {
+  MoveRecord record;
+  record.SetSize(1000);
+  ReplayCheckpoints checkpoints;
+  const std::size_t spacing = ReplayCheckpoints::kFirstSpacing;
+  const std::size_t firstApart = 10 * spacing;
+  for (std::size_t entries = 1; entries <= 40 * spacing; ++entries) {
+    if (checkpoints.Wants(entries)) {
+      ReplayCheckpoint checkpoint;
+      checkpoint.marks.koAlike = entries < firstApart;
+      checkpoint.libertyX = static_cast<int32_t>(entries);
+      checkpoints.Add(record, std::move(checkpoint));
+    }
+  }
+  struct Case {
+    std::size_t maxEntries;
+    std::size_t expected;  // 0: none
+  };
+  for (const Case& c :
+       {Case{spacing - 1, 0}, Case{spacing, spacing}, Case{3 * spacing + 1, 3 * spacing},
+        Case{firstApart - 1, firstApart - spacing}, Case{firstApart, firstApart - spacing},
+        Case{30 * spacing, firstApart - spacing}}) {
+    std::size_t entries = 99;
+    const ReplayCheckpoint* found =
+        checkpoints.LatestKoAlike(record, BoardSize::Lines19, true, c.maxEntries, entries);
+    EXPECT_EQ(entries, c.expected) << c.maxEntries;
+    if (c.expected == 0) {
+      EXPECT_EQ(found, nullptr) << c.maxEntries;
+    } else {
+      ASSERT_NE(found, nullptr) << c.maxEntries;
+      EXPECT_EQ(found->libertyX, static_cast<int32_t>(c.expected)) << c.maxEntries;
+    }
+  }
+  // A look-up for the other capture mode finds none and forgets them all.
+  std::size_t entries = 0;
+  EXPECT_EQ(checkpoints.LatestKoAlike(record, BoardSize::Lines19, false, 500, entries), nullptr);
+  EXPECT_EQ(checkpoints.Count(), 0u);
 }
 
 }  // namespace

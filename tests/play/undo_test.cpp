@@ -255,7 +255,8 @@ TEST(UndoHistoryTest, TheOldestChangesGoFirst) {
 TEST(UndoHistoryTest, ManyLongRecordsAreKeptWithinTheirLimit) {
   CUndoHistory history;
   GameSnapshot big;
-  big.document.moves.assign(CUndoHistory::kMaxEntries / 2, MoveEntry{1, 1});
+  big.document.moves =
+      RecordCopy(std::vector<MoveEntry>(CUndoHistory::kMaxEntries / 2, MoveEntry{1, 1}));
   for (int i = 0; i < 5; ++i) {
     history.Record(big);
   }
@@ -267,7 +268,8 @@ TEST(UndoHistoryTest, ManyLongRecordsAreKeptWithinTheirLimit) {
   EXPECT_EQ(undone, 2);
 
   // The last change stays undoable, however long its record.
-  big.document.moves.assign(CUndoHistory::kMaxEntries + 1, MoveEntry{1, 1});
+  big.document.moves =
+      RecordCopy(std::vector<MoveEntry>(CUndoHistory::kMaxEntries + 1, MoveEntry{1, 1}));
   history.Record(big);
   EXPECT_TRUE(history.CanUndo());
   EXPECT_FALSE(history.CanRedo());

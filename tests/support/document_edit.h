@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "document/client_doc.h"
 #include "document/document_state.h"
@@ -31,7 +32,9 @@ MoveRecord RecordWith(const Entries& entries) {
 // import sets.
 inline void AppendEntries(CClientDoc& doc, std::initializer_list<MoveEntry> entries) {
   EditState(doc, [&](DocumentState& state) {
-    state.moves.insert(state.moves.end(), entries.begin(), entries.end());
+    std::vector<MoveEntry> moves = state.moves.Entries();
+    moves.insert(moves.end(), entries.begin(), entries.end());
+    state.moves = RecordCopy(moves);
   });
 }
 
