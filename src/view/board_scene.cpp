@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
 #include <cmath>
 #include <utility>
 
@@ -108,17 +109,19 @@ void PaintMoveNumbers(QPainter& painter, const CClientPlay& play) {
   painter.setFont(font);
   for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
     const PixelPoint corner = MoveNumberCorner(mark.point, doc.GetBoardSize());
-    const QString text = QString::number(mark.number);
+    // A number is drawn up to six times: laid out once.
+    QStaticText text(QString::number(mark.number));
+    text.prepare(painter.transform(), font);
     if (doc.GetBoard().At(mark.point) == kFlower) {
       painter.setPen(kNumberOutlineColour);
       for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-        DrawTextAt(painter, corner.x + dx, corner.y + dy, text);
+        painter.drawStaticText(corner.x + dx, corner.y + dy, text);
       }
     }
     painter.setPen(kNumberShadowColour);
-    DrawTextAt(painter, corner.x + 1, corner.y + 1, text);
+    painter.drawStaticText(corner.x + 1, corner.y + 1, text);
     painter.setPen(mark.number % 2 == 0 ? kEvenNumberColour : kOddNumberColour);
-    DrawTextAt(painter, corner.x, corner.y, text);
+    painter.drawStaticText(corner.x, corner.y, text);
   }
 }
 
