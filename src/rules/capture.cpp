@@ -32,6 +32,85 @@ void RemoveDeadChains(Position& position) {
              [&position](const Chain& chain) { return CountLibertiesUpToTwo(position, chain); });
 }
 
+void RemoveDeadChainsAfterStone(Position& position, Point p) {
+  ChainList& chains = position.m_chainList;
+  BoardGrid& grid = position.m_board;
+  struct Candidate {
+    std::size_t order;
+    const Chain* chain;
+    PointState state;
+    bool dead;
+  };
+  std::array<Candidate, 20> candidates{};
+  std::size_t found = 0;
+  bool overflow = false;
+  const auto note = [&](const Chain* chain) {
+    for (std::size_t i = 0; i < found; ++i) {
+      if (candidates[i].chain == chain) {
+        return;
+      }
+    }
+    if (found == candidates.size()) {
+      overflow = true;
+      return;
+    }
+    candidates[found++] = {chains.IndexOf(chain), chain, grid.At(chain->front()), false};
+  };
+  chains.ForEachChainListing(p, note);
+  for (const Point& n : Neighbours(p)) {
+    chains.ForEachChainListing(n, note);
+  }
+  if (overflow) {
+    RemoveDeadChains(position);
+    return;
+  }
+  // The chains the pass takes off, in list order, each judged on the grid without the ones
+  // before it.
+  SortSmall(candidates.data(), found, [](const Candidate& c) { return c.order; });
+  bool anyDead = false;
+  std::size_t lastDead = 0;
+  for (std::size_t i = 0; i < found; ++i) {
+    Candidate& candidate = candidates[i];
+    if (!IsBlackOrWhite(candidate.state) || HasLiberty(grid, *candidate.chain)) {
+      continue;
+    }
+    candidate.dead = true;
+    anyDead = true;
+    lastDead = candidate.order;
+    for (const Point& point : *candidate.chain) {
+      grid.Set(point, kEmpty);
+    }
+  }
+  // The last count of 1 in list order is the one the pass leaves. The chains after the last
+  // chain taken off are counted on the grid without every chain taken off, as the pass counts
+  // them; one before it would see some of them still standing.
+  bool written = false;
+  std::size_t i = chains.size();
+  for (; i > 0 && !(anyDead && i - 1 < lastDead); --i) {
+    const Chain& chain = chains[i - 1];
+    if (IsBlackOrWhite(grid.At(chain.front())) && CountLibertiesUpToTwo(position, chain) == 1) {
+      written = true;
+      break;
+    }
+  }
+  if (!written && i > 0) {
+    for (std::size_t k = 0; k < found; ++k) {
+      if (candidates[k].dead) {
+        for (const Point& point : *candidates[k].chain) {
+          grid.Set(point, candidates[k].state);
+        }
+      }
+    }
+    RemoveDeadChains(position);
+    return;
+  }
+  for (std::size_t k = 0; k < found; ++k) {
+    if (candidates[k].dead) {
+      chains.Remove(candidates[k].chain);
+    }
+  }
+}
+
 void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid) {
   RemoveDead(chains, grid,
              [&grid](const Chain& chain) { return CountLibertiesQuiet(grid, chain); });
