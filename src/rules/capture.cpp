@@ -54,7 +54,7 @@ void RemoveDeadChainsAfterStone(Position& position, Point p) {
       overflow = true;
       return;
     }
-    candidates[found++] = {chains.IndexOf(chain), chain, grid.At(chain->front()), false};
+    candidates[found++] = {0, chain, grid.At(chain->front()), false};
   };
   chains.ForEachChainListing(p, note);
   for (const Point& n : Neighbours(p)) {
@@ -65,47 +65,50 @@ void RemoveDeadChainsAfterStone(Position& position, Point p) {
     return;
   }
   // The chains the pass takes off, in list order, each judged on the grid without the ones
-  // before it.
-  SortSmall(candidates.data(), found, [](const Candidate& c) { return c.order; });
-  bool anyDead = false;
-  std::size_t lastDead = 0;
+  // before it; their order is looked up only when one of them has no liberty now.
+  bool anyWithout = false;
   for (std::size_t i = 0; i < found; ++i) {
-    Candidate& candidate = candidates[i];
-    if (!IsBlackOrWhite(candidate.state) || HasLiberty(grid, *candidate.chain)) {
-      continue;
+    anyWithout = anyWithout ||
+                 (IsBlackOrWhite(candidates[i].state) && !HasLiberty(grid, *candidates[i].chain));
+  }
+  if (anyWithout) {
+    for (std::size_t i = 0; i < found; ++i) {
+      candidates[i].order = chains.IndexOf(candidates[i].chain);
     }
-    candidate.dead = true;
-    anyDead = true;
-    lastDead = candidate.order;
+    SortSmall(candidates.data(), found, [](const Candidate& c) { return c.order; });
+  }
+  const auto setCells = [&grid](const Candidate& candidate, PointState state) {
     for (const Point& point : *candidate.chain) {
-      grid.Set(point, kEmpty);
+      grid.Set(point, state);
+    }
+  };
+  for (std::size_t i = 0; anyWithout && i < found; ++i) {
+    Candidate& candidate = candidates[i];
+    if (IsBlackOrWhite(candidate.state) && !HasLiberty(grid, *candidate.chain)) {
+      candidate.dead = true;
+      setCells(candidate, kEmpty);
     }
   }
-  // The last count of 1 in list order is the one the pass leaves. The chains after the last
-  // chain taken off are counted on the grid without every chain taken off, as the pass counts
-  // them; one before it would see some of them still standing.
-  bool written = false;
-  std::size_t i = chains.size();
-  for (; i > 0 && !(anyDead && i - 1 < lastDead); --i) {
+  // The last count of 1 in list order is the one the pass leaves. Walking from the tail, each
+  // chain is counted on the grid the pass counts it on: the chains taken off after it in the
+  // list stand again.
+  std::size_t standing = anyWithout ? found : 0;
+  for (std::size_t i = chains.size(); i > 0; --i) {
+    for (; standing > 0 && candidates[standing - 1].order >= i; --standing) {
+      if (candidates[standing - 1].dead) {
+        setCells(candidates[standing - 1], candidates[standing - 1].state);
+      }
+    }
     const Chain& chain = chains[i - 1];
     if (IsBlackOrWhite(grid.At(chain.front())) && CountLibertiesUpToTwo(position, chain) == 1) {
-      written = true;
       break;
     }
   }
-  if (!written && i > 0) {
-    for (std::size_t k = 0; k < found; ++k) {
-      if (candidates[k].dead) {
-        for (const Point& point : *candidates[k].chain) {
-          grid.Set(point, candidates[k].state);
-        }
-      }
-    }
-    RemoveDeadChains(position);
-    return;
-  }
   for (std::size_t k = 0; k < found; ++k) {
     if (candidates[k].dead) {
+      if (k >= standing) {
+        setCells(candidates[k], kEmpty);
+      }
       chains.Remove(candidates[k].chain);
     }
   }

@@ -10,9 +10,8 @@ void RemoveDeadChains(Position& position);
 // The same pass after a stone was set on an empty cell p and UpdateChains ran, when every black
 // or white chain had a liberty before the stone: then only the chains listing p or a neighbour
 // of p can be taken off, and the remembered liberty is the one of the last chain in list order
-// that the pass would count with exactly one, found from the tail. Where that is not plain, the
-// whole pass runs. Either way the grid, the list and the remembered liberty come out as the pass
-// over the whole list leaves them.
+// that the pass counts with exactly one, found from the tail. The grid, the list and the
+// remembered liberty come out as the pass over the whole list leaves them.
 void RemoveDeadChainsAfterStone(Position& position, Point p);
 // The same pass counting quietly, for the scratch replays of the ko test.
 void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid);
