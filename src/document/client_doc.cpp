@@ -235,10 +235,14 @@ void CClientDoc::RecordMove(int32_t n, MoveEntry entry) {
   SetModifiedFlag();
 }
 
-void CClientDoc::CaptureStep(Point p) {
+void CClientDoc::CaptureStep(Point p, bool ontoEmptyAfterPass) {
   UpdateChains(m_chainList, m_board, p);
   if (m_nCaptureMode % 2 == 0) {
-    RemoveDeadChains(*this);
+    if (ontoEmptyAfterPass) {
+      RemoveDeadChainsAfterStone(*this, p);
+    } else {
+      RemoveDeadChains(*this);
+    }
     // A temporary, not an assignment from the view: GCC 12 at -O3 warns falsely about the
     // one-character replace.
     m_strCaptureMode = std::string(texts::kAutomaticCapture);
@@ -257,7 +261,7 @@ void CClientDoc::PlaceStone(Point p, bool flowerConvert) {
   m_board.Set(p, colour.state);
   m_strColour = colour.name;
   RecordMove(n, p);
-  CaptureStep(p);
+  CaptureStep(p, false);
 }
 
 void CClientDoc::RecordPass(Point passPoint) {
@@ -276,7 +280,7 @@ StoneColour CClientDoc::ReplayColour(int64_t moveNumber, Point p) {
   return ColourOfMove(moveNumber, false);
 }
 
-bool CClientDoc::ReplayMove(std::size_t index) {
+bool CClientDoc::ReplayMove(std::size_t index, bool replayed) {
   const Point p = m_moves[index];
   SetMoveLabel(p);
   const auto moveNumber = static_cast<int64_t>(index) + 1;
@@ -287,8 +291,10 @@ bool CClientDoc::ReplayMove(std::size_t index) {
     m_strCaptureMode = m_nCaptureMode % 2 == 0 ? texts::kAutomaticCapture : texts::kManualCapture;
     return false;
   }
+  // Every black or white chain of a replay's position has a liberty: the pass left it one.
+  const bool ontoEmpty = m_board.At(p) == kEmpty;
   m_board.Set(p, colour.state);
-  CaptureStep(p);
+  CaptureStep(p, ontoEmpty && replayed);
   return colour.state != StateByNumber(moveNumber);
 }
 
@@ -305,7 +311,7 @@ ReplayMarks CClientDoc::ReplayOnward(std::size_t from, std::size_t to, ReplayMar
   int32_t libertyX = m_nLibertyX;
   for (std::size_t i = from; i < to; ++i) {
     m_nLibertyX = kUnwrittenLiberty;
-    if (ReplayMove(i)) {
+    if (ReplayMove(i, true)) {
       marks.koAlike = false;
     }
     if (m_nLibertyX == kUnwrittenLiberty) {
@@ -443,7 +449,7 @@ void CClientDoc::RunToEnd() {
   }
   // A position changed by hand: the remaining entries are played onto it as it stands.
   while (CanStepForward()) {
-    ReplayMove(static_cast<std::size_t>(m_nMoveCount));
+    ReplayMove(static_cast<std::size_t>(m_nMoveCount), false);
     ++m_nMoveCount;
   }
 }

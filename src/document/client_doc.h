@@ -155,11 +155,14 @@ class CClientDoc : private Position {
   void SetMoveLabel(Point p);
   // Keeps the record in step with the new move number n.
   void RecordMove(int32_t n, MoveEntry entry);
-  // UpdateChains, then the capture pass by capture mode and the capture-mode text.
-  void CaptureStep(Point p);
+  // UpdateChains, then the capture pass by capture mode and the capture-mode text. With
+  // ontoEmptyAfterPass the stone went onto an empty cell of a position whose last capture pass
+  // left every black or white chain a liberty, and the pass looks near the stone first.
+  void CaptureStep(Point p, bool ontoEmptyAfterPass);
   StoneColour ReplayColour(int64_t moveNumber, Point p);
   // Replays one entry; whether it put on the board a flower stone turned black or white.
-  bool ReplayMove(std::size_t index);
+  // `replayed`: the position is a replay from an empty board in the present capture mode.
+  bool ReplayMove(std::size_t index, bool replayed);
   // The position becomes the replay of the record's first count entries, from the nearest
   // position known to lie on that replay.
   void ReplayTo(int32_t count);

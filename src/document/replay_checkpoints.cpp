@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -24,13 +26,16 @@ ReplayCheckpoint ReplayCheckpoint::Of(const BoardGrid& board, BoardSize size,
                                       int32_t libertyY) {
   ReplayCheckpoint checkpoint{{}, FlatChains::Of(chains), marks, libertyX, libertyY};
   const BoardGrid& empty = EmptyBoard(size);
-  // Nearly every cell that differs holds a listed stone.
-  checkpoint.cells.reserve(checkpoint.chains.points.size());
+  // Every cell is written and only the ones that differ are kept: whether one does is no
+  // better than a coin toss, so a branch on it would cost more than the writes.
+  std::array<Cell, std::tuple_size_v<decltype(board.cells)>> differing;
+  std::size_t count = 0;
   for (std::size_t i = 0; i < board.cells.size(); ++i) {
-    if (board.cells[i] != empty.cells[i]) {
-      checkpoint.cells.push_back({static_cast<uint16_t>(i), board.cells[i]});
-    }
+    differing[count] = {static_cast<uint16_t>(i), board.cells[i]};
+    count += board.cells[i] != empty.cells[i] ? 1 : 0;
   }
+  checkpoint.cells.assign(differing.begin(),
+                          differing.begin() + static_cast<std::ptrdiff_t>(count));
   return checkpoint;
 }
 

@@ -32,6 +32,88 @@ void RemoveDeadChains(Position& position) {
              [&position](const Chain& chain) { return CountLibertiesUpToTwo(position, chain); });
 }
 
+void RemoveDeadChainsAfterStone(Position& position, Point p) {
+  ChainList& chains = position.m_chainList;
+  BoardGrid& grid = position.m_board;
+  struct Candidate {
+    std::size_t order;
+    const Chain* chain;
+    PointState state;
+    bool dead;
+  };
+  std::array<Candidate, 20> candidates{};
+  std::size_t found = 0;
+  bool overflow = false;
+  const auto note = [&](const Chain* chain) {
+    for (std::size_t i = 0; i < found; ++i) {
+      if (candidates[i].chain == chain) {
+        return;
+      }
+    }
+    if (found == candidates.size()) {
+      overflow = true;
+      return;
+    }
+    candidates[found++] = {0, chain, grid.At(chain->front()), false};
+  };
+  chains.ForEachChainListing(p, note);
+  for (const Point& n : Neighbours(p)) {
+    chains.ForEachChainListing(n, note);
+  }
+  if (overflow) {
+    RemoveDeadChains(position);
+    return;
+  }
+  // The chains the pass takes off, in list order, each judged on the grid without the ones
+  // before it; their order is looked up only when one of them has no liberty now.
+  bool anyWithout = false;
+  for (std::size_t i = 0; i < found; ++i) {
+    anyWithout = anyWithout ||
+                 (IsBlackOrWhite(candidates[i].state) && !HasLiberty(grid, *candidates[i].chain));
+  }
+  if (anyWithout) {
+    for (std::size_t i = 0; i < found; ++i) {
+      candidates[i].order = chains.IndexOf(candidates[i].chain);
+    }
+    SortSmall(candidates.data(), found, [](const Candidate& c) { return c.order; });
+  }
+  const auto setCells = [&grid](const Candidate& candidate, PointState state) {
+    for (const Point& point : *candidate.chain) {
+      grid.Set(point, state);
+    }
+  };
+  for (std::size_t i = 0; anyWithout && i < found; ++i) {
+    Candidate& candidate = candidates[i];
+    if (IsBlackOrWhite(candidate.state) && !HasLiberty(grid, *candidate.chain)) {
+      candidate.dead = true;
+      setCells(candidate, kEmpty);
+    }
+  }
+  // The last count of 1 in list order is the one the pass leaves. Walking from the tail, each
+  // chain is counted on the grid the pass counts it on: the chains taken off after it in the
+  // list stand again.
+  std::size_t standing = anyWithout ? found : 0;
+  for (std::size_t i = chains.size(); i > 0; --i) {
+    for (; standing > 0 && candidates[standing - 1].order >= i; --standing) {
+      if (candidates[standing - 1].dead) {
+        setCells(candidates[standing - 1], candidates[standing - 1].state);
+      }
+    }
+    const Chain& chain = chains[i - 1];
+    if (IsBlackOrWhite(grid.At(chain.front())) && CountLibertiesUpToTwo(position, chain) == 1) {
+      break;
+    }
+  }
+  for (std::size_t k = 0; k < found; ++k) {
+    if (candidates[k].dead) {
+      if (k >= standing) {
+        setCells(candidates[k], kEmpty);
+      }
+      chains.Remove(candidates[k].chain);
+    }
+  }
+}
+
 void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid) {
   RemoveDead(chains, grid,
              [&grid](const Chain& chain) { return CountLibertiesQuiet(grid, chain); });

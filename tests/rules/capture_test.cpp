@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rules/capture.h"
+#include "rules/liberties.h"
 #include "support/board_diagram.h"
 #include "support/chain_check.h"
 #include "support/point_print.h"
@@ -167,3 +170,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The pass after a stone on an empty point, which looks near the stone first, leaves what the
+// pass over the whole list leaves, on crowded random positions of every kind of stone: chains in
+// atari before and after the captured ones in list order, captures of several chains, the
+// mover's own chain taken off.
+TEST(CaptureAfterStoneTest, LeavesWhatTheWholePassLeaves) {
+  constexpr PointState kStates[] = {kBlack, kWhite, kFlower};
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    std::mt19937 random(seed);
+    const auto lines = static_cast<int32_t>(3 + random() % 4);
+    Position whole;
+    ResetBoard(whole.m_board, BoardSize::Lines9);
+    for (int move = 0; move < 120; ++move) {
+      const Point p{1 + static_cast<int32_t>(random() % static_cast<uint32_t>(lines)),
+                    1 + static_cast<int32_t>(random() % static_cast<uint32_t>(lines))};
+      if (whole.m_board.At(p) != kEmpty) {
+        continue;
+      }
+      const PointState state = kStates[random() % (random() % 4 == 0 ? 3 : 2)];
+      whole.m_board.Set(p, state);
+      UpdateChains(whole.m_chainList, whole.m_board, p);
+      Position near = whole;
+      RemoveDeadChains(whole);
+      RemoveDeadChainsAfterStone(near, p);
+      ASSERT_EQ(DiagramOf(near.m_board, lines, lines), DiagramOf(whole.m_board, lines, lines))
+          << "seed " << seed << ", move " << move;
+      ASSERT_EQ(ChainsOf(near.m_chainList), ChainsOf(whole.m_chainList))
+          << "seed " << seed << ", move " << move;
+      ASSERT_EQ(near.m_nLibertyX, whole.m_nLibertyX) << "seed " << seed << ", move " << move;
+      ASSERT_EQ(near.m_nLibertyY, whole.m_nLibertyY) << "seed " << seed << ", move " << move;
+      ASSERT_TRUE(ChainsConsistent(near, BoardSize::Lines9));
+    }
+  }
+}
