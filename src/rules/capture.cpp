@@ -1,5 +1,6 @@
 #include "rules/capture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "rules/liberties.h"
@@ -25,6 +26,34 @@ void RemoveDead(ChainList& chains, BoardGrid& grid, CountFn count) {
   }
 }
 
+// The chains near a point: those that list it or one of its neighbours, each once, in the order
+// met. More than this many are left to the whole pass.
+struct NearbyChains {
+  std::array<const Chain*, 20> chains{};
+  std::size_t count = 0;
+  bool overflow = false;
+};
+
+NearbyChains ChainsNear(const ChainList& chains, Point p) {
+  NearbyChains near;
+  const auto note = [&near](const Chain* chain) {
+    const auto listed = near.chains.begin() + static_cast<std::ptrdiff_t>(near.count);
+    if (std::find(near.chains.begin(), listed, chain) != listed) {
+      return;
+    }
+    if (near.count == near.chains.size()) {
+      near.overflow = true;
+      return;
+    }
+    near.chains[near.count++] = chain;
+  };
+  chains.ForEachChainListing(p, note);
+  for (const Point& n : Neighbours(p)) {
+    chains.ForEachChainListing(n, note);
+  }
+  return near;
+}
+
 }  // namespace
 
 void RemoveDeadChains(Position& position) {
@@ -41,28 +70,15 @@ void RemoveDeadChainsAfterStone(Position& position, Point p) {
     PointState state;
     bool dead;
   };
-  std::array<Candidate, 20> candidates{};
-  std::size_t found = 0;
-  bool overflow = false;
-  const auto note = [&](const Chain* chain) {
-    for (std::size_t i = 0; i < found; ++i) {
-      if (candidates[i].chain == chain) {
-        return;
-      }
-    }
-    if (found == candidates.size()) {
-      overflow = true;
-      return;
-    }
-    candidates[found++] = {0, chain, grid.At(chain->front()), false};
-  };
-  chains.ForEachChainListing(p, note);
-  for (const Point& n : Neighbours(p)) {
-    chains.ForEachChainListing(n, note);
-  }
-  if (overflow) {
+  const NearbyChains near = ChainsNear(chains, p);
+  if (near.overflow) {
     RemoveDeadChains(position);
     return;
+  }
+  std::array<Candidate, near.chains.size()> candidates{};
+  const std::size_t found = near.count;
+  for (std::size_t i = 0; i < found; ++i) {
+    candidates[i] = {0, near.chains[i], grid.At(near.chains[i]->front()), false};
   }
   // The chains the pass takes off, in list order, each judged on the grid without the ones
   // before it; their order is looked up only when one of them has no liberty now.
@@ -124,28 +140,15 @@ void RemoveDeadChainsNearQuiet(ChainList& chains, BoardGrid& grid, Point p) {
     std::size_t order;
     const Chain* chain;
   };
-  std::array<Candidate, 20> candidates{};
-  std::size_t found = 0;
-  bool overflow = false;
-  const auto note = [&](const Chain* chain) {
-    for (std::size_t i = 0; i < found; ++i) {
-      if (candidates[i].chain == chain) {
-        return;
-      }
-    }
-    if (found == candidates.size()) {
-      overflow = true;
-      return;
-    }
-    candidates[found++] = {chains.IndexOf(chain), chain};
-  };
-  chains.ForEachChainListing(p, note);
-  for (const Point& n : Neighbours(p)) {
-    chains.ForEachChainListing(n, note);
-  }
-  if (overflow) {
+  const NearbyChains near = ChainsNear(chains, p);
+  if (near.overflow) {
     RemoveDeadChainsQuiet(chains, grid);
     return;
+  }
+  std::array<Candidate, near.chains.size()> candidates{};
+  const std::size_t found = near.count;
+  for (std::size_t i = 0; i < found; ++i) {
+    candidates[i] = {chains.IndexOf(near.chains[i]), near.chains[i]};
   }
   SortSmall(candidates.data(), found, [](const Candidate& c) { return c.order; });
   for (std::size_t i = 0; i < found; ++i) {
