@@ -83,7 +83,7 @@ void CClientView::Print(QPrinter& printer) {
 }
 
 QImage CClientView::Picture() {
-  QImage image(kSceneWidth, kSceneHeight, QImage::Format_RGB32);
+  QImage image(kSceneWidth, SceneHeight(m_play), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   PaintScene(painter, m_play, Pictures(), 1);

@@ -36,7 +36,8 @@ class CClientView : public QWidget {
   void RequestRedraw();
   // The board and its texts as shapes and text, scaled to fit the printer's page.
   void Print(QPrinter& printer);
-  // The board and its status line as a picture of the view's start size, for the clipboard.
+  // The board, its status line and the line of game information, at the start size, for the
+  // clipboard.
   QImage Picture();
   // A PNG file of the scene as large as the view shows it, in device pixels, or an SVG file.
   std::optional<FileError> WritePicture(const std::string& path);

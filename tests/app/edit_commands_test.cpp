@@ -134,8 +134,13 @@ class EditCommandsTest : public FrameTestBase {
     QCOMPARE(data->text().toUtf8(), bytes);
     QCOMPARE(data->data("application/x-go-sgf"), bytes);
     const QImage picture = qvariant_cast<QImage>(data->imageData());
-    QCOMPARE(picture.size(), QSize(600, 632));
+    // The board, the status line and the line of game information ("无标题 *") under it.
+    QCOMPARE(picture.size(), QSize(600, 654));
     QCOMPARE(picture, m_frame->View().Picture());
+    const QImage infoBand = picture.copy(0, 632, 600, 22);
+    QImage blank(infoBand.size(), infoBand.format());
+    blank.fill(Qt::white);
+    QVERIFY(infoBand != blank);
     // Copying is no change.
     QCOMPARE(Doc().GetMoveCount(), 3);
     Key(Qt::Key_Z, Qt::ControlModifier);
