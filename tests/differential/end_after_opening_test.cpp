@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "differential/game_pair.h"
-#include "document/file_io.h"
-#include "document/record_file.h"
 #include "sgf/sgf_reader.h"
 #include "support/sgf_corpus.h"
 #include "support/temp_dir.h"
@@ -68,24 +66,15 @@ MoveRecord AnyEntries(std::mt19937& random, int32_t lines, int32_t moves) {
 // steps back, jumps and runs to the end again, comparing everything after each.
 ::testing::AssertionResult EndAfterOpeningMatches(const TempDir& dir, const MoveRecord& record,
                                                   BoardSize size, bool manualCapture) {
-  const std::string path = dir.File("record.kvo");
-  WriteBytes(path, StoreRecord(record));
   GamePair pair;
-  const auto both = [&](auto act) {
-    act(pair.play);
-    act(pair.ref);
-  };
-  both([&](auto& play) {
-    play.OnBoardSize(size);
-    play.OnFileOpen(path);
-    if (manualCapture) {
-      play.OnToggleCaptureMode();
-    }
-  });
+  pair.OpenInBoth(dir, record, size);
+  if (manualCapture) {
+    pair.Both([](auto& play) { play.OnToggleCaptureMode(); });
+  }
   const char* steps[] = {"run to end", "step back", "back ten", "run to end", "click"};
   for (const char* step : steps) {
     const std::string what = step;
-    both([&](auto& play) {
+    pair.Both([&](auto& play) {
       if (what == "run to end") {
         play.OnRunToEnd();
       } else if (what == "step back") {

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "document/client_doc.h"
+#include "document/file_io.h"
+#include "document/record_file.h"
 #include "play/client_play.h"
 #include "reference/reference_play.h"
+#include "support/temp_dir.h"
 
 // The fast play handlers and the reference ones side by side, fed the same actions.
 struct GamePair {
@@ -22,6 +25,24 @@ struct GamePair {
   }
   GamePair(const GamePair&) = delete;
   GamePair& operator=(const GamePair&) = delete;
+
+  // The same action on both, the fast side first.
+  template <typename Fn>
+  void Both(Fn fn) {
+    fn(play);
+    fn(ref);
+  }
+
+  // The record written as a file of the folder and opened on the board of the size given, in
+  // both.
+  void OpenInBoth(const TempDir& dir, const MoveRecord& record, BoardSize size) {
+    const std::string path = dir.File("record.kvo");
+    WriteBytes(path, StoreRecord(record));
+    Both([&](auto& side) {
+      side.OnBoardSize(size);
+      side.OnFileOpen(path);
+    });
+  }
 };
 
 template <typename List>

@@ -75,8 +75,7 @@ class RandomGames {
  private:
   template <typename Fn>
   void Both(Fn fn) {
-    fn(m_pair.play);
-    fn(m_pair.ref);
+    m_pair.Both(fn);
   }
 
   // A point mostly on the board, sometimes on its border or far off.
@@ -248,20 +247,11 @@ TEST(DifferentialTest, JumpsThroughALongRecordMatchTheReference) {
                                      : Point{1 + static_cast<int32_t>(random() % 19),
                                              1 + static_cast<int32_t>(random() % 19)});
   }
-  const std::string path = dir.File("long.kvo");
-  WriteBytes(path, StoreRecord(record));
   GamePair pair;
-  const auto both = [&](auto act) {
-    act(pair.play);
-    act(pair.ref);
-  };
-  both([&](auto& play) {
-    play.OnBoardSize(BoardSize::Lines19);
-    play.OnFileOpen(path);
-  });
+  pair.OpenInBoth(dir, record, BoardSize::Lines19);
   for (int i = 0; i < 80; ++i) {
     const uint32_t roll = random() % 100;
-    both([roll](auto& play) {
+    pair.Both([roll](auto& play) {
       if (roll < 30) {
         play.OnRunToEnd();
       } else if (roll < 45) {
