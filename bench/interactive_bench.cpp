@@ -181,6 +181,15 @@ void RegisterAll(const std::string& who, int iterations) {
         game->play.OnRewindToStart();
       }
     });
+    // Opening itself, which lays the record out for the jumps after it.
+    add("Open", n, 20, [n](benchmark::State& state) {
+      const std::string& path = RecordFile(n);
+      for (auto _ : state) {
+        auto game = std::make_unique<Game>();
+        game->play.OnBoardSize(BoardSize::Lines19);
+        state.SetIterationTime(Seconds([&] { game->play.OnFileOpen(path); }));
+      }
+    });
     add("EndAfterOpening", n, 20,
         [n, nothing, end](benchmark::State& state) { First<Game>(state, n, nothing, end); });
     add("FirstClickAfterEnd", n, 20,

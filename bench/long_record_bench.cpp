@@ -105,7 +105,7 @@ void BM_StepThroughAMillionEntries(benchmark::State& state) {
 BENCHMARK(BM_StepThroughAMillionEntries)->Apply([](auto* b) { OnBothRecords(b)->Iterations(1); });
 
 // The window, offscreen: the record opened as from the command line, then "前进到终局" from
-// the menu, its repaint included.
+// the menu, its repaint included; the open is timed too, since it lays the record out.
 void BM_WindowRunToEndOfAMillionEntries(benchmark::State& state) {
   const auto bytes = RecordFile(static_cast<RecordKind>(state.range(0)));
   QTemporaryDir dir;
@@ -118,8 +118,10 @@ void BM_WindowRunToEndOfAMillionEntries(benchmark::State& state) {
     CMainFrame frame;
     frame.show();
     frame.OnCommand(ID_BOARD_SIZE_19);
-    frame.OpenCommandLineFile(path);
-    state.SetIterationTime(Seconds([&] { frame.Action(ID_RUN_TO_END)->trigger(); }));
+    state.SetIterationTime(Seconds([&] {
+      frame.OpenCommandLineFile(path);
+      frame.Action(ID_RUN_TO_END)->trigger();
+    }));
     if (static_cast<uint32_t>(frame.Doc().GetMoveCount()) != kMillion) {
       state.SkipWithError("the run stopped early");
     }

@@ -73,6 +73,7 @@ void CClientDoc::ImportMoves(std::span<const MoveEntry> entries) {
     m_moves.Append(entry);
   }
   SetModifiedFlag();
+  LayOutRecord();
 }
 
 void CClientDoc::ToggleCaptureMode() {
@@ -116,6 +117,7 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   m_boardSize = BoardToHold(loaded.Entries(), m_boardSize);
   DeleteContents();
   m_moves = std::move(loaded);
+  LayOutRecord();
   SetPathName(path);
   if (status == LoadStatus::CutShort) {
     // The file and the record differ: saving makes them one again.
@@ -360,6 +362,30 @@ void CClientDoc::ReplayTo(int32_t count) {
     ClearChainList();
   }
   NoteReplayed(static_cast<int32_t>(total), ReplayOnward(start, total, marks));
+}
+
+void CClientDoc::LayOutRecord() {
+  if (m_moves.GetSize() == 0) {
+    return;
+  }
+  const bool continued = ContinuesLastReplay();
+  const ReplayMarks marks = m_lastReplay.marks;
+  Position shown = static_cast<const Position&>(*this);
+  std::string colour = m_strColour;
+  std::string captureText = m_strCaptureMode;
+  std::string colLabel = m_strColLabel;
+  const char rowLabel = m_chRowLabel;
+  ReplayTo(static_cast<int32_t>(m_moves.GetSize()));
+  static_cast<Position&>(*this) = std::move(shown);
+  m_strColour = std::move(colour);
+  m_strCaptureMode = std::move(captureText);
+  m_strColLabel = std::move(colLabel);
+  m_chRowLabel = rowLabel;
+  if (continued) {
+    NoteReplayed(m_nMoveCount, marks);
+  } else {
+    m_lastReplay.valid = false;
+  }
 }
 
 void CClientDoc::NoteReplayed(int32_t count, ReplayMarks marks) {

@@ -171,6 +171,10 @@ class CClientDoc : private Position {
   ReplayMarks ReplayOnward(std::size_t from, std::size_t to, ReplayMarks marks);
   // The marks of a replay of no entries.
   ReplayMarks StartingMarks() const;
+  // Replays the whole record once as a run to the end does, so that the kept positions reach its
+  // end and the first jump after an open costs what a later one does; the position, the texts
+  // and the counter stay as they were.
+  void LayOutRecord();
   // The position is now the replay of the record's first count entries.
   void NoteReplayed(int32_t count, ReplayMarks marks);
   // The position is still the one the last replay left, at the move counter.

@@ -68,6 +68,10 @@ MoveRecord AnyEntries(std::mt19937& random, int32_t lines, int32_t moves) {
                                                   BoardSize size, bool manualCapture) {
   GamePair pair;
   pair.OpenInBoth(dir, record, size);
+  // Opening lays the record out unseen: the document shows the start of the game.
+  if (auto same = SameState(pair); !same) {
+    return same << " after opening (" << record.GetSize() << " entries)";
+  }
   if (manualCapture) {
     pair.Both([](auto& play) { play.OnToggleCaptureMode(); });
   }

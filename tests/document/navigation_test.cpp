@@ -427,6 +427,35 @@ TEST(LongReplayTest, OneCellWrittenOverAndOverKeepsOneChain) {
   EXPECT_EQ(doc.GetColourText(), "华");
 }
 
+// An import lays the whole record out for the jumps after it and leaves the position, its
+// texts, the remembered liberty and the counter as they were, in the middle of a game, changed
+// by hand or not; the jumps after it agree with one replay from the start.
+TEST(LongReplayTest, AnImportLaysTheRecordOutUnseen) {
+  const MoveRecord record = RandomRecord(900, 5);
+  for (const bool handEdit : {false, true}) {
+    CClientDoc doc;
+    doc.ReplaceRecord(RandomRecord(60, 9));
+    doc.RunToEnd();
+    for (int i = 0; i < 7; ++i) {
+      doc.StepBack();
+    }
+    if (handEdit) {
+      doc.DeleteChainAt(doc.GetChainList()[0].front());
+    }
+    const Position9 shown = PositionOf(doc);
+    doc.ImportMoves(record.Entries());
+    EXPECT_EQ(PositionOf(doc), shown) << (handEdit ? "after a hand edit" : "");
+    EXPECT_EQ(doc.GetMoveCount(), 53);
+    EXPECT_TRUE(doc.Consistent());
+    doc.StepForward();
+    EXPECT_EQ(PositionOf(doc), ReplayedOnce(doc.GetMoves(), 54));
+    doc.RunToEnd();
+    EXPECT_EQ(PositionOf(doc), ReplayedOnce(doc.GetMoves(), 960));
+    doc.StepBackTen();
+    EXPECT_EQ(PositionOf(doc), ReplayedOnce(doc.GetMoves(), 950));
+  }
+}
+
 TEST(ReplayCheckpointsTest, KeepABoundedNumberAndDoubleTheirSpacing) {
   MoveRecord record;
   record.SetSize(100000);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/client_doc.h"
+#include "document/document_state.h"
 #include "support/document_edit.h"
 #include "support/document_moves.h"
 #include "support/point_print.h"
@@ -78,8 +79,20 @@ TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
 
   CClientDoc other;
   PlaceAll(other, {{5, 5}});
-  EditState(other, [](DocumentState& state) { state.captureMode = 3; });
+  EditState(other, [](DocumentState& state) {
+    state.captureMode = 3;
+    state.libertyX = 7;
+    state.libertyY = 8;
+  });
+  const DocumentState before = StateOf(other);
   EXPECT_EQ(other.OnOpenDocument(path), std::nullopt);
+  // The record is laid out as part of the open, unseen: the texts of the last move stay, the
+  // remembered liberty starts anew.
+  EXPECT_EQ(other.GetColourText(), before.colour);
+  EXPECT_EQ(other.GetCaptureText(), before.captureText);
+  EXPECT_EQ(other.GetColLabel(), before.colLabel);
+  EXPECT_EQ(other.GetRowLabel(), before.rowLabel);
+  EXPECT_EQ(other.GetLiberty(), (Point{0, 0}));
   EXPECT_TRUE(other.GetMoves() == saved);
   EXPECT_EQ(other.GetMoveCount(), 0);
   EXPECT_EQ(other.GetBoard(), EmptyBoard(BoardSize::Lines9));
@@ -92,6 +105,9 @@ TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
   other.RunToEnd();
   doc.RunToEnd();
   EXPECT_EQ(other.GetBoard(), doc.GetBoard());
+  EXPECT_EQ(ChainsOf(other.GetChainList()), ChainsOf(doc.GetChainList()));
+  EXPECT_EQ(other.GetLiberty(), doc.GetLiberty());
+  EXPECT_EQ(other.GetColourText(), doc.GetColourText());
 }
 
 TEST_F(OpenSaveTest, AZeroByteFileOpensAsAnEmptyRecord) {
