@@ -47,6 +47,7 @@ void CClientDoc::ResetBoard() {
 
 void CClientDoc::ClearChainList() {
   m_chainList.Clear();
+  m_bChainsBreathe = true;
 }
 
 void CClientDoc::SetPathName(const std::string& path) {
@@ -78,6 +79,8 @@ void CClientDoc::ImportMoves(std::span<const MoveEntry> entries) {
 
 void CClientDoc::ToggleCaptureMode() {
   m_nCaptureMode += 1;
+  // Manual capture may have left chains without a liberty.
+  m_bChainsBreathe = false;
 }
 
 void CClientDoc::NoteConversionChance(Point p) {
@@ -237,19 +240,21 @@ void CClientDoc::RecordMove(int32_t n, MoveEntry entry) {
   SetModifiedFlag();
 }
 
-void CClientDoc::CaptureStep(Point p, bool ontoEmptyAfterPass) {
+void CClientDoc::CaptureStep(Point p, bool ontoEmpty) {
   UpdateChains(m_chainList, m_board, p);
   if (m_nCaptureMode % 2 == 0) {
-    if (ontoEmptyAfterPass) {
+    if (ontoEmpty && m_bChainsBreathe) {
       RemoveDeadChainsAfterStone(*this, p);
     } else {
       RemoveDeadChains(*this);
     }
+    m_bChainsBreathe = true;
     // A temporary, not an assignment from the view: GCC 12 at -O3 warns falsely about the
     // one-character replace.
     m_strCaptureMode = std::string(texts::kAutomaticCapture);
   } else {
     m_strCaptureMode = texts::kManualCapture;
+    m_bChainsBreathe = false;
   }
 }
 
@@ -260,15 +265,21 @@ void CClientDoc::PlaceStone(Point p, bool flowerConvert) {
   const int32_t n = ++m_nMoveCount;
   SetMoveLabel(p);
   const StoneColour colour = ColourOfMove(n, flowerConvert);
+  const bool ontoEmpty = m_board.At(p) == kEmpty;
   m_board.Set(p, colour.state);
   m_strColour = colour.name;
   RecordMove(n, p);
-  CaptureStep(p, false);
+  CaptureStep(p, ontoEmpty);
 }
 
 void CClientDoc::RecordPass(Point passPoint) {
   const int32_t n = ++m_nMoveCount;
   const StoneColour colour = ColourOfMove(n, false);
+  // The pass cells lie off the playing area, without a chain as a rule: one is a liberty only
+  // where a capture emptied it, and a stone there is a chain's only where a replay put it.
+  if (m_board.At(passPoint) == kEmpty || m_chainList.ChainOf(passPoint) != nullptr) {
+    m_bChainsBreathe = false;
+  }
   m_board.Set(passPoint, colour.state);
   m_strColour = colour.name;
   SetMoveLabel(passPoint);
@@ -282,7 +293,7 @@ StoneColour CClientDoc::ReplayColour(int64_t moveNumber, Point p) {
   return ColourOfMove(moveNumber, false);
 }
 
-bool CClientDoc::ReplayMove(std::size_t index, bool replayed) {
+bool CClientDoc::ReplayMove(std::size_t index) {
   const Point p = m_moves[index];
   SetMoveLabel(p);
   const auto moveNumber = static_cast<int64_t>(index) + 1;
@@ -293,10 +304,9 @@ bool CClientDoc::ReplayMove(std::size_t index, bool replayed) {
     m_strCaptureMode = m_nCaptureMode % 2 == 0 ? texts::kAutomaticCapture : texts::kManualCapture;
     return false;
   }
-  // Every black or white chain of a replay's position has a liberty: the pass left it one.
   const bool ontoEmpty = m_board.At(p) == kEmpty;
   m_board.Set(p, colour.state);
-  CaptureStep(p, ontoEmpty && replayed);
+  CaptureStep(p, ontoEmpty);
   return colour.state != StateByNumber(moveNumber);
 }
 
@@ -313,7 +323,7 @@ ReplayMarks CClientDoc::ReplayOnward(std::size_t from, std::size_t to, ReplayMar
   int32_t libertyX = m_nLibertyX;
   for (std::size_t i = from; i < to; ++i) {
     m_nLibertyX = kUnwrittenLiberty;
-    if (ReplayMove(i, true)) {
+    if (ReplayMove(i)) {
       marks.koAlike = false;
     }
     if (m_nLibertyX == kUnwrittenLiberty) {
@@ -352,6 +362,9 @@ void CClientDoc::ReplayTo(int32_t count) {
   }
   if (checkpoint != nullptr) {
     checkpoint->Restore(m_board, m_boardSize, m_chainList);
+    // Kept from a replay in the present capture mode: in automatic capture, every pass left
+    // each chain a liberty.
+    m_bChainsBreathe = m_nCaptureMode % 2 == 0;
     marks = checkpoint->marks;
     if (marks.libertyWritten) {
       m_nLibertyX = checkpoint->libertyX;
@@ -371,12 +384,14 @@ void CClientDoc::LayOutRecord() {
   const bool continued = ContinuesLastReplay();
   const ReplayMarks marks = m_lastReplay.marks;
   Position shown = static_cast<const Position&>(*this);
+  const bool chainsBreathe = m_bChainsBreathe;
   std::string colour = m_strColour;
   std::string captureText = m_strCaptureMode;
   std::string colLabel = m_strColLabel;
   const char rowLabel = m_chRowLabel;
   ReplayTo(static_cast<int32_t>(m_moves.GetSize()));
   static_cast<Position&>(*this) = std::move(shown);
+  m_bChainsBreathe = chainsBreathe;
   m_strColour = std::move(colour);
   m_strCaptureMode = std::move(captureText);
   m_strColLabel = std::move(colLabel);
@@ -475,7 +490,7 @@ void CClientDoc::RunToEnd() {
   }
   // A position changed by hand: the remaining entries are played onto it as it stands.
   while (CanStepForward()) {
-    ReplayMove(static_cast<std::size_t>(m_nMoveCount), false);
+    ReplayMove(static_cast<std::size_t>(m_nMoveCount));
     ++m_nMoveCount;
   }
 }
@@ -546,6 +561,8 @@ void CClientDoc::DeleteStoneAt(Point p) {
     return;
   }
   m_board.Set(p, kEmpty);
+  // The chain falls apart into pieces that may lie away from the point.
+  m_bChainsBreathe = false;
   const Chain* chain = m_chainList.ChainOf(p);
   if (chain == nullptr) {
     return;

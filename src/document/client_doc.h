@@ -156,13 +156,12 @@ class CClientDoc : private Position {
   // Keeps the record in step with the new move number n.
   void RecordMove(int32_t n, MoveEntry entry);
   // UpdateChains, then the capture pass by capture mode and the capture-mode text. With
-  // ontoEmptyAfterPass the stone went onto an empty cell of a position whose last capture pass
-  // left every black or white chain a liberty, and the pass looks near the stone first.
-  void CaptureStep(Point p, bool ontoEmptyAfterPass);
+  // ontoEmpty the stone went onto an empty cell, and where every black or white chain had a
+  // liberty before it, the pass looks near the stone first.
+  void CaptureStep(Point p, bool ontoEmpty);
   StoneColour ReplayColour(int64_t moveNumber, Point p);
   // Replays one entry; whether it put on the board a flower stone turned black or white.
-  // `replayed`: the position is a replay from an empty board in the present capture mode.
-  bool ReplayMove(std::size_t index, bool replayed);
+  bool ReplayMove(std::size_t index);
   // The position becomes the replay of the record's first count entries, from the nearest
   // position known to lie on that replay.
   void ReplayTo(int32_t count);
@@ -195,6 +194,10 @@ class CClientDoc : private Position {
   std::string m_strPathName;
   std::string m_strTitle;
   bool m_bModified = false;
+  // Every black or white chain has a liberty: an automatic capture pass left them so, and
+  // nothing since can have taken one away but the stone the next pass follows. It is no part of
+  // the state: an undo, a hand edit or a change of capture mode forgets it.
+  bool m_bChainsBreathe = true;
   // Kept replays that spare the ko test and the steps a replay from the first move; both check
   // the record before every use. The ko test also starts from a kept position of the steps'
   // replay where the two replays are one.

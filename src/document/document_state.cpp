@@ -68,6 +68,7 @@ DocumentState StateOf(const CClientDoc& doc) {
 void Restore(CClientDoc& doc, DocumentState state) {
   doc.m_board = state.board;
   doc.m_chainList = ChainsOf(state);
+  doc.m_bChainsBreathe = false;  // whatever the state holds
   doc.m_nLibertyX = state.libertyX;
   doc.m_nLibertyY = state.libertyY;
   doc.m_nArrangeConvert = state.arrangeConvert;

@@ -167,6 +167,51 @@ TEST(PlaceStoneTest, ManualCaptureLeavesDeadChainsUntilTheNextAutomaticMove) {
   EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
 }
 
+// A click far from a chain without a liberty takes it off however the chain came to be: the
+// pass after a stone looks near the stone first only where every chain had a liberty.
+TEST(PlaceStoneTest, AStoneFarAwayTakesOffAChainLeftWithoutALiberty) {
+  const struct {
+    const char* how;
+    void (*leave)(CClientDoc&);
+  } cases[] = {
+      {"manual capture, switched back by the command",
+       [](CClientDoc& doc) {
+         doc.ToggleCaptureMode();
+         doc.PlaceStone({1, 2}, false);
+         doc.ToggleCaptureMode();
+       }},
+      {"a state put back, as undo does",
+       [](CClientDoc& doc) {
+         SetStone(doc, {1, 2}, kWhite);
+       }},
+  };
+  for (const auto& c : cases) {
+    CClientDoc doc;
+    PlaceAll(doc, {{1, 1}, {2, 1}, {9, 9}});
+    c.leave(doc);
+    ASSERT_EQ(doc.GetBoard().At({1, 1}), kBlack) << c.how;
+    doc.PlaceStone({6, 6}, false);
+    EXPECT_EQ(doc.GetBoard().At({1, 1}), kEmpty) << c.how;
+    EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize())) << c.how;
+  }
+}
+
+// A replayed flower stone on the pass cell is a chain of its own there, never captured; a pass
+// that writes a black stone over it leaves a black chain without a liberty, which the next
+// stone's pass takes off, however far away.
+TEST(PlaceStoneTest, APassOverAReplayedFlowerOnThePassCellLeavesAChainToTakeOff) {
+  CClientDoc doc;
+  const Point pass = PassPoint(BoardSize::Lines9);
+  AppendEntries(doc,
+                {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, pass, {9, 9}});
+  doc.RunToEnd();
+  ASSERT_EQ(doc.GetBoard().At(pass), kFlower);
+  doc.RecordPass(pass);
+  ASSERT_EQ(doc.GetBoard().At(pass), kBlack);
+  doc.PlaceStone({1, 5}, false);
+  EXPECT_EQ(doc.GetBoard().At(pass), kEmpty);
+}
+
 TEST(PlaceStoneTest, TheCapturePassLeavesTheLastSingleLibertyBehind) {
   CClientDoc doc;
   // Black (1, 1) in atari at (1, 2) when white plays far away.
