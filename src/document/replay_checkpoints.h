@@ -47,7 +47,7 @@ struct ReplayCheckpoint {
 // that no longer follows from them.
 class ReplayCheckpoints {
  public:
-  static constexpr std::size_t kFirstSpacing = 8;
+  static constexpr std::size_t kFirstSpacing = 16;
   static constexpr std::size_t kMaxKept = 512;
 
   // The latest position after at most maxEntries entries of the record, and its entry count in
