@@ -112,34 +112,41 @@ std::string TemporaryName(const std::string& target) {
   return target + ".tmp-" + pid + "-" + std::to_string(counter++);
 }
 
-// Gives the nameless file of fd the name `name`, which must not exist. The link through /proc
-// needs no privilege; the one through the descriptor itself needs CAP_DAC_READ_SEARCH.
-int LinkNameless(int fd, const std::string& name) {
+// Set once a link through the descriptor itself has been refused: the process lacks the
+// privilege, and every later file goes through /proc at once.
+std::atomic<bool> g_emptyPathRefused{false};
+
+// Gives the nameless file of fd the name `name` in the folder of dirfd (AT_FDCWD: the name as
+// it is); the name must not exist. The link through the descriptor itself needs
+// CAP_DAC_READ_SEARCH on older systems; the one through /proc needs no privilege but looks up a
+// path of its own.
+int LinkNameless(int fd, int dirfd, const char* name) {
+  if (!g_emptyPathRefused.load(std::memory_order_relaxed)) {
+    if (::linkat(fd, "", dirfd, name, AT_EMPTY_PATH) == 0) {
+      return 0;
+    }
+    if (errno == EEXIST) {
+      return EEXIST;
+    }
+    if (errno == ENOENT || errno == EPERM) {
+      g_emptyPathRefused.store(true, std::memory_order_relaxed);
+    }
+  }
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-    return 0;
-  }
-  const int viaProc = errno;
-  if (viaProc == EEXIST) {
-    return EEXIST;
-  }
-  if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
-    return 0;
-  }
-  return errno == EEXIST ? EEXIST : viaProc;
+  return ::linkat(AT_FDCWD, self.c_str(), dirfd, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 // The nameless file gets the target's name: at once when nothing may be replaced, else through
 // a temporary name and a rename over the target.
 bool NameTheFile(int fd, const std::string& target, bool replace, FileError* error) {
   if (!replace) {
-    const int failure = LinkNameless(fd, target);
+    const int failure = LinkNameless(fd, AT_FDCWD, target.c_str());
     errno = failure;
     return failure == 0 || Fail(error);
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temp = TemporaryName(target);
-    const int failure = LinkNameless(fd, temp);
+    const int failure = LinkNameless(fd, AT_FDCWD, temp.c_str());
     if (failure == EEXIST) {
       continue;
     }
@@ -196,6 +203,19 @@ bool WriteThroughNamedFile(const std::string& target, std::span<const uint8_t> b
   ::unlink(temp.c_str());
   errno = failure;
   return ok || Fail(error);
+}
+
+// Makes the folder and those on the way to it; one that exists already is no failure.
+bool MakeFolders(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) {
+    return true;
+  }
+  const std::size_t slash = folder.find_last_of('/');
+  if (errno != ENOENT || slash == std::string::npos || slash == 0) {
+    return false;
+  }
+  return MakeFolders(folder.substr(0, slash)) &&
+         (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -361,6 +381,60 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   }
   Report(error, failure);
   return false;
+}
+
+FolderWriter::~FolderWriter() {
+  if (m_folderFd >= 0) {
+    ::close(m_folderFd);
+  }
+}
+
+bool FolderWriter::Open(std::string_view folder) {
+  if (m_folderFd >= 0 && folder == m_folder) {
+    return true;
+  }
+  if (m_folderFd >= 0) {
+    ::close(m_folderFd);
+  }
+  m_folder = folder;
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  m_folderFd = ::open(m_folder.c_str(), kFlags);
+  if (m_folderFd < 0 && errno == ENOENT && MakeFolders(m_folder)) {
+    m_folderFd = ::open(m_folder.c_str(), kFlags);
+  }
+  return m_folderFd >= 0;
+}
+
+bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,
+                         FileError& error) {
+  const WriteOptions options{.replace = replace, .syncToDisk = false};
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view folder = slash == std::string::npos ? std::string_view(".")
+                                  : slash == 0               ? std::string_view("/")
+                                               : std::string_view(path).substr(0, slash);
+  // A replacement, a folder that cannot be made or opened (its failure is the write's) and a
+  // system without nameless files take the way by the path.
+  if (!Open(folder) || replace) {
+    return WriteFileAtomically(path, bytes, options, &error);
+  }
+  const int fd = ::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return WriteFileAtomically(path, bytes, options, &error);
+  }
+  FileDescriptor file(fd);
+  if (!WriteAll(fd, bytes)) {
+    return Fail(&error);
+  }
+  const char* name = slash == std::string::npos ? path.c_str() : path.c_str() + slash + 1;
+  const int failure = LinkNameless(fd, m_folderFd, name);
+  if (failure == EEXIST) {
+    error = FileError::System(EEXIST);
+    return false;
+  }
+  if (failure != 0) {
+    return WriteFileAtomically(path, bytes, options, &error);
+  }
+  return file.Close() || Fail(&error);
 }
 
 std::string FileTitle(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Why a file could not be read or written: the system's error number, or a limit of the
@@ -59,6 +60,30 @@ struct WriteOptions {
 // not be written is refused. False when anything fails, with the reason in *error when given.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          WriteOptions options = {}, FileError* error = nullptr);
+
+// Writes new files one after another, as batch work does, most of them into the folder of the
+// one before: that folder is held open, so a file is made, written and named without a walk of
+// its path, and folders that do not exist yet are made. Each file is whole before it has its
+// name, as with WriteFileAtomically (which replacements, and systems without nameless files,
+// go through); nothing is flushed to disk. One writer serves one thread.
+class FolderWriter {
+ public:
+  FolderWriter() = default;
+  ~FolderWriter();
+  FolderWriter(const FolderWriter&) = delete;
+  FolderWriter& operator=(const FolderWriter&) = delete;
+
+  // As WriteFileAtomically, after making the folders on the way to the path.
+  bool Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,
+             FileError& error);
+
+ private:
+  // The folder of the last file, open; false when it cannot be made or opened.
+  bool Open(std::string_view folder);
+
+  std::string m_folder;
+  int m_folderFd = -1;
+};
 
 // The file's name without its folder.
 std::string FileTitle(const std::string& path);

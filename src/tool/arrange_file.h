@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/client_doc.h"
+#include "document/file_io.h"
 #include "tool/arrange_plan.h"
 #include "tool/input_identities.h"
 
@@ -23,7 +24,9 @@ struct ArrangedFile {
 
 // Reads the input (a regular file of at most kMaxSgfFileBytes), imports it into a new document
 // (the one given, reused from file to file), arranges the record and writes it as a record file
-// or as SGF, as the outputs say. Folders on the way to the output are made; no file of `inputs`
-// is ever replaced, and an existing output only when the outputs allow it.
-ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<BoardSize> size,
-                         const ArrangeOutputs& outputs, InputIdentities& inputs);
+// or as SGF, as the outputs say, through the writer (also kept from file to file). Folders on
+// the way to the output are made; no file of `inputs` is ever replaced, and an existing output
+// only when the outputs allow it.
+ArrangedFile ArrangeFile(CClientDoc& doc, FolderWriter& writer, const ArrangeJob& job,
+                         std::optional<BoardSize> size, const ArrangeOutputs& outputs,
+                         InputIdentities& inputs);
