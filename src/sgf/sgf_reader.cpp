@@ -66,6 +66,10 @@ bool IsSpace(uint8_t c) {
 
 // A value with its escapes taken out: a backslash takes the next character as it is.
 std::string Unescape(const uint8_t* begin, const uint8_t* end) {
+  const auto length = static_cast<std::size_t>(end - begin);
+  if (std::memchr(begin, '\\', length) == nullptr) {
+    return std::string(reinterpret_cast<const char*>(begin), length);
+  }
   std::string out;
   out.reserve(static_cast<std::size_t>(end - begin));
   for (const uint8_t* p = begin; p != end; ++p) {
@@ -216,6 +220,12 @@ class MainLineReader {
   // The ']' that ends the value starting at begin, or nullptr when the file ends first. A ']'
   // is escaped when an odd run of backslashes stands before it.
   const uint8_t* FindValueEnd(const uint8_t* begin) const {
+    // Most values are moves: two letters, seen at once.
+    for (const uint8_t* p = begin; p != m_end && p != begin + 3 && *p != '\\'; ++p) {
+      if (*p == ']') {
+        return p;
+      }
+    }
     const uint8_t* from = begin;
     while (true) {
       const void* hit = std::memchr(from, ']', static_cast<std::size_t>(m_end - from));
