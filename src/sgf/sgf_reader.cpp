@@ -119,7 +119,8 @@ int32_t BoardSizeOfValue(const std::string& value) {
 class MainLineReader {
  public:
   MainLineReader(const uint8_t* begin, const uint8_t* end) : m_p(begin), m_end(end) {
-    m_game.moves.reserve(std::min<std::size_t>(static_cast<std::size_t>(end - begin) / 8, 1024));
+    // A move takes six bytes and a few more at the ends of lines.
+    m_game.moves.reserve(std::min<std::size_t>(static_cast<std::size_t>(end - begin) / 6, 1024));
   }
 
   SgfGame Read() {
@@ -134,6 +135,7 @@ class MainLineReader {
       } else if (c == ';') {
         ++m_nNodes;
         ++m_p;
+        ReadPlainMove();
       } else if (c == ')') {
         return std::move(m_game);
       } else {
@@ -145,6 +147,20 @@ class MainLineReader {
   }
 
  private:
+  // Most nodes are a move and nothing else: "B[pd]" right after the ';' is taken at once. Any
+  // other node is read property by property.
+  void ReadPlainMove() {
+    if (m_end - m_p < 5 || (m_p[0] != 'B' && m_p[0] != 'W') || m_p[1] != '[' || !IsLower(m_p[2]) ||
+        !IsLower(m_p[3]) || m_p[4] != ']') {
+      return;
+    }
+    SgfMove& move = m_game.moves.emplace_back();
+    move.colour = static_cast<char>(m_p[0]);
+    move.value = {static_cast<char>(m_p[2]), static_cast<char>(m_p[3])};
+    move.point = Point{m_p[2] - 96, m_p[3] - 96};
+    m_p += 5;
+  }
+
   void ReadProperty() {
     char upper[2] = {0, 0};
     int count = 0;
