@@ -278,10 +278,13 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
   return ReadOpenFile(fd, known ? &info : nullptr, maxBytes, error);
 }
 
-std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
-                                                    FileError& error) {
+namespace {
+
+// ReadRegularFile of the file `name` in the folder of folderFd (AT_FDCWD: the name as it is).
+std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* name,
+                                                      std::size_t maxBytes, FileError& error) {
   // O_NONBLOCK: opening a named pipe must not wait for a writer before it is refused.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     Fail(&error);
     return std::nullopt;
@@ -311,6 +314,13 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std
     return std::nullopt;
   }
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                                                    FileError& error) {
+  return ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, error);
 }
 
 namespace {
@@ -383,15 +393,20 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   return false;
 }
 
-FolderWriter::~FolderWriter() {
+HeldFolder::~HeldFolder() {
   if (m_folderFd >= 0) {
     ::close(m_folderFd);
   }
 }
 
-bool FolderWriter::Open(std::string_view folder) {
+std::pair<int, const char*> HeldFolder::Open(const std::string& path, bool make) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view folder = slash == std::string::npos ? std::string_view(".")
+                                  : slash == 0               ? std::string_view("/")
+                                               : std::string_view(path).substr(0, slash);
+  const char* name = slash == std::string::npos ? path.c_str() : path.c_str() + slash + 1;
   if (m_folderFd >= 0 && folder == m_folder) {
-    return true;
+    return {m_folderFd, name};
   }
   if (m_folderFd >= 0) {
     ::close(m_folderFd);
@@ -399,25 +414,33 @@ bool FolderWriter::Open(std::string_view folder) {
   m_folder = folder;
   constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
   m_folderFd = ::open(m_folder.c_str(), kFlags);
-  if (m_folderFd < 0 && errno == ENOENT && MakeFolders(m_folder)) {
+  if (m_folderFd < 0 && make && errno == ENOENT && MakeFolders(m_folder)) {
     m_folderFd = ::open(m_folder.c_str(), kFlags);
   }
-  return m_folderFd >= 0;
+  return {m_folderFd, name};
+}
+
+std::optional<std::vector<uint8_t>> FolderReader::Read(const std::string& path,
+                                                       std::size_t maxBytes, FileError& error) {
+  // A folder that cannot be opened, and a path that ends in '/', give their reason through
+  // the path.
+  const auto [folderFd, name] = m_folder.Open(path, false);
+  if (folderFd < 0 || *name == '\0') {
+    return ReadRegularFile(path, maxBytes, error);
+  }
+  return ReadRegularFileAt(folderFd, name, maxBytes, error);
 }
 
 bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,
                          FileError& error) {
   const WriteOptions options{.replace = replace, .syncToDisk = false};
-  const std::size_t slash = path.find_last_of('/');
-  const std::string_view folder = slash == std::string::npos ? std::string_view(".")
-                                  : slash == 0               ? std::string_view("/")
-                                               : std::string_view(path).substr(0, slash);
+  const auto [folderFd, name] = m_folder.Open(path, true);
   // A replacement, a folder that cannot be made or opened (its failure is the write's) and a
   // system without nameless files take the way by the path.
-  if (!Open(folder) || replace) {
+  if (folderFd < 0 || replace) {
     return WriteFileAtomically(path, bytes, options, &error);
   }
-  const int fd = ::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd < 0) {
     return WriteFileAtomically(path, bytes, options, &error);
   }
@@ -425,8 +448,7 @@ bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes
   if (!WriteAll(fd, bytes)) {
     return Fail(&error);
   }
-  const char* name = slash == std::string::npos ? path.c_str() : path.c_str() + slash + 1;
-  const int failure = LinkNameless(fd, m_folderFd, name);
+  const int failure = LinkNameless(fd, folderFd, name);
   if (failure == EEXIST) {
     error = FileError::System(EEXIST);
     return false;

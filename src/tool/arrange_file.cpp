@@ -24,7 +24,7 @@ std::vector<uint8_t> OutputBytes(const CClientDoc& doc, bool sgf) {
 
 }  // namespace
 
-ArrangedFile ArrangeFile(CClientDoc& doc, FolderWriter& writer, const ArrangeJob& job,
+ArrangedFile ArrangeFile(CClientDoc& doc, ArrangeFolders& files, const ArrangeJob& job,
                          std::optional<BoardSize> size, const ArrangeOutputs& outputs,
                          InputIdentities& inputs) {
   ArrangedFile result;
@@ -41,7 +41,7 @@ ArrangedFile ArrangeFile(CClientDoc& doc, FolderWriter& writer, const ArrangeJob
   }
   FileError error;
   const std::optional<std::vector<uint8_t>> bytes =
-      ReadRegularFile(job.input, kMaxSgfFileBytes, error);
+      files.reader.Read(job.input, kMaxSgfFileBytes, error);
   if (!bytes) {
     result.failure = ArrangeFailure::CannotRead;
     result.reason = DescribeFileError(error);
@@ -57,7 +57,7 @@ ArrangedFile ArrangeFile(CClientDoc& doc, FolderWriter& writer, const ArrangeJob
   result.setupStones = imported.hasSetupStones;
   result.moves = doc.GetMoves().GetSize();
   result.passes = ArrangeGoRecord(doc).passesMade;
-  if (!writer.Write(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
+  if (!files.writer.Write(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
     const bool exists = error.kind == FileError::Kind::System && error.code == EEXIST;
     if (exists) {
       result.failure =

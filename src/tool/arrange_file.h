@@ -22,11 +22,16 @@ struct ArrangedFile {
   bool setupStones = false;
 };
 
+// The folders that one worker reads from and writes into, kept from file to file.
+struct ArrangeFolders {
+  FolderReader reader;
+  FolderWriter writer;
+};
+
 // Reads the input (a regular file of at most kMaxSgfFileBytes), imports it into a new document
 // (the one given, reused from file to file), arranges the record and writes it as a record file
-// or as SGF, as the outputs say, through the writer (also kept from file to file). Folders on
-// the way to the output are made; no file of `inputs` is ever replaced, and an existing output
-// only when the outputs allow it.
-ArrangedFile ArrangeFile(CClientDoc& doc, FolderWriter& writer, const ArrangeJob& job,
+// or as SGF, as the outputs say. Folders on the way to the output are made; no file of `inputs`
+// is ever replaced, and an existing output only when the outputs allow it.
+ArrangedFile ArrangeFile(CClientDoc& doc, ArrangeFolders& files, const ArrangeJob& job,
                          std::optional<BoardSize> size, const ArrangeOutputs& outputs,
                          InputIdentities& inputs);
