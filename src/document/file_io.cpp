@@ -112,34 +112,41 @@ std::string TemporaryName(const std::string& target) {
   return target + ".tmp-" + pid + "-" + std::to_string(counter++);
 }
 
-// Gives the nameless file of fd the name `name`, which must not exist. The link through /proc
-// needs no privilege; the one through the descriptor itself needs CAP_DAC_READ_SEARCH.
-int LinkNameless(int fd, const std::string& name) {
+// Set once a link through the descriptor itself has been refused: the process lacks the
+// privilege, and every later file goes through /proc at once.
+std::atomic<bool> g_emptyPathRefused{false};
+
+// Gives the nameless file of fd the name `name` in the folder of dirfd (AT_FDCWD: the name as
+// it is); the name must not exist. The link through the descriptor itself needs
+// CAP_DAC_READ_SEARCH on older systems; the one through /proc needs no privilege but looks up a
+// path of its own.
+int LinkNameless(int fd, int dirfd, const char* name) {
+  if (!g_emptyPathRefused.load(std::memory_order_relaxed)) {
+    if (::linkat(fd, "", dirfd, name, AT_EMPTY_PATH) == 0) {
+      return 0;
+    }
+    if (errno == EEXIST) {
+      return EEXIST;
+    }
+    if (errno == ENOENT || errno == EPERM) {
+      g_emptyPathRefused.store(true, std::memory_order_relaxed);
+    }
+  }
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-    return 0;
-  }
-  const int viaProc = errno;
-  if (viaProc == EEXIST) {
-    return EEXIST;
-  }
-  if (::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
-    return 0;
-  }
-  return errno == EEXIST ? EEXIST : viaProc;
+  return ::linkat(AT_FDCWD, self.c_str(), dirfd, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 // The nameless file gets the target's name: at once when nothing may be replaced, else through
 // a temporary name and a rename over the target.
 bool NameTheFile(int fd, const std::string& target, bool replace, FileError* error) {
   if (!replace) {
-    const int failure = LinkNameless(fd, target);
+    const int failure = LinkNameless(fd, AT_FDCWD, target.c_str());
     errno = failure;
     return failure == 0 || Fail(error);
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temp = TemporaryName(target);
-    const int failure = LinkNameless(fd, temp);
+    const int failure = LinkNameless(fd, AT_FDCWD, temp.c_str());
     if (failure == EEXIST) {
       continue;
     }
@@ -196,6 +203,19 @@ bool WriteThroughNamedFile(const std::string& target, std::span<const uint8_t> b
   ::unlink(temp.c_str());
   errno = failure;
   return ok || Fail(error);
+}
+
+// Makes the folder and those on the way to it; one that exists already is no failure.
+bool MakeFolders(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) {
+    return true;
+  }
+  const std::size_t slash = folder.find_last_of('/');
+  if (errno != ENOENT || slash == std::string::npos || slash == 0) {
+    return false;
+  }
+  return MakeFolders(folder.substr(0, slash)) &&
+         (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -258,10 +278,13 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
   return ReadOpenFile(fd, known ? &info : nullptr, maxBytes, error);
 }
 
-std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
-                                                    FileError& error) {
+namespace {
+
+// ReadRegularFile of the file `name` in the folder of folderFd (AT_FDCWD: the name as it is).
+std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* name,
+                                                      std::size_t maxBytes, FileError& error) {
   // O_NONBLOCK: opening a named pipe must not wait for a writer before it is refused.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     Fail(&error);
     return std::nullopt;
@@ -291,6 +314,13 @@ std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std
     return std::nullopt;
   }
   return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                                                    FileError& error) {
+  return ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, error);
 }
 
 namespace {
@@ -361,6 +391,72 @@ bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes
   }
   Report(error, failure);
   return false;
+}
+
+HeldFolder::~HeldFolder() {
+  if (m_folderFd >= 0) {
+    ::close(m_folderFd);
+  }
+}
+
+std::pair<int, const char*> HeldFolder::Open(const std::string& path, bool make) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view folder = slash == std::string::npos ? std::string_view(".")
+                                  : slash == 0               ? std::string_view("/")
+                                               : std::string_view(path).substr(0, slash);
+  const char* name = slash == std::string::npos ? path.c_str() : path.c_str() + slash + 1;
+  if (m_folderFd >= 0 && folder == m_folder) {
+    return {m_folderFd, name};
+  }
+  if (m_folderFd >= 0) {
+    ::close(m_folderFd);
+  }
+  m_folder = folder;
+  constexpr int kFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  m_folderFd = ::open(m_folder.c_str(), kFlags);
+  if (m_folderFd < 0 && make && errno == ENOENT && MakeFolders(m_folder)) {
+    m_folderFd = ::open(m_folder.c_str(), kFlags);
+  }
+  return {m_folderFd, name};
+}
+
+std::optional<std::vector<uint8_t>> FolderReader::Read(const std::string& path,
+                                                       std::size_t maxBytes, FileError& error) {
+  // A folder that cannot be opened, and a path that ends in '/', give their reason through
+  // the path.
+  const auto [folderFd, name] = m_folder.Open(path, false);
+  if (folderFd < 0 || *name == '\0') {
+    return ReadRegularFile(path, maxBytes, error);
+  }
+  return ReadRegularFileAt(folderFd, name, maxBytes, error);
+}
+
+bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,
+                         FileError& error) {
+  const WriteOptions options{.replace = replace, .syncToDisk = false};
+  const auto [folderFd, name] = m_folder.Open(path, true);
+  // A replacement, a folder that cannot be made or opened (its failure is the write's) and a
+  // system without nameless files take the way by the path.
+  if (folderFd < 0 || replace) {
+    return WriteFileAtomically(path, bytes, options, &error);
+  }
+  const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return WriteFileAtomically(path, bytes, options, &error);
+  }
+  FileDescriptor file(fd);
+  if (!WriteAll(fd, bytes)) {
+    return Fail(&error);
+  }
+  const int failure = LinkNameless(fd, folderFd, name);
+  if (failure == EEXIST) {
+    error = FileError::System(EEXIST);
+    return false;
+  }
+  if (failure != 0) {
+    return WriteFileAtomically(path, bytes, options, &error);
+  }
+  return file.Close() || Fail(&error);
 }
 
 std::string FileTitle(const std::string& path) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // Why a file could not be read or written: the system's error number, or a limit of the
@@ -59,6 +61,50 @@ struct WriteOptions {
 // not be written is refused. False when anything fails, with the reason in *error when given.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          WriteOptions options = {}, FileError* error = nullptr);
+
+// A folder held open (O_PATH) for files opened one after another in it, as batch work opens
+// them: most of them in the folder of the one before, whose path is then not walked again.
+class HeldFolder {
+ public:
+  HeldFolder() = default;
+  ~HeldFolder();
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+
+  // The descriptor of the folder that holds the path's file, and the file's name in it; the
+  // descriptor is -1 when the folder cannot be opened (or made first, when `make` is set and
+  // the folder and those on the way to it do not exist).
+  std::pair<int, const char*> Open(const std::string& path, bool make);
+
+ private:
+  std::string m_folder;
+  int m_folderFd = -1;
+};
+
+// Reads input files one after another as ReadRegularFile does, each opened in the folder held.
+// One reader serves one thread.
+class FolderReader {
+ public:
+  std::optional<std::vector<uint8_t>> Read(const std::string& path, std::size_t maxBytes,
+                                           FileError& error);
+
+ private:
+  HeldFolder m_folder;
+};
+
+// Writes new files one after another, into the folder held: a file is made, written and named
+// without a walk of its path, and folders that do not exist yet are made. Each file is whole
+// before it has its name, as with WriteFileAtomically (which replacements, and systems without
+// nameless files, go through); nothing is flushed to disk. One writer serves one thread.
+class FolderWriter {
+ public:
+  // As WriteFileAtomically, after making the folders on the way to the path.
+  bool Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,
+             FileError& error);
+
+ private:
+  HeldFolder m_folder;
+};
 
 // The file's name without its folder.
 std::string FileTitle(const std::string& path);

@@ -1,5 +1,8 @@
 #include "sgf/sgf_commands.h"
 
+#include <utility>
+#include <vector>
+
 #include "document/file_messages.h"
 #include "document/record_file.h"
 #include "messages/message_texts.h"
@@ -8,7 +11,7 @@
 
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) {
   SgfImportResult result;
-  const std::optional<SgfGame> game = ReadSgf(bytes);
+  std::optional<SgfGame> game = ReadSgf(bytes);
   if (!game) {
     result.message = UserMessage(MessageKind::FileError, std::string(texts::kBadFileFormat));
     return result;
@@ -23,16 +26,28 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   // Every B or W property is one move, so a value that names no point still takes its move
   // number: it becomes a pass.
   const Point pass = PassPoint(doc.GetBoardSize());
-  std::vector<MoveEntry> entries;
-  entries.reserve(game->moves.size());
-  for (const SgfMove& move : game->moves) {
-    entries.push_back(move.point.value_or(pass));
+  if (doc.GetMoves().empty() && !game->moves.empty()) {
+    // A game imported into an empty record is its record: laid out in storage of its length.
+    MoveRecord record;
+    record.SetSize(game->moves.size());
+    record.Truncate(0);
+    for (const SgfMove& move : game->moves) {
+      record.Append(move.point.value_or(pass));
+    }
+    doc.ReplaceRecord(std::move(record));
+    doc.SetModifiedFlag();
+  } else {
+    std::vector<MoveEntry> entries;
+    entries.reserve(game->moves.size());
+    for (const SgfMove& move : game->moves) {
+      entries.push_back(move.point.value_or(pass));
+    }
+    doc.ImportMoves(entries);
   }
-  doc.ImportMoves(entries);
   result.moves = game->moves.size();
   result.boardSize = game->boardSize;
   result.hasSetupStones = game->hasSetupStones;
-  result.info = game->info;
+  result.info = std::move(game->info);
   return result;
 }
 

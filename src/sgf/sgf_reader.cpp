@@ -66,6 +66,10 @@ bool IsSpace(uint8_t c) {
 
 // A value with its escapes taken out: a backslash takes the next character as it is.
 std::string Unescape(const uint8_t* begin, const uint8_t* end) {
+  const auto length = static_cast<std::size_t>(end - begin);
+  if (std::memchr(begin, '\\', length) == nullptr) {
+    return std::string(reinterpret_cast<const char*>(begin), length);
+  }
   std::string out;
   out.reserve(static_cast<std::size_t>(end - begin));
   for (const uint8_t* p = begin; p != end; ++p) {
@@ -115,7 +119,8 @@ int32_t BoardSizeOfValue(const std::string& value) {
 class MainLineReader {
  public:
   MainLineReader(const uint8_t* begin, const uint8_t* end) : m_p(begin), m_end(end) {
-    m_game.moves.reserve(std::min<std::size_t>(static_cast<std::size_t>(end - begin) / 8, 1024));
+    // A move takes six bytes and a few more at the ends of lines.
+    m_game.moves.reserve(std::min<std::size_t>(static_cast<std::size_t>(end - begin) / 6, 1024));
   }
 
   SgfGame Read() {
@@ -130,6 +135,7 @@ class MainLineReader {
       } else if (c == ';') {
         ++m_nNodes;
         ++m_p;
+        ReadPlainMove();
       } else if (c == ')') {
         return std::move(m_game);
       } else {
@@ -141,6 +147,20 @@ class MainLineReader {
   }
 
  private:
+  // Most nodes are a move and nothing else: "B[pd]" right after the ';' is taken at once. Any
+  // other node is read property by property.
+  void ReadPlainMove() {
+    if (m_end - m_p < 5 || (m_p[0] != 'B' && m_p[0] != 'W') || m_p[1] != '[' || !IsLower(m_p[2]) ||
+        !IsLower(m_p[3]) || m_p[4] != ']') {
+      return;
+    }
+    SgfMove& move = m_game.moves.emplace_back();
+    move.colour = static_cast<char>(m_p[0]);
+    move.value = {static_cast<char>(m_p[2]), static_cast<char>(m_p[3])};
+    move.point = Point{m_p[2] - 96, m_p[3] - 96};
+    m_p += 5;
+  }
+
   void ReadProperty() {
     char upper[2] = {0, 0};
     int count = 0;
@@ -216,6 +236,12 @@ class MainLineReader {
   // The ']' that ends the value starting at begin, or nullptr when the file ends first. A ']'
   // is escaped when an odd run of backslashes stands before it.
   const uint8_t* FindValueEnd(const uint8_t* begin) const {
+    // Most values are moves: two letters, seen at once.
+    for (const uint8_t* p = begin; p != m_end && p != begin + 3 && *p != '\\'; ++p) {
+      if (*p == ']') {
+        return p;
+      }
+    }
     const uint8_t* from = begin;
     while (true) {
       const void* hit = std::memchr(from, ']', static_cast<std::size_t>(m_end - from));

@@ -176,6 +176,7 @@ class ArrangePool {
  private:
   void Work() {
     CClientDoc doc;
+    ArrangeFolders files;
     std::unique_lock lock(m_mutex);
     while (true) {
       m_wanted.wait(lock, [this] { return m_closing || !m_queued.empty(); });
@@ -191,7 +192,7 @@ class ArrangePool {
           run.results[i].failure = ArrangeFailure::Interrupted;
         } else {
           run.results[i] =
-              ArrangeFile(doc, run.jobs[i], m_options.size, m_options.outputs, m_inputs);
+              ArrangeFile(doc, files, run.jobs[i], m_options.size, m_options.outputs, m_inputs);
         }
         ++m_filesDone;
       }

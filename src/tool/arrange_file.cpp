@@ -1,9 +1,7 @@
 #include "tool/arrange_file.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "arrangement/arrangement.h"
@@ -24,26 +22,11 @@ std::vector<uint8_t> OutputBytes(const CClientDoc& doc, bool sgf) {
   return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-bool WriteOutput(const std::string& path, const std::vector<uint8_t>& bytes, bool mayReplace,
-                 FileError& error) {
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  // Games of one folder come one after another: each worker makes a folder once. Another
-  // worker may make the same folder at the same time; the write tells whether it is there.
-  thread_local std::filesystem::path lastFolder;
-  if (!folder.empty() && folder != lastFolder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    lastFolder = folder;
-  }
-  // Batch work writes thousands of files: no flush to disk for each.
-  return WriteFileAtomically(path, bytes, WriteOptions{.replace = mayReplace, .syncToDisk = false},
-                             &error);
-}
-
 }  // namespace
 
-ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<BoardSize> size,
-                         const ArrangeOutputs& outputs, InputIdentities& inputs) {
+ArrangedFile ArrangeFile(CClientDoc& doc, ArrangeFolders& files, const ArrangeJob& job,
+                         std::optional<BoardSize> size, const ArrangeOutputs& outputs,
+                         InputIdentities& inputs) {
   ArrangedFile result;
   result.failure = job.failure;
   if (result.failure != ArrangeFailure::None) {
@@ -58,7 +41,7 @@ ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<B
   }
   FileError error;
   const std::optional<std::vector<uint8_t>> bytes =
-      ReadRegularFile(job.input, kMaxSgfFileBytes, error);
+      files.reader.Read(job.input, kMaxSgfFileBytes, error);
   if (!bytes) {
     result.failure = ArrangeFailure::CannotRead;
     result.reason = DescribeFileError(error);
@@ -74,7 +57,7 @@ ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<B
   result.setupStones = imported.hasSetupStones;
   result.moves = doc.GetMoves().GetSize();
   result.passes = ArrangeGoRecord(doc).passesMade;
-  if (!WriteOutput(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
+  if (!files.writer.Write(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
     const bool exists = error.kind == FileError::Kind::System && error.code == EEXIST;
     if (exists) {
       result.failure =

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/client_doc.h"
+#include "document/file_io.h"
 #include "tool/arrange_plan.h"
 #include "tool/input_identities.h"
 
@@ -21,9 +22,16 @@ struct ArrangedFile {
   bool setupStones = false;
 };
 
+// The folders that one worker reads from and writes into, kept from file to file.
+struct ArrangeFolders {
+  FolderReader reader;
+  FolderWriter writer;
+};
+
 // Reads the input (a regular file of at most kMaxSgfFileBytes), imports it into a new document
 // (the one given, reused from file to file), arranges the record and writes it as a record file
 // or as SGF, as the outputs say. Folders on the way to the output are made; no file of `inputs`
 // is ever replaced, and an existing output only when the outputs allow it.
-ArrangedFile ArrangeFile(CClientDoc& doc, const ArrangeJob& job, std::optional<BoardSize> size,
-                         const ArrangeOutputs& outputs, InputIdentities& inputs);
+ArrangedFile ArrangeFile(CClientDoc& doc, ArrangeFolders& files, const ArrangeJob& job,
+                         std::optional<BoardSize> size, const ArrangeOutputs& outputs,
+                         InputIdentities& inputs);

@@ -1,6 +1,10 @@
 #include "tool/arrange_plan.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -61,8 +65,20 @@ bool IsPlainAbsolute(std::string_view path) {
   return true;
 }
 
-std::string FolderError(const std::error_code& ec) {
-  return DescribeFileError(FileError::System(ec.value()));
+std::string FolderError(int code) {
+  return DescribeFileError(FileError::System(code));
+}
+
+// The path of an entry of the folder, joined as std::filesystem joins them.
+std::string EntryPath(const std::string& folder, std::string_view name) {
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path += folder;
+  if (!folder.empty() && folder.back() != '/') {
+    path += '/';
+  }
+  path += name;
+  return path;
 }
 
 }  // namespace
@@ -116,22 +132,48 @@ bool ArrangePlan::NextInput(ArrangeJob& job) {
 // Entries sort as the paths below the folder sort: a folder that can be listed by its name and
 // a '/', so that its files come where their paths would; a file, or a folder that cannot be
 // listed (a job of its own), by its name alone. Links to folders are not followed, so a link
-// cannot lead the walk in a circle.
-bool ArrangePlan::Enter(const fs::path& folder, std::string& reason) {
+// cannot lead the walk in a circle; a link to a file is the file. The folder is read as the
+// system lists it, the type of each entry from the listing where it tells it.
+bool ArrangePlan::Enter(const std::string& folder, std::string& reason) {
   OpenFolder open{folder, {}, 0};
-  std::error_code ec;
-  fs::directory_iterator it(folder, ec);
-  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    std::string name = it->path().filename().string();
-    if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
-      open.entries.push_back({std::move(name) + '/', {}, true, false});
-    } else if (it->is_regular_file(typeError) && IsSgfPath(it->path())) {
-      open.entries.push_back({std::move(name), {}, false, false});
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) {
+    reason = FolderError(errno);
+    return false;
+  }
+  int listError = 0;
+  while (true) {
+    errno = 0;
+    const dirent* entry = ::readdir(listing);
+    if (entry == nullptr) {
+      listError = errno;
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") {
+      continue;
+    }
+    unsigned char type = entry->d_type;
+    struct stat info {};
+    if (type == DT_UNKNOWN) {
+      type = ::lstat(EntryPath(folder, name).c_str(), &info) != 0 ? DT_UNKNOWN
+             : S_ISDIR(info.st_mode)                              ? DT_DIR
+             : S_ISLNK(info.st_mode)                              ? DT_LNK
+             : S_ISREG(info.st_mode)                              ? DT_REG
+                                                                  : DT_UNKNOWN;
+    }
+    if (type == DT_DIR) {
+      open.entries.push_back({std::string(name) + '/', {}, true, false});
+    } else if (IsSgfName(name) &&
+               (type == DT_REG ||
+                (type == DT_LNK && ::stat(EntryPath(folder, name).c_str(), &info) == 0 &&
+                 S_ISREG(info.st_mode)))) {
+      open.entries.push_back({std::string(name), {}, false, false});
     }
   }
-  if (ec) {
-    reason = FolderError(ec);
+  ::closedir(listing);
+  if (listError != 0) {
+    reason = FolderError(listError);
     return false;
   }
   std::vector<FolderEntry>& entries = open.entries;
@@ -146,12 +188,13 @@ bool ArrangePlan::Enter(const fs::path& folder, std::string& reason) {
     if (!entry.folder || entries[i - 1].key <= name) {
       continue;
     }
-    std::error_code listError;
-    fs::directory_iterator probe(folder / name, listError);
-    if (listError) {
+    DIR* probe = ::opendir(EntryPath(folder, name).c_str());
+    if (probe == nullptr) {
+      entry.unreadable = FolderError(errno);
       entry.key = std::string(name);
-      entry.unreadable = FolderError(listError);
       moved = true;
+    } else {
+      ::closedir(probe);
     }
   }
   if (moved) {
@@ -188,17 +231,17 @@ bool ArrangePlan::NextBelowFolder(ArrangeJob& job) {
     if (name.ends_with('/')) {
       name.remove_suffix(1);
     }
-    const fs::path path = current.path / name;
+    std::string path = EntryPath(current.path, name);
     std::string reason = std::move(entry.unreadable);
     if (!reason.empty() || !Enter(path, reason)) {
-      job.input = path.string();
+      job.input = std::move(path);
       job.failure = ArrangeFailure::CannotRead;
       job.reason = std::move(reason);
       return true;
     }
     return false;
   }
-  std::string file = (current.path / entry.key).string();
+  std::string file = EntryPath(current.path, entry.key);
   if (m_outputs.folder && file.starts_with(m_inputPrefix)) {
     job.output =
         ReplaceSgfExtension(AsPrefix(*m_outputs.folder) + file.substr(m_inputPrefix.size()),

@@ -74,14 +74,14 @@ class ArrangePlan {
     bool outputTaken = false;
   };
   struct OpenFolder {
-    std::filesystem::path path;
+    std::string path;
     std::vector<FolderEntry> entries;
     std::size_t next = 0;
   };
 
   bool NextInput(ArrangeJob& job);
   // Lists the folder and enters it; false (the reason in `reason`) when it cannot be listed.
-  bool Enter(const std::filesystem::path& folder, std::string& reason);
+  bool Enter(const std::string& folder, std::string& reason);
   bool NextBelowFolder(ArrangeJob& job);
   // Fails the job when an earlier one has its output.
   void MarkTaken(ArrangeJob& job);

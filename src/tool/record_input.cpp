@@ -2,6 +2,7 @@
 
 #include "messages/window_texts.h"
 #include "support/file_names.h"
+#include "support/text.h"
 
 namespace {
 
@@ -66,6 +67,13 @@ std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string&
 
 bool IsSgfPath(const std::filesystem::path& path) {
   return HasExtension(path, shell::kSgfExtension);
+}
+
+bool IsSgfName(std::string_view name) {
+  // ".sgf" alone is a name that starts with a dot and has no extension.
+  const std::string_view extension = shell::kSgfExtension;
+  return name.size() > extension.size() &&
+         LowerCase(name.substr(name.size() - extension.size())) == LowerCase(extension);
 }
 
 std::string SetupStonesWarning(const std::string& path) {

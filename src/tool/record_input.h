@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "document/client_doc.h"
 #include "messages/user_message.h"
@@ -29,6 +30,8 @@ std::optional<UserMessage> OpenInNewDocument(CClientDoc& doc, const std::string&
 
 // The name ends in ".sgf", in any case (collections hold many ".SGF" files).
 bool IsSgfPath(const std::filesystem::path& path);
+// The same of a file's name alone, without a path object: a collection feels every one.
+bool IsSgfName(std::string_view name);
 
 // The warning for a file whose setup stones (AB/AW) the record of moves leaves out.
 std::string SetupStonesWarning(const std::string& path);

@@ -93,4 +93,63 @@ TEST_F(FileIoTest, ARegularFileIsReadWholeUpToItsLimit) {
             "larger than 64 MB");
 }
 
+// Files written one after another through the folder held open: folders on the way are made,
+// an existing name is refused and left alone, a replacement keeps its mode, and a folder that
+// is taken away and made again between two files gets the second one.
+TEST_F(FileIoTest, AFolderWriterWritesWholeFilesIntoFoldersItMakes) {
+  FolderWriter writer;
+  FileError error;
+  const std::string first = dir.File("out/a/b/1.kvo");
+  EXPECT_TRUE(writer.Write(first, kNew, false, error));
+  EXPECT_TRUE(writer.Write(dir.File("out/a/b/2.kvo"), kOld, false, error));
+  EXPECT_TRUE(writer.Write(dir.File("out/c/3.kvo"), kNew, false, error));
+  EXPECT_EQ(ReadBytes(first), kNew);
+  EXPECT_EQ(ReadBytes(dir.File("out/a/b/2.kvo")), kOld);
+  EXPECT_EQ(ReadBytes(dir.File("out/c/3.kvo")), kNew);
+
+  EXPECT_FALSE(writer.Write(first, kOld, false, error));
+  EXPECT_EQ(error, FileError::System(EEXIST));
+  EXPECT_EQ(ReadBytes(first), kNew);
+  chmod(first.c_str(), 0640);
+  EXPECT_TRUE(writer.Write(first, kOld, true, error));
+  EXPECT_EQ(ReadBytes(first), kOld);
+  struct stat info {};
+  ASSERT_EQ(stat(first.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(FilesIn(dir.File("out/a/b")), 2u);
+
+  fs::remove_all(dir.File("out/c"));
+  fs::create_directories(dir.File("out/c"));
+  EXPECT_TRUE(writer.Write(dir.File("out/c/4.kvo"), kNew, false, error));
+  EXPECT_EQ(ReadBytes(dir.File("out/c/4.kvo")), kNew);
+
+  WriteBytes(dir.File("file"), kOld);
+  EXPECT_FALSE(writer.Write(dir.File("file/5.kvo"), kNew, false, error));
+  EXPECT_EQ(DescribeFileError(error), "a part of the path is not a folder");
+  EXPECT_FALSE(writer.Write(dir.File("out"), kNew, true, error));
+  EXPECT_EQ(DescribeFileError(error), "is a folder");
+}
+
+// Files read one after another through the folder held open fail as ReadRegularFile fails.
+TEST_F(FileIoTest, AFolderReaderReadsAsReadRegularFileReads) {
+  fs::create_directories(dir.File("in/sub"));
+  WriteBytes(dir.File("in/1.sgf"), kOld);
+  WriteBytes(dir.File("in/2.sgf"), kNew);
+  WriteBytes(dir.File("in/sub/3.sgf"), Bytes(101, 'x'));
+  FolderReader reader;
+  FileError error;
+  EXPECT_EQ(reader.Read(dir.File("in/1.sgf"), 100, error), kOld);
+  EXPECT_EQ(reader.Read(dir.File("in/2.sgf"), 100, error), kNew);
+  EXPECT_EQ(reader.Read(dir.File("in/sub/3.sgf"), 100, error), std::nullopt);
+  EXPECT_EQ(error.kind, FileError::Kind::TooLarge);
+  for (const std::string& path :
+       {dir.File("in/missing.sgf"), dir.File("gone/1.sgf"), dir.File("in/1.sgf/"),
+        dir.File("in/sub"), std::string("/dev/zero")}) {
+    FileError expected;
+    EXPECT_EQ(ReadRegularFile(path, 100, expected), std::nullopt) << path;
+    EXPECT_EQ(reader.Read(path, 100, error), std::nullopt) << path;
+    EXPECT_EQ(error, expected) << path;
+  }
+}
+
 }  // namespace

@@ -140,6 +140,21 @@ TEST(SgfReader, TurnsEveryMovePropertyIntoOneMove) {
   ExpectReads(cases);
 }
 
+// A node that opens with a plain move is read at once; what follows it in the node, and a
+// move that the end of the file cuts off, are read as anywhere else.
+TEST(SgfReader, ReadsANodeThatOpensWithAMoveAsAnyOther) {
+  const ReadCase cases[] = {
+      {"more properties after the move", "(;B[dd]C[x]W[ee]AB[ff];W[gg])",
+       "B[dd]=4,4 W[ee]=5,5 W[gg]=7,7", 0, true},
+      {"a second value after the move", "(;W[dd][ee];B[ff])", "W[dd]=4,4 B[ff]=6,6"},
+      {"a longer name that starts with B", "(;BL[dd];B[ee])", "B[ee]=5,5"},
+      {"a value of two letters and more", "(;B[dd\\]];W[ee]x])", "B[dd]]=pass W[ee]=5,5"},
+      {"the file ends inside the value", "(;B[dd];W[ee", "B[dd]=4,4", 0, false, true},
+      {"the file ends after the value", "(;B[dd];W[ee]", "B[dd]=4,4 W[ee]=5,5", 0, false, true},
+  };
+  ExpectReads(cases);
+}
+
 TEST(SgfReader, ReadsOldMixedCasePropertyNames) {
   const ReadCase cases[] = {
       {"long names of FF[3]",

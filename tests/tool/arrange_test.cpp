@@ -1,6 +1,7 @@
 // kavo-tool arrange over a small hand-made folder: where the outputs go, what they hold, the
 // summary, the failing files, the warnings, the number of jobs and the inputs left alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -181,6 +182,26 @@ TEST_F(Arrange, FilesAreTakenInTheOrderOfTheirPaths) {
   }
   EXPECT_EQ(run.err, expected);
   EXPECT_EQ(FilesBelow(m_out), (std::map<std::string, Bytes>{{"a.kvo", kPassRecord}}));
+}
+
+// The walk takes what the listing names: a link to a game is that game under the link's name;
+// a link to a folder, a link that leads nowhere, a pipe and a file named ".sgf" alone are left
+// out, and so is a folder's name that only looks like a game.
+TEST_F(Arrange, TheWalkTakesLinksToGamesAndLeavesOutLinksToFolders) {
+  const std::string walk = m_dir.File("walk");
+  WriteText(walk + "/g1.sgf", kCaptureGame);
+  fs::create_symlink(Path("sub/g2.sgf"), walk + "/linked.sgf");
+  fs::create_symlink(m_games, walk + "/games.sgf");
+  fs::create_symlink(m_games + "/sub", walk + "/sub");
+  fs::create_symlink(walk + "/nowhere", walk + "/broken.sgf");
+  ASSERT_EQ(mkfifo((walk + "/pipe.sgf").c_str(), 0600), 0);
+  WriteText(walk + "/.sgf", kCaptureGame);
+  fs::create_directories(walk + "/folder.sgf");
+  const ToolRun run = RunTool({"arrange", walk, "--out-dir", m_out});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(SummaryWithoutTime(run.out), Summary(2, 15, 2, 0, 0));
+  EXPECT_EQ(FilesBelow(m_out), (std::map<std::string, Bytes>{{"g1.kvo", kCaptureRecord},
+                                                             {"linked.kvo", kPassRecord}}));
 }
 
 // Real games as well as the hand-made ones: the outputs, the report and the summary are the
