@@ -87,10 +87,10 @@ class ArrangementBoard {
   static constexpr Cell kRight = kGridSide;
   static constexpr Cell kAbove = -1;
   static constexpr Cell kBelow = 1;
-  // Every empty cell names the chain kEmptyChain and every border cell kBorderChain: their
-  // entries take the updates of the neighbours of a stone without tests, and are never read.
-  static constexpr Cell kEmptyChain = kCells;
-  static constexpr Cell kBorderChain = kCells + 1;
+  // Every cell without a stone names the chain of kOutside, a border cell that no chain is
+  // named by: its entries take the updates of the neighbours of a stone without tests, and are
+  // never read as a chain's.
+  static constexpr Cell kNoStoneChain = kOutside;
 
   // A chain's pseudo-liberties packed in one word, so that one addition adds a liberty to all
   // three sums: the count in bits 52 to 63, the sum of cell numbers in bits 32 to 51 and the
@@ -108,6 +108,10 @@ class ArrangementBoard {
   static bool HasOneLiberty(Liberties l) {
     return (Count(l) != 0) & (Count(l) * Squares(l) == Sum(l) * Sum(l));
   }
+  // For a chain next to an empty cell, which is one of its liberties: whether it is the only
+  // one, that is whether every pseudo-liberty is that cell's. No field of the product
+  // overflows, by the bounds above.
+  static bool HasOnlyLiberty(Liberties l, Liberties cell) { return l == Count(l) * cell; }
   static Point OnlyLiberty(Liberties l) {
     const auto cell = static_cast<Cell>(Sum(l) / Count(l));
     return {cell / kGridSide, cell % kGridSide};
@@ -124,26 +128,16 @@ class ArrangementBoard {
 
   static constexpr int16_t kNotInAtari = -1;
 
-  // The grid and the chain index of an empty board.
-  struct EmptyLayout {
-    explicit EmptyLayout(BoardSize size);
-    BoardGrid grid;
-    std::array<Cell, kCells> chainOf;
-  };
-
-  // A chain is named by one of its stones' cells; only that cell's entry is valid. Filled when
-  // the chain is made, so a new board clears nothing of it.
-  struct ChainData {
-    Liberties liberties;
-    uint32_t stamp;     // greater means nearer the tail of the chain list
-    int16_t atariSlot;  // place in the atari set, or kNotInAtari
-    uint16_t stones;
-    bool blackOrWhite;  // flower chains are never captured and never counted
-  };
-
   // Only points off the playing area get here: they or their neighbours may leave the grid.
   static Spot RimSpotOf(Point p);
   static bool IsStone(PointState s) { return s == kBlack || s == kWhite || s == kFlower; }
+  // Black and white stones, the ones that can be captured, are the odd states: one test.
+  static_assert((kBlack & 1) == 1 && (kWhite & 1) == 1 && (kEmpty & 1) == 0 && (kFlower & 1) == 0 &&
+                (kOffBoard & 1) == 0);
+  static bool CanBeCaptured(PointState s) { return (s & 1) != 0; }
+  // A chain is black or white by the state of the cell that names it; the chain of the cells
+  // without a stone is named by a border cell.
+  bool IsBlackOrWhiteChain(Cell chain) const { return CanBeCaptured(m_grid.cells[chain]); }
 
   // `yes` when the condition holds, else `no`, told to the compiler as a coin toss so that it
   // selects without a branch: no guess gets these conditions right.
@@ -153,21 +147,34 @@ class ArrangementBoard {
   }
   // 0 for no liberty, 1 for exactly one, 2 for more.
   int32_t LibertyClassOf(Cell chain) const {
-    const Liberties l = m_chains[chain].liberties;
+    const Liberties l = m_liberties[chain];
     return HasNoLiberty(l) ? 0 : (HasOneLiberty(l) ? 1 : 2);
   }
   // Whether chain a stands nearer the head of the chain list than chain b.
-  bool Older(Cell a, Cell b) const { return m_chains[a].stamp < m_chains[b].stamp; }
+  bool Older(Cell a, Cell b) const { return m_stamps[a] < m_stamps[b]; }
   // A followed count of 1 for the chain.
   void Counted(Cell chain) {
-    m_remembered = m_chains[chain].liberties;
+    m_remembered = m_liberties[chain];
     m_unfollowedPassesAtCount = m_unfollowedPasses;
+  }
+  // The fill test at an empty point, whose neighbours' chains all have it for a liberty.
+  int32_t FillsLastLibertyOfEmpty(const Spot& spot);
+
+  // The chains named by a cell that are black or white, a bit for each cell, kept as chains are
+  // made, merged and taken: where FollowPassCounts looks for the chains in atari.
+  void MarkBlackOrWhiteChain(Cell chain, bool yes) {
+    m_blackOrWhiteChains[static_cast<uint32_t>(chain) / 64] |=
+        uint64_t{yes} << (static_cast<uint32_t>(chain) % 64);
+  }
+  void UnmarkChain(Cell chain) {
+    m_blackOrWhiteChains[static_cast<uint32_t>(chain) / 64] &=
+        ~(uint64_t{1} << (static_cast<uint32_t>(chain) % 64));
   }
 
   // Keeps the set of black and white chains with exactly one liberty up to date.
   void UpdateAtari(Cell chain) {
-    const ChainData& d = m_chains[chain];
-    if ((d.blackOrWhite & HasOneLiberty(d.liberties)) != (d.atariSlot != kNotInAtari)) {
+    if ((IsBlackOrWhiteChain(chain) & HasOneLiberty(m_liberties[chain])) !=
+        (m_atariSlots[chain] != kNotInAtari)) {
       ToggleAtari(chain);
     }
   }
@@ -177,8 +184,13 @@ class ArrangementBoard {
   Cell NewestInAtari() const;
   // Joins two chains; returns the name of the joined one.
   Cell Merge(Cell a, Cell b);
+  // Play, with the counts of the capture pass followed or not.
+  template <bool kFollowed>
+  void PlayStone(const Spot& spot, PointState state);
   // The capture pass after a stone that left some chain without a liberty.
+  template <bool kFollowed>
   void CapturePass(Cell stone);
+  template <bool kFollowed>
   void RemoveChain(Cell chain);
 
   const int32_t m_lines;
@@ -186,7 +198,13 @@ class ArrangementBoard {
   BoardGrid m_grid;
   std::array<Cell, kCells> m_chainOf;
   std::array<Cell, kCells> m_nextStone;  // valid for cells that hold a stone
-  std::array<ChainData, kCells + 2> m_chains;
+  // Each chain's entries, under the cell that names it; only that cell's are valid. Filled
+  // when the chain is made, so a new board clears none of them.
+  std::array<Liberties, kCells> m_liberties;
+  std::array<uint32_t, kCells> m_stamps;  // greater means nearer the tail of the chain list
+  std::array<uint16_t, kCells> m_stones;
+  std::array<int16_t, kCells> m_atariSlots;  // place in the atari set, or kNotInAtari
+  std::array<uint64_t, (kCells + 63) / 64> m_blackOrWhiteChains{};
   // The black and white chains with exactly one liberty: every chain that a capture pass may
   // find with a count of 1 without the move touching it. Kept while pass counts are followed.
   std::array<Cell, kCells> m_atari;
