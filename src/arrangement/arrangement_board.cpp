@@ -8,19 +8,26 @@
 
 ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty)
     : m_lines(LineCount(size)), m_startLiberty(liberty) {
-  // Copied from a grid laid out once per size: cheaper than laying it out for every record.
-  static const std::array<BoardGrid, 3> grids = [] {
-    std::array<BoardGrid, 3> laidOut;
-    ResetBoard(laidOut[0], BoardSize::Lines19);
-    ResetBoard(laidOut[1], BoardSize::Lines13);
-    ResetBoard(laidOut[2], BoardSize::Lines9);
-    return laidOut;
-  }();
-  m_grid = grids[size == BoardSize::Lines19 ? 0 : size == BoardSize::Lines13 ? 1 : 2];
+  // Copied from a board laid out once per size: cheaper than laying it out for every record.
+  static const std::array<EmptyLayout, 3> layouts{EmptyLayout(BoardSize::Lines19),
+                                                  EmptyLayout(BoardSize::Lines13),
+                                                  EmptyLayout(BoardSize::Lines9)};
+  const EmptyLayout& layout = layouts[size == BoardSize::Lines19   ? 0
+                                      : size == BoardSize::Lines13 ? 1
+                                                                   : 2];
+  m_grid = layout.grid;
+  m_emptyLiberty = layout.emptyLiberty;
   m_chainOf.fill(kNoStoneChain);
   m_liberties[kNoStoneChain] = 0;
   m_stamps[kNoStoneChain] = 0;
   m_atariSlots[kNoStoneChain] = kNotInAtari;
+}
+
+ArrangementBoard::EmptyLayout::EmptyLayout(BoardSize size) {
+  ResetBoard(grid, size);
+  for (Cell c = 0; c < kCells; ++c) {
+    emptyLiberty[c] = grid.cells[c] == kEmpty ? kLiberty[c] : 0;
+  }
 }
 
 ArrangementBoard::Spot ArrangementBoard::RimSpotOf(Point p) {
@@ -209,29 +216,28 @@ void ArrangementBoard::PlayStone(const Spot& spot, PointState state) {
   // One walk over the neighbours. The empty ones are the new stone's liberties; every
   // neighbour's chain loses this point, the chain of the cells without a stone too, which
   // spares a test per neighbour. The neighbours of the stone's state are marked, a bit for
-  // each, without branches. A chain of the other side that loses its last pseudo-liberty here
-  // (a chain next to the stone twice has two of them here) is dead.
-  std::array<Cell, 5> chains;
+  // each, without branches. A chain that loses its last pseudo-liberty here (a chain next to
+  // the stone twice has two of them here) may be dead: the least of the words left tells
+  // whether any did, and the capture pass sorts out which.
   Liberties liberties = 0;
   uint32_t sameState = 0;
-  bool dead = false;
+  Liberties least = ~Liberties{0};
   for (uint32_t dir = 0; dir < around.size(); ++dir) {
     const Cell n = around[dir];
     const PointState s = m_grid.cells[n];
     const Cell chain = m_chainOf[n];
-    chains[dir] = chain;
-    liberties += kLiberty[n] & (Liberties{0} - Liberties{s == kEmpty});
+    liberties += m_emptyLiberty[n];
     sameState |= static_cast<uint32_t>(s == state) << dir;
     const Liberties left = m_liberties[chain] - here;
     m_liberties[chain] = left;
-    dead |= CanBeCaptured(s) & (s != state) & HasNoLiberty(left);
+    least = std::min(least, left);
   }
-  // The stone starts a chain of its own, which its first neighbour of its state takes in (the
-  // chain named in the fifth place, when there is none, is the stone's own); every other chain
-  // of its state next to it is merged after.
+  // The stone starts a chain of its own, which its first neighbour of its state takes in; every
+  // other chain of its state next to it is merged after.
   m_grid.cells[c] = state;
-  chains[4] = c;
-  const Cell first = chains[static_cast<std::size_t>(std::countr_zero(sameState | 0b10000))];
+  m_emptyLiberty[c] = 0;
+  const Cell first =
+      sameState != 0 ? m_chainOf[around[static_cast<std::size_t>(std::countr_zero(sameState))]] : c;
   m_liberties[c] = 0;
   m_stones[c] = 0;
   m_atariSlots[c] = kNotInAtari;
@@ -242,20 +248,18 @@ void ArrangementBoard::PlayStone(const Spot& spot, PointState state) {
   ++m_stones[first];
   m_chainOf[c] = first;
   MarkBlackOrWhiteChain(c, CanBeCaptured(state) & (first == c));
-  uint32_t others = 0;
-  for (uint32_t dir = 0; dir < around.size(); ++dir) {
-    others |= static_cast<uint32_t>(chains[dir] != first) << dir;
-  }
   Cell own = first;
-  for (others &= sameState; others != 0; others &= others - 1) {
-    const Cell chain = m_chainOf[around[static_cast<std::size_t>(std::countr_zero(others))]];
-    if (chain != own) {
-      own = Merge(own, chain);
+  if (const uint32_t others = sameState & (sameState - 1); others != 0) {
+    for (uint32_t rest = others; rest != 0; rest &= rest - 1) {
+      const Cell chain = m_chainOf[around[static_cast<std::size_t>(std::countr_zero(rest))]];
+      if (chain != own) {
+        own = Merge(own, chain);
+      }
     }
   }
   // A new or extended chain goes to the tail of the list.
   m_stamps[own] = ++m_lastStamp;
-  dead |= CanBeCaptured(state) & HasNoLiberty(m_liberties[own]);
+  const bool dead = HasNoLiberty(least) | (CanBeCaptured(state) & HasNoLiberty(m_liberties[own]));
 
   if constexpr (kFollowed) {
     // Before this stone every black or white chain had a liberty, so only the mover's own chain
@@ -355,6 +359,7 @@ void ArrangementBoard::RemoveChain(Cell chain) {
     m_grid.cells[s] = kEmpty;
     m_chainOf[s] = kNoStoneChain;
     const Liberties freed = kLiberty[s];
+    m_emptyLiberty[s] = freed;
     for (Cell n : {s + kLeft, s + kRight, s + kAbove, s + kBelow}) {
       const Cell other = m_chainOf[n];
       m_liberties[other] += freed & (Liberties{0} - Liberties{other != chain});
@@ -376,6 +381,9 @@ bool ArrangementBoard::Consistent() const {
   for (Cell c = 0; c < kCells; ++c) {
     const PointState s = m_grid.cells[c];
     const Cell chain = m_chainOf[c];
+    if (m_emptyLiberty[c] != (s == kEmpty ? kLiberty[c] : 0)) {
+      return false;
+    }
     if (!IsStone(s)) {
       if (chain != kNoStoneChain) {
         return false;

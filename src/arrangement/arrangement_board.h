@@ -128,6 +128,13 @@ class ArrangementBoard {
 
   static constexpr int16_t kNotInAtari = -1;
 
+  // The grid of an empty board and each cell's pseudo-liberty when it is empty.
+  struct EmptyLayout {
+    explicit EmptyLayout(BoardSize size);
+    BoardGrid grid;
+    std::array<Liberties, kCells> emptyLiberty;
+  };
+
   // Only points off the playing area get here: they or their neighbours may leave the grid.
   static Spot RimSpotOf(Point p);
   static bool IsStone(PointState s) { return s == kBlack || s == kWhite || s == kFlower; }
@@ -198,6 +205,9 @@ class ArrangementBoard {
   BoardGrid m_grid;
   std::array<Cell, kCells> m_chainOf;
   std::array<Cell, kCells> m_nextStone;  // valid for cells that hold a stone
+  // A cell's pseudo-liberty while it is empty, else none: the liberties that a stone next to it
+  // gains, without a test.
+  std::array<Liberties, kCells> m_emptyLiberty;
   // Each chain's entries, under the cell that names it; only that cell's are valid. Filled
   // when the chain is made, so a new board clears none of them.
   std::array<Liberties, kCells> m_liberties;
