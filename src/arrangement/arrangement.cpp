@@ -14,8 +14,10 @@
 namespace {
 
 // The entries at the end whose capture passes are followed in any case: the last count of 1 in
-// a record almost always falls among them, which spares a second run.
-constexpr std::size_t kFollowedTail = 16;
+// a record almost always falls among them, which spares a second run. Following costs more
+// than the rare second run saves beyond a few entries: of 8,000 professional games 8 need it
+// with the last 4 entries followed, 3 with 16, 17 with 3.
+constexpr std::size_t kFollowedTail = 4;
 
 // One run over the entries. The rules run on an ArrangementBoard, which answers as the
 // document's board and chain list would.
@@ -37,15 +39,19 @@ class Arranger {
 
   // The entries go in blocks of ten, the moves ending in 1, 2, ..., 9, 0, each with its last
   // digit known at compile time: the tests that depend on it then cost no branch. The counts of
-  // the capture passes are followed from `followFrom` on, a multiple of ten.
+  // the capture passes are followed from `followFrom` on.
   void Run(std::size_t followFrom) {
     const std::size_t size = m_moves.size();
-    std::size_t first = 0;
-    for (; first < size; first += 10) {
-      if (first == followFrom) {
-        m_board.FollowPassCounts();
+    for (std::size_t first = 0; first < size; first += 10) {
+      const std::size_t end = std::min<std::size_t>(size - first, 10);
+      const std::size_t follow = std::clamp(followFrom, first, first + end) - first;
+      Block(first, 0, follow, std::make_index_sequence<10>{});
+      if (follow < end) {
+        if (first + follow == followFrom) {
+          m_board.FollowPassCounts();
+        }
+        Block(first, follow, end, std::make_index_sequence<10>{});
       }
-      Block(first, size - first, std::make_index_sequence<10>{});
     }
   }
 
@@ -56,9 +62,12 @@ class Arranger {
   std::size_t PassesMade() const { return m_passesMade; }
 
  private:
+  // The entries of the block from `first` whose offsets lie in [from, to).
   template <std::size_t... kOffsets>
-  void Block(std::size_t first, std::size_t left, std::index_sequence<kOffsets...>) {
-    ((kOffsets < left ? Entry<(kOffsets + 1) % 10>(first + kOffsets) : void()), ...);
+  void Block(std::size_t first, std::size_t from, std::size_t to,
+             std::index_sequence<kOffsets...>) {
+    ((kOffsets >= from && kOffsets < to ? Entry<(kOffsets + 1) % 10>(first + kOffsets) : void()),
+     ...);
   }
 
   // The rule tests at one entry's point, as the judge asks them.
@@ -152,7 +161,7 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
   passes.clear();
   Arranger arranger(doc, entries, &passes, &observer);
   const std::size_t tail = std::min(entries.size(), kFollowedTail);
-  arranger.Run((entries.size() - tail) / 10 * 10);
+  arranger.Run(entries.size() - tail);
   std::optional<Point> liberty = arranger.RememberedLiberty();
   if (!liberty) {
     // No count of 1 was followed in the tail: the entries are run again, following every
