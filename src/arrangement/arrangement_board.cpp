@@ -236,8 +236,9 @@ void ArrangementBoard::PlayStone(const Spot& spot, PointState state) {
   // other chain of its state next to it is merged after.
   m_grid.cells[c] = state;
   m_emptyLiberty[c] = 0;
-  const Cell first =
-      sameState != 0 ? m_chainOf[around[static_cast<std::size_t>(std::countr_zero(sameState))]] : c;
+  const Cell firstSame =
+      m_chainOf[around[static_cast<std::size_t>(std::countr_zero(sameState | 0b1000))]];
+  const Cell first = Pick(sameState != 0, firstSame, c);
   m_liberties[c] = 0;
   m_stones[c] = 0;
   m_atariSlots[c] = kNotInAtari;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "rules/board_grid.h"
 #include "rules/point.h"
@@ -146,11 +147,13 @@ class ArrangementBoard {
   // without a stone is named by a border cell.
   bool IsBlackOrWhiteChain(Cell chain) const { return CanBeCaptured(m_grid.cells[chain]); }
 
-  // `yes` when the condition holds, else `no`, told to the compiler as a coin toss so that it
-  // selects without a branch: no guess gets these conditions right.
+  // `yes` when the condition holds, else `no`, chosen by a mask and not by a branch, which the
+  // compiler may make of a plain ?: : no guess gets these conditions right.
   template <typename T>
   static T Pick(bool condition, T yes, T no) {
-    return __builtin_expect_with_probability(condition, true, 0.5) ? yes : no;
+    using Bits = std::make_unsigned_t<T>;
+    const auto mask = static_cast<Bits>(Bits{0} - Bits{condition});
+    return static_cast<T>((static_cast<Bits>(yes) & mask) | (static_cast<Bits>(no) & ~mask));
   }
   // 0 for no liberty, 1 for exactly one, 2 for more.
   int32_t LibertyClassOf(Cell chain) const {
