@@ -28,7 +28,6 @@ class Arranger {
   Arranger(const CClientDoc& doc, std::span<const MoveEntry> moves,
            std::vector<std::size_t>* passes, const ArrangeObserver* observer)
       : m_pass(PassPoint(doc.GetBoardSize())),
-        m_passSpot(ArrangementBoard::SpotOf(m_pass)),
         m_moves(moves),
         m_passes(passes),
         m_observer(observer != nullptr && *observer ? observer : nullptr),
@@ -73,11 +72,10 @@ class Arranger {
   // The rule tests at one entry's point, as the judge asks them.
   class Tests {
    public:
-    Tests(Arranger& arranger, ArrangementBoard::Spot spot, Point p, int32_t eligible)
+    Tests(Arranger& arranger, const ArrangementBoard::Spot& spot, int32_t eligible)
         : m_arranger(arranger),
           m_spot(spot),
           m_around(arranger.m_board.Around(spot)),
-          m_p(p),
           m_eligible(eligible) {}
 
     bool IsOccupied() const { return m_arranger.m_board.At(m_spot) != kEmpty; }
@@ -89,19 +87,18 @@ class Arranger {
       return OpponentShapeOf(m_around, FlowerSidesOf(digit));
     }
     bool FillsLastLiberty() { return m_arranger.m_board.FillsLastLiberty(m_spot) == 1; }
-    // The liberty count inside the fill test has just left the filled liberty behind.
+    // The liberty count inside the fill test has just left the filled liberty behind, the only
+    // liberty of a chain next to the point: the point itself exactly when it is empty.
     bool ConvertsFill() {
-      m_arranger.m_convert =
-          m_eligible == 1 && m_arranger.m_board.RememberedLiberty() == m_p ? 1 : 0;
+      m_arranger.m_convert = m_eligible == 1 && !IsOccupied() ? 1 : 0;
       return m_arranger.m_convert == 1;
     }
 
    private:
     Arranger& m_arranger;
-    ArrangementBoard::Spot m_spot;
+    const ArrangementBoard::Spot& m_spot;
     // The neighbours' states before the move: no test changes the grid.
     std::array<PointState, 4> m_around;
-    Point m_p;
     int32_t m_eligible;
   };
 
@@ -113,17 +110,20 @@ class Arranger {
     // Every test looks at the entry's own point, also once an earlier one has made it a pass:
     // then it changes nothing but the remembered liberty.
     m_convert = 0;
-    Tests tests(*this, spot, p, kDigit == 9 ? m_atari8 : m_atari9);
+    Tests tests(*this, spot, kDigit == 9 ? m_atari8 : m_atari9);
     const bool passed = JudgeMove(tests, kDigit, JudgeMode::EveryTest) != MoveVerdict::Allowed;
 
     if (passed) {
       MakePass(i, p);
+    } else if (IsFlowerDigit(kDigit) && m_convert == 1) {
+      m_board.Play(spot, ColourOfMove(kDigit, true).state);
     } else {
-      m_board.Play(spot, m_convert == 1 ? ColourOfMove(kDigit, true).state : StateOfDigit(kDigit));
+      m_board.Play(spot, StateOfDigit(kDigit));
     }
     if constexpr (kDigit == 8 || kDigit == 9) {
-      const ArrangementBoard::Spot q = passed ? m_passSpot : spot;
-      (kDigit == 8 ? m_atari8 : m_atari9) = m_board.PutsOpponentInAtari(kDigit, q);
+      // At the pass point, whose neighbours are all border, the test finds nothing and counts
+      // nothing.
+      (kDigit == 8 ? m_atari8 : m_atari9) = passed ? 0 : m_board.PutsOpponentInAtari(kDigit, spot);
     }
     if (m_observer != nullptr) {
       (*m_observer)(i, m_board.Grid());
@@ -140,7 +140,6 @@ class Arranger {
   }
 
   const Point m_pass;
-  const ArrangementBoard::Spot m_passSpot;
   const std::span<const MoveEntry> m_moves;
   std::vector<std::size_t>* const m_passes;
   const ArrangeObserver* const m_observer;

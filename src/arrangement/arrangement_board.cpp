@@ -85,13 +85,8 @@ int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
   return 1;
 }
 
-int32_t ArrangementBoard::FillsLastLiberty(const Spot& spot) {
-  if (m_grid.cells[spot.cell] == kEmpty) {
-    return FillsLastLibertyOfEmpty(spot);
-  }
-  // The rules count every neighbouring black or white chain in list order, so the last count of
-  // 1 is the one of the newest such chain. Chosen without branches: which neighbours qualify is
-  // not guessable.
+int32_t ArrangementBoard::FillsLastLibertyAnywhere(const Spot& spot) {
+  // As at an empty point, by the general test of one liberty.
   uint32_t newestStamp = 0;
   Cell newest = kNoCell;
   for (Cell n : spot.around) {
@@ -105,43 +100,6 @@ int32_t ArrangementBoard::FillsLastLiberty(const Spot& spot) {
     return 0;
   }
   Counted(newest);
-  return 1;
-}
-
-int32_t ArrangementBoard::FillsLastLibertyOfEmpty(const Spot& spot) {
-  // As above; each chain in atari is keyed by its stamp above its name, and the greatest key
-  // wins.
-  const Liberties here = kLiberty[spot.cell];
-  uint64_t newest = 0;
-  for (Cell n : spot.around) {
-    const Cell chain = m_chainOf[n];
-    const bool inAtari = CanBeCaptured(m_grid.cells[n]) & HasOnlyLiberty(m_liberties[chain], here);
-    const uint64_t key = ((uint64_t{m_stamps[chain]} << 32) | static_cast<uint32_t>(chain)) &
-                         (uint64_t{0} - uint64_t{inAtari});
-    newest = std::max(newest, key);
-  }
-  if (newest == 0) {
-    return 0;
-  }
-  Counted(static_cast<Cell>(newest & 0xFFFFFFFF));
-  return 1;
-}
-
-int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, const Spot& spot) {
-  const PointState target = AtariTarget(digit);
-  if (target == kEmpty) {
-    return 0;
-  }
-  // The first neighbour in order decides: walked backwards, each one found replaces the last.
-  Cell first = kNoCell;
-  for (auto n = spot.around.rbegin(); n != spot.around.rend(); ++n) {
-    const Cell chain = m_chainOf[*n];
-    first = Pick((m_grid.cells[*n] == target) & HasOneLiberty(m_liberties[chain]), chain, first);
-  }
-  if (first == kNoCell) {
-    return 0;
-  }
-  Counted(first);
   return 1;
 }
 
@@ -200,18 +158,9 @@ ArrangementBoard::Cell ArrangementBoard::Merge(Cell a, Cell b) {
   return keep;
 }
 
-void ArrangementBoard::Play(const Spot& spot, PointState state) {
-  if (m_followPassCounts) {
-    PlayStone<true>(spot, state);
-  } else {
-    PlayStone<false>(spot, state);
-  }
-}
-
 template <bool kFollowed>
-void ArrangementBoard::PlayStone(const Spot& spot, PointState state) {
-  const Cell c = spot.cell;
-  const std::array<Cell, 4>& around = spot.around;
+void ArrangementBoard::PlayStone(Cell c, PointState state) {
+  const std::array<Cell, 4> around{c + kLeft, c + kRight, c + kAbove, c + kBelow};
   const Liberties here = kLiberty[c];
   // One walk over the neighbours. The empty ones are the new stone's liberties; every
   // neighbour's chain loses this point, the chain of the cells without a stone too, which
@@ -371,6 +320,10 @@ void ArrangementBoard::RemoveChain(Cell chain) {
     s = m_nextStone[s];
   } while (s != chain);
 }
+
+// The two forms that Play calls.
+template void ArrangementBoard::PlayStone<false>(Cell c, PointState state);
+template void ArrangementBoard::PlayStone<true>(Cell c, PointState state);
 
 bool ArrangementBoard::Consistent() const {
   const auto around = [](Cell c) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 
 #include "rules/board_grid.h"
+#include "rules/forbidden_moves.h"
 #include "rules/point.h"
 #include "rules/stone_sides.h"
 
@@ -38,7 +40,7 @@ class ArrangementBoard {
     std::array<Cell, 4> around;
   };
   static Spot SpotOf(Point p) {
-    if (p.x >= 1 && p.x < kGridSide - 1 && p.y >= 1 && p.y < kGridSide - 1) {
+    if (p.x >= 1 && p.x < kGridSide - 1 && p.y >= 1 && p.y < kGridSide - 1) [[likely]] {
       const Cell c = p.x * kGridSide + p.y;
       return {c, {c + kLeft, c + kRight, c + kAbove, c + kBelow}};
     }
@@ -57,14 +59,24 @@ class ArrangementBoard {
             m_grid.cells[spot.around[2]], m_grid.cells[spot.around[3]]};
   }
 
-  // The tests of the rules, with the same answers and the same remembered liberty.
+  // The tests of the rules, with the same answers and the same remembered liberty. The two that
+  // the arrangement asks at two entries in ten are inline.
   int32_t IsSuicide(PointState state, const Spot& spot);
-  int32_t FillsLastLiberty(const Spot& spot);
+  int32_t FillsLastLiberty(const Spot& spot) {
+    return m_grid.cells[spot.cell] == kEmpty ? FillsLastLibertyOfEmpty(spot)
+                                             : FillsLastLibertyAnywhere(spot);
+  }
   int32_t PutsOpponentInAtari(int32_t digit, const Spot& spot);
 
   // Sets a black, white or flower stone on an empty playable point, then runs the chain update
   // and the automatic capture pass.
-  void Play(const Spot& spot, PointState state);
+  void Play(const Spot& spot, PointState state) {
+    if (m_followPassCounts) {
+      PlayStone<true>(spot.cell, state);
+    } else {
+      PlayStone<false>(spot.cell, state);
+    }
+  }
 
   // From now on the counts of 1 inside the capture passes are followed too; the counts of the
   // tests always are. Only the remembered liberty depends on them, and following them keeps a
@@ -167,8 +179,10 @@ class ArrangementBoard {
     m_remembered = m_liberties[chain];
     m_unfollowedPassesAtCount = m_unfollowedPasses;
   }
-  // The fill test at an empty point, whose neighbours' chains all have it for a liberty.
+  // The fill test at an empty point, whose neighbours' chains all have it for a liberty, and at
+  // any other.
   int32_t FillsLastLibertyOfEmpty(const Spot& spot);
+  int32_t FillsLastLibertyAnywhere(const Spot& spot);
 
   // The chains named by a cell that are black or white, a bit for each cell, kept as chains are
   // made, merged and taken: where FollowPassCounts looks for the chains in atari.
@@ -196,7 +210,7 @@ class ArrangementBoard {
   Cell Merge(Cell a, Cell b);
   // Play, with the counts of the capture pass followed or not.
   template <bool kFollowed>
-  void PlayStone(const Spot& spot, PointState state);
+  void PlayStone(Cell c, PointState state);
   // The capture pass after a stone that left some chain without a liberty.
   template <bool kFollowed>
   void CapturePass(Cell stone);
@@ -234,3 +248,42 @@ class ArrangementBoard {
   int64_t m_unfollowedPasses = 0;
   int64_t m_unfollowedPassesAtCount = 0;
 };
+
+inline int32_t ArrangementBoard::FillsLastLibertyOfEmpty(const Spot& spot) {
+  // The rules count every neighbouring black or white chain in list order, so the last count of
+  // 1 is the one of the newest such chain. Each chain in atari is keyed by its stamp above its
+  // name, and the greatest key wins, without branches: which neighbours qualify is not
+  // guessable.
+  const Liberties here = kLiberty[spot.cell];
+  uint64_t newest = 0;
+  for (Cell n : spot.around) {
+    const Cell chain = m_chainOf[n];
+    const bool inAtari = CanBeCaptured(m_grid.cells[n]) & HasOnlyLiberty(m_liberties[chain], here);
+    const uint64_t key = ((uint64_t{m_stamps[chain]} << 32) | static_cast<uint32_t>(chain)) &
+                         (uint64_t{0} - uint64_t{inAtari});
+    newest = std::max(newest, key);
+  }
+  if (newest == 0) {
+    return 0;
+  }
+  Counted(static_cast<Cell>(newest & 0xFFFFFFFF));
+  return 1;
+}
+
+inline int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, const Spot& spot) {
+  const PointState target = AtariTarget(digit);
+  if (target == kEmpty) {
+    return 0;
+  }
+  // The first neighbour in order decides: walked backwards, each one found replaces the last.
+  Cell first = kNoCell;
+  for (auto n = spot.around.rbegin(); n != spot.around.rend(); ++n) {
+    const Cell chain = m_chainOf[*n];
+    first = Pick((m_grid.cells[*n] == target) & HasOneLiberty(m_liberties[chain]), chain, first);
+  }
+  if (first == kNoCell) {
+    return 0;
+  }
+  Counted(first);
+  return 1;
+}
