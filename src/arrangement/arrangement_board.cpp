@@ -239,14 +239,27 @@ void ArrangementBoard::CapturePass(Cell stone) {
   // removals only add liberties. So the dead ones are taken in list order, and the last count
   // of 1 is the newest chain in atari at its turn: in each stretch of the list between two
   // dead chains, the newest chain in the atari set as it stands when the walk is there.
+  // The dead among the chains of the stone and of its neighbours are marked without branches
+  // (Play calls the pass on a guess that often finds none), then listed once each.
+  std::array<Cell, 5> candidates{stone + kLeft, stone + kRight, stone + kAbove, stone + kBelow,
+                                 stone};
+  uint32_t deadMask = 0;
+  for (uint32_t k = 0; k < candidates.size(); ++k) {
+    const Cell chain = m_chainOf[candidates[k]];
+    candidates[k] = chain;
+    deadMask |= static_cast<uint32_t>(IsBlackOrWhiteChain(chain) & HasNoLiberty(m_liberties[chain]))
+                << k;
+  }
+  if (!kFollowed && deadMask == 0) {
+    return;
+  }
   std::array<Cell, 5> dead{};
   int32_t deadCount = 0;
-  for (Cell n : {stone + kLeft, stone + kRight, stone + kAbove, stone + kBelow, stone}) {
-    const Cell chain = m_chainOf[n];
-    if (IsBlackOrWhiteChain(chain) && HasNoLiberty(m_liberties[chain]) &&
-        std::find(dead.begin(), dead.begin() + deadCount, chain) == dead.begin() + deadCount) {
-      dead[deadCount++] = chain;
-    }
+  for (uint32_t rest = deadMask; rest != 0; rest &= rest - 1) {
+    const Cell chain = candidates[static_cast<std::size_t>(std::countr_zero(rest))];
+    dead[deadCount] = chain;
+    deadCount += static_cast<int32_t>(std::find(dead.begin(), dead.begin() + deadCount, chain) ==
+                                      dead.begin() + deadCount);
   }
   for (int32_t i = 1; i < deadCount; ++i) {  // into list order
     for (int32_t j = i; j > 0 && Older(dead[j], dead[j - 1]); --j) {
