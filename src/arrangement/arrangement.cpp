@@ -79,7 +79,7 @@ class Arranger {
           m_eligible(eligible) {}
 
     bool IsOccupied() const { return m_arranger.m_board.At(m_spot) != kEmpty; }
-    bool IsEnclosed() const { return ::IsEnclosed(m_around); }
+    bool IsEnclosed() const { return m_arranger.m_board.IsEnclosed(m_spot); }
     bool IsSuicide(PointState state) { return m_arranger.m_board.IsSuicide(state, m_spot) == 1; }
     // A Go record knows no three-colour ko: the arrangement keeps its moves.
     static bool IsKoRepetition() { return false; }

@@ -59,6 +59,13 @@ class ArrangementBoard {
             m_grid.cells[spot.around[2]], m_grid.cells[spot.around[3]]};
   }
 
+  // Whether no neighbour is empty, as one test: a branch for each neighbour, which the compiler
+  // may make of the comparisons, would be guessed badly.
+  bool IsEnclosed(const Spot& spot) const {
+    return (m_emptyLiberty[spot.around[0]] | m_emptyLiberty[spot.around[1]] |
+            m_emptyLiberty[spot.around[2]] | m_emptyLiberty[spot.around[3]]) == 0;
+  }
+
   // The tests of the rules, with the same answers and the same remembered liberty. The two that
   // the arrangement asks at two entries in ten are inline.
   int32_t IsSuicide(PointState state, const Spot& spot);
