@@ -68,21 +68,33 @@ void ArrangementBoard::FollowPassCounts() {
 }
 
 int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
-  for (Cell n : spot.around) {
-    const PointState s = m_grid.cells[n];
-    if (!CanBeCaptured(s)) {
-      continue;  // border and flower stones pass; an empty point lies in no chain
-    }
-    const Cell chain = m_chainOf[n];
-    const int32_t liberties = LibertyClassOf(chain);
-    if (liberties == 1) {
-      Counted(chain);
-    }
-    if (SparesFromSuicide(s == state, liberties)) {
-      return 0;
-    }
+  // Between stones every black or white chain has a liberty, so each neighbour's has one or
+  // more: one of the stone's side spares it with more than one, an opponent's with exactly one
+  // (it is taken). The rules count the black and white neighbours in order up to the first that
+  // spares the stone; the last of those counts of 1 is the one kept. Border and flower
+  // neighbours pass. All found without branches, which would be guessed badly.
+  const bool empty = m_grid.cells[spot.cell] == kEmpty;
+  const Liberties here = kLiberty[spot.cell];
+  std::array<Cell, 4> chains;
+  uint32_t ones = 0;
+  uint32_t spares = 0;
+  for (uint32_t k = 0; k < spot.around.size(); ++k) {
+    const PointState s = m_grid.cells[spot.around[k]];
+    const Cell chain = m_chainOf[spot.around[k]];
+    chains[k] = chain;
+    const Liberties l = m_liberties[chain];
+    const bool counted = CanBeCaptured(s);
+    const bool one = counted & (empty ? HasOnlyLiberty(l, here) : HasOneLiberty(l));
+    ones |= static_cast<uint32_t>(one) << k;
+    const bool ownSide = s == state;
+    spares |= static_cast<uint32_t>((ownSide & counted & !one) | (!ownSide & one)) << k;
   }
-  return 1;
+  // The neighbours up to the first that spares, or all when none does.
+  const uint32_t judged = (spares & (0U - spares)) * 2 - 1;
+  if (const uint32_t found = ones & judged; found != 0) {
+    Counted(chains[static_cast<std::size_t>(std::bit_width(found) - 1)]);
+  }
+  return spares == 0 ? 1 : 0;
 }
 
 int32_t ArrangementBoard::FillsLastLibertyAnywhere(const Spot& spot) {
@@ -165,9 +177,9 @@ void ArrangementBoard::PlayStone(Cell c, PointState state) {
   // One walk over the neighbours. The empty ones are the new stone's liberties; every
   // neighbour's chain loses this point, the chain of the cells without a stone too, which
   // spares a test per neighbour. The neighbours of the stone's state are marked, a bit for
-  // each, without branches. A chain that loses its last pseudo-liberty here (a chain next to
-  // the stone twice has two of them here) may be dead: the least of the words left tells
-  // whether any did, and the capture pass sorts out which.
+  // each, without branches. An opponent's chain that loses its last pseudo-liberty here (a
+  // chain next to the stone twice has two of them here) is dead: the least of their words left,
+  // the others' made large, tells whether any is, and the capture pass finds which.
   Liberties liberties = 0;
   uint32_t sameState = 0;
   Liberties least = ~Liberties{0};
@@ -179,7 +191,8 @@ void ArrangementBoard::PlayStone(Cell c, PointState state) {
     sameState |= static_cast<uint32_t>(s == state) << dir;
     const Liberties left = m_liberties[chain] - here;
     m_liberties[chain] = left;
-    least = std::min(least, left);
+    const bool opponent = CanBeCaptured(s) & (s != state);
+    least = std::min(least, left | (Liberties{!opponent} << 63));
   }
   // The stone starts a chain of its own, which its first neighbour of its state takes in; every
   // other chain of its state next to it is merged after.
