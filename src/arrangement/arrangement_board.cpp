@@ -53,7 +53,10 @@ std::optional<Point> ArrangementBoard::RememberedLiberty() const {
 void ArrangementBoard::FollowPassCounts() {
   m_followPassCounts = true;
   // Every black or white chain in atari now enters the set; the others are out of it already.
+  // The newest of them is kept on the way, keyed by its stamp above its name as in the fill
+  // test.
   m_atariCount = 0;
+  uint64_t newest = 0;
   for (uint32_t word = 0; word < m_blackOrWhiteChains.size(); ++word) {
     for (uint64_t bits = m_blackOrWhiteChains[word]; bits != 0; bits &= bits - 1) {
       const auto chain =
@@ -62,9 +65,12 @@ void ArrangementBoard::FollowPassCounts() {
       m_atari[m_atariCount] = chain;
       m_atariSlots[chain] = Pick(inAtari, static_cast<int16_t>(m_atariCount), kNotInAtari);
       m_atariCount += static_cast<int32_t>(inAtari);
+      const uint64_t key = ((uint64_t{m_stamps[chain]} << 32) | static_cast<uint32_t>(chain)) &
+                           (uint64_t{0} - uint64_t{inAtari});
+      newest = std::max(newest, key);
     }
   }
-  m_newestAtari = NewestInAtari();
+  m_newestAtari = newest == 0 ? kNoCell : static_cast<Cell>(newest & 0xFFFFFFFF);
 }
 
 int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
