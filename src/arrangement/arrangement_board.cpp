@@ -185,14 +185,19 @@ void ArrangementBoard::PlayStone(Cell c, PointState state) {
   // spares a test per neighbour. The neighbours of the stone's state are marked, a bit for
   // each, without branches. An opponent's chain that loses its last pseudo-liberty here (a
   // chain next to the stone twice has two of them here) is dead: the least of their words left,
-  // the others' made large, tells whether any is, and the capture pass finds which.
+  // the others' made large, tells whether any is, and the capture pass finds which. The walk
+  // goes backwards, so that the chain the stone joins, its first neighbour's of its state, is
+  // the last one picked: by selections, not by an index into memory, as it heads a long chain
+  // of reads.
   Liberties liberties = 0;
   uint32_t sameState = 0;
   Liberties least = ~Liberties{0};
-  for (uint32_t dir = 0; dir < around.size(); ++dir) {
+  Cell first = c;
+  for (uint32_t dir = around.size(); dir-- > 0;) {
     const Cell n = around[dir];
     const PointState s = m_grid.cells[n];
     const Cell chain = m_chainOf[n];
+    first = Pick(s == state, chain, first);
     liberties += m_emptyLiberty[n];
     sameState |= static_cast<uint32_t>(s == state) << dir;
     const Liberties left = m_liberties[chain] - here;
@@ -204,9 +209,6 @@ void ArrangementBoard::PlayStone(Cell c, PointState state) {
   // other chain of its state next to it is merged after.
   m_grid.cells[c] = state;
   m_emptyLiberty[c] = 0;
-  const Cell firstSame =
-      m_chainOf[around[static_cast<std::size_t>(std::countr_zero(sameState | 0b1000))]];
-  const Cell first = Pick(sameState != 0, firstSame, c);
   m_liberties[c] = 0;
   m_stones[c] = 0;
   m_atariSlots[c] = kNotInAtari;
@@ -228,7 +230,10 @@ void ArrangementBoard::PlayStone(Cell c, PointState state) {
   }
   // A new or extended chain goes to the tail of the list.
   m_stamps[own] = ++m_lastStamp;
-  const bool dead = HasNoLiberty(least) | (CanBeCaptured(state) & HasNoLiberty(m_liberties[own]));
+  // The stone's own chain can have no liberty only when the stone has no empty neighbour, which
+  // is rare: the reread of its word is left off the common path.
+  const bool dead = HasNoLiberty(least) ||
+                    (liberties == 0 && CanBeCaptured(state) && HasNoLiberty(m_liberties[own]));
 
   if constexpr (kFollowed) {
     // Before this stone every black or white chain had a liberty, so only the mover's own chain
