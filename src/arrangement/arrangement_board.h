@@ -94,8 +94,8 @@ class ArrangementBoard {
   // if there has been none and no pass went unfollowed; else none.
   std::optional<Point> RememberedLiberty() const;
 
-  // Whether the chain index, the rings, the liberty sums and the atari set agree with the grid;
-  // for tests.
+  // Whether the chain index, the rings, the liberty sums, the empty cells' words, the marks of
+  // the black and white chains and the atari set agree with the grid; for tests.
   bool Consistent() const;
 
  private:
