@@ -14,8 +14,10 @@
 namespace {
 
 // The entries at the end whose capture passes are followed in any case: the last count of 1 in
-// a record almost always falls among them, which spares a second run.
-constexpr std::size_t kFollowedTail = 16;
+// a record almost always falls among them, which spares a second run. Following costs more
+// than the rare second run saves beyond a few entries: of 8,000 professional games 8 need it
+// with the last 4 entries followed, 3 with 16, 17 with 3.
+constexpr std::size_t kFollowedTail = 4;
 
 // One run over the entries. The rules run on an ArrangementBoard, which answers as the
 // document's board and chain list would.
@@ -26,7 +28,6 @@ class Arranger {
   Arranger(const CClientDoc& doc, std::span<const MoveEntry> moves,
            std::vector<std::size_t>* passes, const ArrangeObserver* observer)
       : m_pass(PassPoint(doc.GetBoardSize())),
-        m_passSpot(ArrangementBoard::SpotOf(m_pass)),
         m_moves(moves),
         m_passes(passes),
         m_observer(observer != nullptr && *observer ? observer : nullptr),
@@ -37,15 +38,19 @@ class Arranger {
 
   // The entries go in blocks of ten, the moves ending in 1, 2, ..., 9, 0, each with its last
   // digit known at compile time: the tests that depend on it then cost no branch. The counts of
-  // the capture passes are followed from `followFrom` on, a multiple of ten.
+  // the capture passes are followed from `followFrom` on.
   void Run(std::size_t followFrom) {
     const std::size_t size = m_moves.size();
-    std::size_t first = 0;
-    for (; first < size; first += 10) {
-      if (first == followFrom) {
-        m_board.FollowPassCounts();
+    for (std::size_t first = 0; first < size; first += 10) {
+      const std::size_t end = std::min<std::size_t>(size - first, 10);
+      const std::size_t follow = std::clamp(followFrom, first, first + end) - first;
+      Block(first, 0, follow, std::make_index_sequence<10>{});
+      if (follow < end) {
+        if (first + follow == followFrom) {
+          m_board.FollowPassCounts();
+        }
+        Block(first, follow, end, std::make_index_sequence<10>{});
       }
-      Block(first, size - first, std::make_index_sequence<10>{});
     }
   }
 
@@ -56,23 +61,25 @@ class Arranger {
   std::size_t PassesMade() const { return m_passesMade; }
 
  private:
+  // The entries of the block from `first` whose offsets lie in [from, to).
   template <std::size_t... kOffsets>
-  void Block(std::size_t first, std::size_t left, std::index_sequence<kOffsets...>) {
-    ((kOffsets < left ? Entry<(kOffsets + 1) % 10>(first + kOffsets) : void()), ...);
+  void Block(std::size_t first, std::size_t from, std::size_t to,
+             std::index_sequence<kOffsets...>) {
+    ((kOffsets >= from && kOffsets < to ? Entry<(kOffsets + 1) % 10>(first + kOffsets) : void()),
+     ...);
   }
 
   // The rule tests at one entry's point, as the judge asks them.
   class Tests {
    public:
-    Tests(Arranger& arranger, ArrangementBoard::Spot spot, Point p, int32_t eligible)
+    Tests(Arranger& arranger, const ArrangementBoard::Spot& spot, int32_t eligible)
         : m_arranger(arranger),
           m_spot(spot),
           m_around(arranger.m_board.Around(spot)),
-          m_p(p),
           m_eligible(eligible) {}
 
     bool IsOccupied() const { return m_arranger.m_board.At(m_spot) != kEmpty; }
-    bool IsEnclosed() const { return ::IsEnclosed(m_around); }
+    bool IsEnclosed() const { return m_arranger.m_board.IsEnclosed(m_spot); }
     bool IsSuicide(PointState state) { return m_arranger.m_board.IsSuicide(state, m_spot) == 1; }
     // A Go record knows no three-colour ko: the arrangement keeps its moves.
     static bool IsKoRepetition() { return false; }
@@ -80,19 +87,18 @@ class Arranger {
       return OpponentShapeOf(m_around, FlowerSidesOf(digit));
     }
     bool FillsLastLiberty() { return m_arranger.m_board.FillsLastLiberty(m_spot) == 1; }
-    // The liberty count inside the fill test has just left the filled liberty behind.
+    // The liberty count inside the fill test has just left the filled liberty behind, the only
+    // liberty of a chain next to the point: the point itself exactly when it is empty.
     bool ConvertsFill() {
-      m_arranger.m_convert =
-          m_eligible == 1 && m_arranger.m_board.RememberedLiberty() == m_p ? 1 : 0;
+      m_arranger.m_convert = m_eligible == 1 && !IsOccupied() ? 1 : 0;
       return m_arranger.m_convert == 1;
     }
 
    private:
     Arranger& m_arranger;
-    ArrangementBoard::Spot m_spot;
+    const ArrangementBoard::Spot& m_spot;
     // The neighbours' states before the move: no test changes the grid.
     std::array<PointState, 4> m_around;
-    Point m_p;
     int32_t m_eligible;
   };
 
@@ -104,17 +110,20 @@ class Arranger {
     // Every test looks at the entry's own point, also once an earlier one has made it a pass:
     // then it changes nothing but the remembered liberty.
     m_convert = 0;
-    Tests tests(*this, spot, p, kDigit == 9 ? m_atari8 : m_atari9);
+    Tests tests(*this, spot, kDigit == 9 ? m_atari8 : m_atari9);
     const bool passed = JudgeMove(tests, kDigit, JudgeMode::EveryTest) != MoveVerdict::Allowed;
 
     if (passed) {
       MakePass(i, p);
+    } else if (IsFlowerDigit(kDigit) && m_convert == 1) {
+      m_board.Play(spot, ColourOfMove(kDigit, true).state);
     } else {
-      m_board.Play(spot, m_convert == 1 ? ColourOfMove(kDigit, true).state : StateOfDigit(kDigit));
+      m_board.Play(spot, StateOfDigit(kDigit));
     }
     if constexpr (kDigit == 8 || kDigit == 9) {
-      const ArrangementBoard::Spot q = passed ? m_passSpot : spot;
-      (kDigit == 8 ? m_atari8 : m_atari9) = m_board.PutsOpponentInAtari(kDigit, q);
+      // At the pass point, whose neighbours are all border, the test finds nothing and counts
+      // nothing.
+      (kDigit == 8 ? m_atari8 : m_atari9) = passed ? 0 : m_board.PutsOpponentInAtari(kDigit, spot);
     }
     if (m_observer != nullptr) {
       (*m_observer)(i, m_board.Grid());
@@ -131,7 +140,6 @@ class Arranger {
   }
 
   const Point m_pass;
-  const ArrangementBoard::Spot m_passSpot;
   const std::span<const MoveEntry> m_moves;
   std::vector<std::size_t>* const m_passes;
   const ArrangeObserver* const m_observer;
@@ -152,7 +160,7 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
   passes.clear();
   Arranger arranger(doc, entries, &passes, &observer);
   const std::size_t tail = std::min(entries.size(), kFollowedTail);
-  arranger.Run((entries.size() - tail) / 10 * 10);
+  arranger.Run(entries.size() - tail);
   std::optional<Point> liberty = arranger.RememberedLiberty();
   if (!liberty) {
     // No count of 1 was followed in the tail: the entries are run again, following every

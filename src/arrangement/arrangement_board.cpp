@@ -12,19 +12,21 @@ ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty)
   static const std::array<EmptyLayout, 3> layouts{EmptyLayout(BoardSize::Lines19),
                                                   EmptyLayout(BoardSize::Lines13),
                                                   EmptyLayout(BoardSize::Lines9)};
-  const EmptyLayout& layout = size == BoardSize::Lines19   ? layouts[0]
-                              : size == BoardSize::Lines13 ? layouts[1]
-                                                           : layouts[2];
+  const EmptyLayout& layout = layouts[size == BoardSize::Lines19   ? 0
+                                      : size == BoardSize::Lines13 ? 1
+                                                                   : 2];
   m_grid = layout.grid;
-  m_chainOf = layout.chainOf;
-  m_chains[kEmptyChain] = ChainData{0, 0, kNotInAtari, 0, false};
-  m_chains[kBorderChain] = m_chains[kEmptyChain];
+  m_emptyLiberty = layout.emptyLiberty;
+  m_chainOf.fill(kNoStoneChain);
+  m_liberties[kNoStoneChain] = 0;
+  m_stamps[kNoStoneChain] = 0;
+  m_atariSlots[kNoStoneChain] = kNotInAtari;
 }
 
 ArrangementBoard::EmptyLayout::EmptyLayout(BoardSize size) {
   ResetBoard(grid, size);
   for (Cell c = 0; c < kCells; ++c) {
-    chainOf[c] = grid.cells[c] == kEmpty ? kEmptyChain : kBorderChain;
+    emptyLiberty[c] = grid.cells[c] == kEmpty ? kLiberty[c] : 0;
   }
 }
 
@@ -50,59 +52,66 @@ std::optional<Point> ArrangementBoard::RememberedLiberty() const {
 
 void ArrangementBoard::FollowPassCounts() {
   m_followPassCounts = true;
-  // Every chain in atari now enters the set: first the chains are gathered by the cells that
-  // name them, then those in atari are kept; appended without branches, which would be
-  // guessed badly.
-  std::array<Cell, kCells> chains;
-  int32_t chainCount = 0;
-  for (int32_t x = 1; x <= m_lines; ++x) {
-    for (Cell c = x * kGridSide + 1; c <= x * kGridSide + m_lines; ++c) {
-      chains[chainCount] = c;
-      chainCount += static_cast<int32_t>(m_chainOf[c] == c);
+  // Every black or white chain in atari now enters the set; the others are out of it already.
+  // The newest of them is kept on the way, keyed by its stamp above its name as in the fill
+  // test.
+  m_atariCount = 0;
+  uint64_t newest = 0;
+  for (uint32_t word = 0; word < m_blackOrWhiteChains.size(); ++word) {
+    for (uint64_t bits = m_blackOrWhiteChains[word]; bits != 0; bits &= bits - 1) {
+      const auto chain =
+          static_cast<Cell>(word * 64 + static_cast<uint32_t>(std::countr_zero(bits)));
+      const bool inAtari = HasOneLiberty(m_liberties[chain]);
+      m_atari[m_atariCount] = chain;
+      m_atariSlots[chain] = Pick(inAtari, static_cast<int16_t>(m_atariCount), kNotInAtari);
+      m_atariCount += static_cast<int32_t>(inAtari);
+      const uint64_t key = ((uint64_t{m_stamps[chain]} << 32) | static_cast<uint32_t>(chain)) &
+                           (uint64_t{0} - uint64_t{inAtari});
+      newest = std::max(newest, key);
     }
   }
-  int32_t atariCount = 0;
-  for (int32_t i = 0; i < chainCount; ++i) {
-    const ChainData& d = m_chains[chains[i]];
-    m_atari[atariCount] = chains[i];
-    atariCount += static_cast<int32_t>(d.blackOrWhite & HasOneLiberty(d.liberties));
-  }
-  m_atariCount = atariCount;
-  for (int32_t i = 0; i < m_atariCount; ++i) {
-    m_chains[m_atari[i]].atariSlot = static_cast<int16_t>(i);
-  }
-  m_newestAtari = NewestInAtari();
+  m_newestAtari = newest == 0 ? kNoCell : static_cast<Cell>(newest & 0xFFFFFFFF);
 }
 
 int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
-  for (Cell n : spot.around) {
-    const PointState s = m_grid.cells[n];
-    if (!IsBlackOrWhite(s)) {
-      continue;  // border and flower stones pass; an empty point lies in no chain
-    }
-    const Cell chain = m_chainOf[n];
-    const int32_t liberties = LibertyClassOf(chain);
-    if (liberties == 1) {
-      Counted(chain);
-    }
-    if (SparesFromSuicide(s == state, liberties)) {
-      return 0;
-    }
+  // Between stones every black or white chain has a liberty, so each neighbour's has one or
+  // more: one of the stone's side spares it with more than one, an opponent's with exactly one
+  // (it is taken). The rules count the black and white neighbours in order up to the first that
+  // spares the stone; the last of those counts of 1 is the one kept. Border and flower
+  // neighbours pass. All found without branches, which would be guessed badly.
+  const bool empty = m_grid.cells[spot.cell] == kEmpty;
+  const Liberties here = kLiberty[spot.cell];
+  std::array<Cell, 4> chains;
+  uint32_t ones = 0;
+  uint32_t spares = 0;
+  for (uint32_t k = 0; k < spot.around.size(); ++k) {
+    const PointState s = m_grid.cells[spot.around[k]];
+    const Cell chain = m_chainOf[spot.around[k]];
+    chains[k] = chain;
+    const Liberties l = m_liberties[chain];
+    const bool counted = CanBeCaptured(s);
+    const bool one = counted & (empty ? HasOnlyLiberty(l, here) : HasOneLiberty(l));
+    ones |= static_cast<uint32_t>(one) << k;
+    const bool ownSide = s == state;
+    spares |= static_cast<uint32_t>((ownSide & counted & !one) | (!ownSide & one)) << k;
   }
-  return 1;
+  // The neighbours up to the first that spares, or all when none does.
+  const uint32_t judged = (spares & (0U - spares)) * 2 - 1;
+  if (const uint32_t found = ones & judged; found != 0) {
+    Counted(chains[static_cast<std::size_t>(std::bit_width(found) - 1)]);
+  }
+  return spares == 0 ? 1 : 0;
 }
 
-int32_t ArrangementBoard::FillsLastLiberty(const Spot& spot) {
-  // The rules count every neighbouring black or white chain in list order, so the last count of
-  // 1 is the one of the newest such chain. Chosen without branches: which neighbours qualify is
-  // not guessable.
+int32_t ArrangementBoard::FillsLastLibertyAnywhere(const Spot& spot) {
+  // As at an empty point, by the general test of one liberty.
   uint32_t newestStamp = 0;
   Cell newest = kNoCell;
   for (Cell n : spot.around) {
     const Cell chain = m_chainOf[n];
-    const ChainData& d = m_chains[chain];
-    const bool newer = d.blackOrWhite & HasOneLiberty(d.liberties) & (d.stamp > newestStamp);
-    newestStamp = Pick(newer, d.stamp, newestStamp);
+    const bool newer = IsBlackOrWhiteChain(chain) & HasOneLiberty(m_liberties[chain]) &
+                       (m_stamps[chain] > newestStamp);
+    newestStamp = Pick(newer, m_stamps[chain], newestStamp);
     newest = Pick(newer, chain, newest);
   }
   if (newest == kNoCell) {
@@ -112,27 +121,8 @@ int32_t ArrangementBoard::FillsLastLiberty(const Spot& spot) {
   return 1;
 }
 
-int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, const Spot& spot) {
-  const PointState target = AtariTarget(digit);
-  if (target == kEmpty) {
-    return 0;
-  }
-  // The first neighbour in order decides: walked backwards, each one found replaces the last.
-  Cell first = kNoCell;
-  for (auto n = spot.around.rbegin(); n != spot.around.rend(); ++n) {
-    const Cell chain = m_chainOf[*n];
-    first =
-        Pick((m_grid.cells[*n] == target) & HasOneLiberty(m_chains[chain].liberties), chain, first);
-  }
-  if (first == kNoCell) {
-    return 0;
-  }
-  Counted(first);
-  return 1;
-}
-
 void ArrangementBoard::ToggleAtari(Cell chain) {
-  if (m_chains[chain].atariSlot == kNotInAtari) {
+  if (m_atariSlots[chain] == kNotInAtari) {
     EnterAtari(chain);
   } else {
     DropAtari(chain);
@@ -140,7 +130,7 @@ void ArrangementBoard::ToggleAtari(Cell chain) {
 }
 
 void ArrangementBoard::EnterAtari(Cell chain) {
-  m_chains[chain].atariSlot = static_cast<int16_t>(m_atariCount);
+  m_atariSlots[chain] = static_cast<int16_t>(m_atariCount);
   m_atari[m_atariCount++] = chain;
   if (m_newestAtari == kNoCell || Older(m_newestAtari, chain)) {
     m_newestAtari = chain;
@@ -148,14 +138,14 @@ void ArrangementBoard::EnterAtari(Cell chain) {
 }
 
 void ArrangementBoard::DropAtari(Cell chain) {
-  ChainData& d = m_chains[chain];
-  if (d.atariSlot == kNotInAtari) {
+  const int16_t slot = m_atariSlots[chain];
+  if (slot == kNotInAtari) {
     return;
   }
   const Cell last = m_atari[--m_atariCount];
-  m_atari[d.atariSlot] = last;
-  m_chains[last].atariSlot = d.atariSlot;
-  d.atariSlot = kNotInAtari;
+  m_atari[slot] = last;
+  m_atariSlots[last] = slot;
+  m_atariSlots[chain] = kNotInAtari;
   if (chain == m_newestAtari) {
     m_newestAtari = NewestInAtari();
   }
@@ -170,7 +160,7 @@ ArrangementBoard::Cell ArrangementBoard::NewestInAtari() const {
 
 ArrangementBoard::Cell ArrangementBoard::Merge(Cell a, Cell b) {
   // The smaller chain's stones take the larger one's name; the rings are spliced.
-  const bool aSmaller = m_chains[a].stones < m_chains[b].stones;
+  const bool aSmaller = m_stones[a] < m_stones[b];
   const Cell keep = Pick(aSmaller, b, a);
   const Cell gone = Pick(aSmaller, a, b);
   Cell s = gone;
@@ -180,99 +170,133 @@ ArrangementBoard::Cell ArrangementBoard::Merge(Cell a, Cell b) {
   } while (s != gone);
   std::swap(m_nextStone[keep], m_nextStone[gone]);
   DropAtari(gone);
-  m_chains[keep].liberties += m_chains[gone].liberties;
-  m_chains[keep].stones = static_cast<uint16_t>(m_chains[keep].stones + m_chains[gone].stones);
+  UnmarkChain(gone);
+  m_liberties[keep] += m_liberties[gone];
+  m_stones[keep] = static_cast<uint16_t>(m_stones[keep] + m_stones[gone]);
   return keep;
 }
 
-void ArrangementBoard::Play(const Spot& spot, PointState state) {
-  const Cell c = spot.cell;
-  const std::array<Cell, 4>& around = spot.around;
-  // The empty neighbours are the new stone's liberties; every neighbour's chain loses this
-  // point, the dummy chains of empty and border cells too, which spares a test per neighbour.
-  // The neighbours of the stone's state are marked, a bit for each, without branches.
+template <bool kFollowed>
+void ArrangementBoard::PlayStone(Cell c, PointState state) {
+  const std::array<Cell, 4> around{c + kLeft, c + kRight, c + kAbove, c + kBelow};
+  const Liberties here = kLiberty[c];
+  // One walk over the neighbours. The empty ones are the new stone's liberties; every
+  // neighbour's chain loses this point, the chain of the cells without a stone too, which
+  // spares a test per neighbour. The neighbours of the stone's state are marked, a bit for
+  // each, without branches. An opponent's chain that loses its last pseudo-liberty here (a
+  // chain next to the stone twice has two of them here) is dead: the least of their words left,
+  // the others' made large, tells whether any is, and the capture pass finds which. The walk
+  // goes backwards, so that the chain the stone joins, its first neighbour's of its state, is
+  // the last one picked: by selections, not by an index into memory, as it heads a long chain
+  // of reads.
   Liberties liberties = 0;
   uint32_t sameState = 0;
-  for (uint32_t dir = 0; dir < around.size(); ++dir) {
+  Liberties least = ~Liberties{0};
+  Cell first = c;
+  for (uint32_t dir = around.size(); dir-- > 0;) {
     const Cell n = around[dir];
     const PointState s = m_grid.cells[n];
-    liberties += kLiberty[n] & (Liberties{0} - Liberties{s == kEmpty});
+    const Cell chain = m_chainOf[n];
+    first = Pick(s == state, chain, first);
+    liberties += m_emptyLiberty[n];
     sameState |= static_cast<uint32_t>(s == state) << dir;
-    m_chains[m_chainOf[n]].liberties -= kLiberty[c];
+    const Liberties left = m_liberties[chain] - here;
+    m_liberties[chain] = left;
+    const bool opponent = CanBeCaptured(s) & (s != state);
+    least = std::min(least, left | (Liberties{!opponent} << 63));
   }
-  // The stone joins the chain of its first neighbour of its state, which absorbs the others;
-  // with none it starts a chain of its own.
+  // The stone starts a chain of its own, which its first neighbour of its state takes in; every
+  // other chain of its state next to it is merged after.
   m_grid.cells[c] = state;
-  Cell own = kNoCell;
-  for (; sameState != 0; sameState &= sameState - 1) {
-    const Cell chain = m_chainOf[around[static_cast<std::size_t>(std::countr_zero(sameState))]];
-    if (own == kNoCell) {
-      own = chain;
-    } else if (chain != own) {
-      own = Merge(own, chain);
+  m_emptyLiberty[c] = 0;
+  m_liberties[c] = 0;
+  m_stones[c] = 0;
+  m_atariSlots[c] = kNotInAtari;
+  m_nextStone[c] = c;
+  m_nextStone[c] = m_nextStone[first];
+  m_nextStone[first] = c;
+  m_liberties[first] += liberties;
+  ++m_stones[first];
+  m_chainOf[c] = first;
+  MarkBlackOrWhiteChain(c, CanBeCaptured(state) & (first == c));
+  Cell own = first;
+  if (const uint32_t others = sameState & (sameState - 1); others != 0) {
+    for (uint32_t rest = others; rest != 0; rest &= rest - 1) {
+      const Cell chain = m_chainOf[around[static_cast<std::size_t>(std::countr_zero(rest))]];
+      if (chain != own) {
+        own = Merge(own, chain);
+      }
     }
   }
-  if (own == kNoCell) {
-    own = c;
-    m_nextStone[c] = c;
-    m_chains[c] = ChainData{liberties, 0, kNotInAtari, 1, IsBlackOrWhite(state)};
-  } else {
-    m_nextStone[c] = m_nextStone[own];
-    m_nextStone[own] = c;
-    m_chains[own].liberties += liberties;
-    ++m_chains[own].stones;
-  }
-  m_chainOf[c] = own;
   // A new or extended chain goes to the tail of the list.
-  m_chains[own].stamp = ++m_lastStamp;
+  m_stamps[own] = ++m_lastStamp;
+  // The stone's own chain can have no liberty only when the stone has no empty neighbour, which
+  // is rare: the reread of its word is left off the common path.
+  const bool dead = HasNoLiberty(least) ||
+                    (liberties == 0 && CanBeCaptured(state) && HasNoLiberty(m_liberties[own]));
 
-  if (!m_followPassCounts) {
-    ++m_unfollowedPasses;
-  }
-
-  // Before this stone every black or white chain had a liberty, so only the mover's own chain
-  // and the chains next to the stone can have none now, or have come into atari.
-  bool dead = m_chains[own].blackOrWhite & HasNoLiberty(m_chains[own].liberties);
-  for (Cell n : around) {
-    const ChainData& d = m_chains[m_chainOf[n]];
-    dead |= d.blackOrWhite & HasNoLiberty(d.liberties);
-  }
-  if (m_followPassCounts) {
+  if constexpr (kFollowed) {
+    // Before this stone every black or white chain had a liberty, so only the mover's own chain
+    // and the chains next to the stone can have none now, or have come into atari.
     for (Cell n : around) {
       UpdateAtari(m_chainOf[n]);
     }
     UpdateAtari(own);
-    if (m_chains[own].atariSlot != kNotInAtari) {
+    if (m_atariSlots[own] != kNotInAtari) {
       m_newestAtari = own;  // it has just become the newest chain of all
     }
+  } else {
+    ++m_unfollowedPasses;
   }
   if (dead) {
-    CapturePass(c);
-  } else if (m_newestAtari != kNoCell) {
+    CapturePass<kFollowed>(c);
+  } else if (kFollowed && m_newestAtari != kNoCell) {
     // Nothing is taken: the pass's last count of 1 is the newest chain's in atari.
     Counted(m_newestAtari);
   }
 }
 
+template <bool kFollowed>
 void ArrangementBoard::CapturePass(Cell stone) {
   // The pass judges the chains in list order. Only those without a liberty (the mover's own
   // chain and the chains next to the stone) and those in atari count 0 or 1 at their turn:
   // removals only add liberties. So the dead ones are taken in list order, and the last count
   // of 1 is the newest chain in atari at its turn: in each stretch of the list between two
   // dead chains, the newest chain in the atari set as it stands when the walk is there.
+  // The dead among the chains of the stone and of its neighbours are marked without branches
+  // (Play calls the pass on a guess that often finds none), then listed once each.
+  std::array<Cell, 5> candidates{stone + kLeft, stone + kRight, stone + kAbove, stone + kBelow,
+                                 stone};
+  uint32_t deadMask = 0;
+  for (uint32_t k = 0; k < candidates.size(); ++k) {
+    const Cell chain = m_chainOf[candidates[k]];
+    candidates[k] = chain;
+    deadMask |= static_cast<uint32_t>(IsBlackOrWhiteChain(chain) & HasNoLiberty(m_liberties[chain]))
+                << k;
+  }
+  if (!kFollowed && deadMask == 0) {
+    return;
+  }
   std::array<Cell, 5> dead{};
   int32_t deadCount = 0;
-  for (Cell n : {stone + kLeft, stone + kRight, stone + kAbove, stone + kBelow, stone}) {
-    const Cell chain = m_chainOf[n];
-    if (m_chains[chain].blackOrWhite && Count(m_chains[chain].liberties) == 0 &&
-        std::find(dead.begin(), dead.begin() + deadCount, chain) == dead.begin() + deadCount) {
-      dead[deadCount++] = chain;
-    }
+  for (uint32_t rest = deadMask; rest != 0; rest &= rest - 1) {
+    const Cell chain = candidates[static_cast<std::size_t>(std::countr_zero(rest))];
+    dead[deadCount] = chain;
+    deadCount += static_cast<int32_t>(std::find(dead.begin(), dead.begin() + deadCount, chain) ==
+                                      dead.begin() + deadCount);
   }
   for (int32_t i = 1; i < deadCount; ++i) {  // into list order
     for (int32_t j = i; j > 0 && Older(dead[j], dead[j - 1]); --j) {
       std::swap(dead[j], dead[j - 1]);
     }
+  }
+  if constexpr (!kFollowed) {
+    for (int32_t i = 0; i < deadCount; ++i) {
+      if (HasNoLiberty(m_liberties[dead[i]])) {
+        RemoveChain<false>(dead[i]);
+      }
+    }
+    return;
   }
 
   // The last count of 1 so far: the chain's stamp (0 for none) and its liberties then.
@@ -281,54 +305,62 @@ void ArrangementBoard::CapturePass(Cell stone) {
   const auto countNewestInAtari = [&](uint32_t after, uint32_t before) {
     Cell newest = kNoCell;
     for (int32_t i = 0; i < m_atariCount; ++i) {
-      const uint32_t stamp = m_chains[m_atari[i]].stamp;
+      const uint32_t stamp = m_stamps[m_atari[i]];
       const bool newer = (stamp > after) & (stamp < before) & (stamp > countedStamp);
       countedStamp = Pick(newer, stamp, countedStamp);
       newest = Pick(newer, m_atari[i], newest);
     }
     if (newest != kNoCell) {
-      countedLiberties = m_chains[newest].liberties;  // as it stands at its turn
+      countedLiberties = m_liberties[newest];  // as it stands at its turn
     }
   };
   uint32_t after = 0;
   for (int32_t i = 0; i < deadCount; ++i) {
     const Cell chain = dead[i];
-    const uint32_t stamp = m_chains[chain].stamp;
+    const uint32_t stamp = m_stamps[chain];
     countNewestInAtari(after, stamp);
     const int32_t liberties = LibertyClassOf(chain);
     if (liberties == 0) {
-      RemoveChain(chain);
+      RemoveChain<true>(chain);
     } else if (liberties == 1) {
       countedStamp = stamp;  // an earlier removal left it exactly one liberty
-      countedLiberties = m_chains[chain].liberties;
+      countedLiberties = m_liberties[chain];
     }
     after = stamp;
   }
   countNewestInAtari(after, m_lastStamp + 1);
-  if (m_followPassCounts && countedStamp != 0) {
+  if (countedStamp != 0) {
     m_remembered = countedLiberties;
     m_unfollowedPassesAtCount = m_unfollowedPasses;
   }
 }
 
+template <bool kFollowed>
 void ArrangementBoard::RemoveChain(Cell chain) {
   // With no liberty it is not in the atari set. Each emptied point is a liberty again for every
-  // other chain next to it.
+  // other chain next to it (and for the chain of the cells without a stone, which spares a
+  // test).
+  UnmarkChain(chain);
   Cell s = chain;
   do {
     m_grid.cells[s] = kEmpty;
-    m_chainOf[s] = kEmptyChain;
+    m_chainOf[s] = kNoStoneChain;
+    const Liberties freed = kLiberty[s];
+    m_emptyLiberty[s] = freed;
     for (Cell n : {s + kLeft, s + kRight, s + kAbove, s + kBelow}) {
-      if (m_chainOf[n] != chain) {
-        m_chains[m_chainOf[n]].liberties += kLiberty[s];
-        if (m_followPassCounts) {
-          UpdateAtari(m_chainOf[n]);
-        }
+      const Cell other = m_chainOf[n];
+      m_liberties[other] += freed & (Liberties{0} - Liberties{other != chain});
+      if constexpr (kFollowed) {
+        UpdateAtari(other);
       }
     }
     s = m_nextStone[s];
   } while (s != chain);
 }
+
+// The two forms that Play calls.
+template void ArrangementBoard::PlayStone<false>(Cell c, PointState state);
+template void ArrangementBoard::PlayStone<true>(Cell c, PointState state);
 
 bool ArrangementBoard::Consistent() const {
   const auto around = [](Cell c) {
@@ -340,8 +372,11 @@ bool ArrangementBoard::Consistent() const {
   for (Cell c = 0; c < kCells; ++c) {
     const PointState s = m_grid.cells[c];
     const Cell chain = m_chainOf[c];
+    if (m_emptyLiberty[c] != (s == kEmpty ? kLiberty[c] : 0)) {
+      return false;
+    }
     if (!IsStone(s)) {
-      if (chain != (s == kEmpty ? kEmptyChain : kBorderChain)) {
+      if (chain != kNoStoneChain) {
         return false;
       }
       continue;
@@ -362,20 +397,26 @@ bool ArrangementBoard::Consistent() const {
   int32_t chainsInAtari = 0;
   std::vector<uint32_t> stamps;
   for (Cell chain = 0; chain < kCells; ++chain) {
-    if (!IsStone(m_grid.cells[chain]) || m_chainOf[chain] != chain) {
-      continue;
-    }
-    const ChainData& d = m_chains[chain];
-    if (d.stones != stones[chain] || d.liberties != liberties[chain] || d.stamp == 0 ||
-        d.stamp > m_lastStamp || d.blackOrWhite != IsBlackOrWhite(m_grid.cells[chain])) {
+    const bool named = IsStone(m_grid.cells[chain]) && m_chainOf[chain] == chain;
+    const bool marked = ((m_blackOrWhiteChains[static_cast<uint32_t>(chain) / 64] >>
+                          (static_cast<uint32_t>(chain) % 64)) &
+                         1) != 0;
+    if (marked != (named && IsBlackOrWhite(m_grid.cells[chain]))) {
       return false;
     }
-    stamps.push_back(d.stamp);
+    if (!named) {
+      continue;
+    }
+    if (m_stones[chain] != stones[chain] || m_liberties[chain] != liberties[chain] ||
+        m_stamps[chain] == 0 || m_stamps[chain] > m_lastStamp) {
+      return false;
+    }
+    stamps.push_back(m_stamps[chain]);
     // The ring holds every stone of the chain once, and the stones are connected.
     uint32_t ringStones = 0;
     Cell s = chain;
     do {
-      if (m_chainOf[s] != chain || ++ringStones > d.stones) {
+      if (m_chainOf[s] != chain || ++ringStones > m_stones[chain]) {
         return false;
       }
       s = m_nextStone[s];
@@ -389,7 +430,7 @@ bool ArrangementBoard::Consistent() const {
         }
       }
     }
-    if (ringStones != d.stones || reached.size() != d.stones) {
+    if (ringStones != m_stones[chain] || reached.size() != m_stones[chain]) {
       return false;
     }
     // In the atari set exactly when black or white with one distinct liberty, if it is kept.
@@ -402,14 +443,16 @@ bool ArrangementBoard::Consistent() const {
         }
       }
     }
-    if (HasNoLiberty(d.liberties) != distinct.empty() ||
-        HasOneLiberty(d.liberties) != (distinct.size() == 1)) {
+    if (HasNoLiberty(m_liberties[chain]) != distinct.empty() ||
+        HasOneLiberty(m_liberties[chain]) != (distinct.size() == 1)) {
       return false;
     }
-    const bool inAtari = m_followPassCounts && d.blackOrWhite && distinct.size() == 1;
+    const int16_t slot = m_atariSlots[chain];
+    const bool inAtari =
+        m_followPassCounts && IsBlackOrWhite(m_grid.cells[chain]) && distinct.size() == 1;
     chainsInAtari += inAtari ? 1 : 0;
-    if (inAtari != (d.atariSlot != kNotInAtari) ||
-        (inAtari && (d.atariSlot >= m_atariCount || m_atari[d.atariSlot] != chain))) {
+    if (inAtari != (slot != kNotInAtari) ||
+        (inAtari && (slot >= m_atariCount || m_atari[slot] != chain))) {
       return false;
     }
   }

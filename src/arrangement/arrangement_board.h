@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "rules/board_grid.h"
+#include "rules/forbidden_moves.h"
 #include "rules/point.h"
 #include "rules/stone_sides.h"
 
@@ -37,7 +40,7 @@ class ArrangementBoard {
     std::array<Cell, 4> around;
   };
   static Spot SpotOf(Point p) {
-    if (p.x >= 1 && p.x < kGridSide - 1 && p.y >= 1 && p.y < kGridSide - 1) {
+    if (p.x >= 1 && p.x < kGridSide - 1 && p.y >= 1 && p.y < kGridSide - 1) [[likely]] {
       const Cell c = p.x * kGridSide + p.y;
       return {c, {c + kLeft, c + kRight, c + kAbove, c + kBelow}};
     }
@@ -56,14 +59,31 @@ class ArrangementBoard {
             m_grid.cells[spot.around[2]], m_grid.cells[spot.around[3]]};
   }
 
-  // The tests of the rules, with the same answers and the same remembered liberty.
+  // Whether no neighbour is empty, as one test: a branch for each neighbour, which the compiler
+  // may make of the comparisons, would be guessed badly.
+  bool IsEnclosed(const Spot& spot) const {
+    return (m_emptyLiberty[spot.around[0]] | m_emptyLiberty[spot.around[1]] |
+            m_emptyLiberty[spot.around[2]] | m_emptyLiberty[spot.around[3]]) == 0;
+  }
+
+  // The tests of the rules, with the same answers and the same remembered liberty. The two that
+  // the arrangement asks at two entries in ten are inline.
   int32_t IsSuicide(PointState state, const Spot& spot);
-  int32_t FillsLastLiberty(const Spot& spot);
+  int32_t FillsLastLiberty(const Spot& spot) {
+    return m_grid.cells[spot.cell] == kEmpty ? FillsLastLibertyOfEmpty(spot)
+                                             : FillsLastLibertyAnywhere(spot);
+  }
   int32_t PutsOpponentInAtari(int32_t digit, const Spot& spot);
 
   // Sets a black, white or flower stone on an empty playable point, then runs the chain update
   // and the automatic capture pass.
-  void Play(const Spot& spot, PointState state);
+  void Play(const Spot& spot, PointState state) {
+    if (m_followPassCounts) {
+      PlayStone<true>(spot.cell, state);
+    } else {
+      PlayStone<false>(spot.cell, state);
+    }
+  }
 
   // From now on the counts of 1 inside the capture passes are followed too; the counts of the
   // tests always are. Only the remembered liberty depends on them, and following them keeps a
@@ -74,8 +94,8 @@ class ArrangementBoard {
   // if there has been none and no pass went unfollowed; else none.
   std::optional<Point> RememberedLiberty() const;
 
-  // Whether the chain index, the rings, the liberty sums and the atari set agree with the grid;
-  // for tests.
+  // Whether the chain index, the rings, the liberty sums, the empty cells' words, the marks of
+  // the black and white chains and the atari set agree with the grid; for tests.
   bool Consistent() const;
 
  private:
@@ -87,10 +107,10 @@ class ArrangementBoard {
   static constexpr Cell kRight = kGridSide;
   static constexpr Cell kAbove = -1;
   static constexpr Cell kBelow = 1;
-  // Every empty cell names the chain kEmptyChain and every border cell kBorderChain: their
-  // entries take the updates of the neighbours of a stone without tests, and are never read.
-  static constexpr Cell kEmptyChain = kCells;
-  static constexpr Cell kBorderChain = kCells + 1;
+  // Every cell without a stone names the chain of kOutside, a border cell that no chain is
+  // named by: its entries take the updates of the neighbours of a stone without tests, and are
+  // never read as a chain's.
+  static constexpr Cell kNoStoneChain = kOutside;
 
   // A chain's pseudo-liberties packed in one word, so that one addition adds a liberty to all
   // three sums: the count in bits 52 to 63, the sum of cell numbers in bits 32 to 51 and the
@@ -108,6 +128,10 @@ class ArrangementBoard {
   static bool HasOneLiberty(Liberties l) {
     return (Count(l) != 0) & (Count(l) * Squares(l) == Sum(l) * Sum(l));
   }
+  // For a chain next to an empty cell, which is one of its liberties: whether it is the only
+  // one, that is whether every pseudo-liberty is that cell's. No field of the product
+  // overflows, by the bounds above.
+  static bool HasOnlyLiberty(Liberties l, Liberties cell) { return l == Count(l) * cell; }
   static Point OnlyLiberty(Liberties l) {
     const auto cell = static_cast<Cell>(Sum(l) / Count(l));
     return {cell / kGridSide, cell % kGridSide};
@@ -124,50 +148,64 @@ class ArrangementBoard {
 
   static constexpr int16_t kNotInAtari = -1;
 
-  // The grid and the chain index of an empty board.
+  // The grid of an empty board and each cell's pseudo-liberty when it is empty.
   struct EmptyLayout {
     explicit EmptyLayout(BoardSize size);
     BoardGrid grid;
-    std::array<Cell, kCells> chainOf;
-  };
-
-  // A chain is named by one of its stones' cells; only that cell's entry is valid. Filled when
-  // the chain is made, so a new board clears nothing of it.
-  struct ChainData {
-    Liberties liberties;
-    uint32_t stamp;     // greater means nearer the tail of the chain list
-    int16_t atariSlot;  // place in the atari set, or kNotInAtari
-    uint16_t stones;
-    bool blackOrWhite;  // flower chains are never captured and never counted
+    std::array<Liberties, kCells> emptyLiberty;
   };
 
   // Only points off the playing area get here: they or their neighbours may leave the grid.
   static Spot RimSpotOf(Point p);
   static bool IsStone(PointState s) { return s == kBlack || s == kWhite || s == kFlower; }
+  // Black and white stones, the ones that can be captured, are the odd states: one test.
+  static_assert((kBlack & 1) == 1 && (kWhite & 1) == 1 && (kEmpty & 1) == 0 && (kFlower & 1) == 0 &&
+                (kOffBoard & 1) == 0);
+  static bool CanBeCaptured(PointState s) { return (s & 1) != 0; }
+  // A chain is black or white by the state of the cell that names it; the chain of the cells
+  // without a stone is named by a border cell.
+  bool IsBlackOrWhiteChain(Cell chain) const { return CanBeCaptured(m_grid.cells[chain]); }
 
-  // `yes` when the condition holds, else `no`, told to the compiler as a coin toss so that it
-  // selects without a branch: no guess gets these conditions right.
+  // `yes` when the condition holds, else `no`, chosen by a mask and not by a branch, which the
+  // compiler may make of a plain ?: : no guess gets these conditions right.
   template <typename T>
   static T Pick(bool condition, T yes, T no) {
-    return __builtin_expect_with_probability(condition, true, 0.5) ? yes : no;
+    using Bits = std::make_unsigned_t<T>;
+    const auto mask = static_cast<Bits>(Bits{0} - Bits{condition});
+    return static_cast<T>((static_cast<Bits>(yes) & mask) | (static_cast<Bits>(no) & ~mask));
   }
   // 0 for no liberty, 1 for exactly one, 2 for more.
   int32_t LibertyClassOf(Cell chain) const {
-    const Liberties l = m_chains[chain].liberties;
+    const Liberties l = m_liberties[chain];
     return HasNoLiberty(l) ? 0 : (HasOneLiberty(l) ? 1 : 2);
   }
   // Whether chain a stands nearer the head of the chain list than chain b.
-  bool Older(Cell a, Cell b) const { return m_chains[a].stamp < m_chains[b].stamp; }
+  bool Older(Cell a, Cell b) const { return m_stamps[a] < m_stamps[b]; }
   // A followed count of 1 for the chain.
   void Counted(Cell chain) {
-    m_remembered = m_chains[chain].liberties;
+    m_remembered = m_liberties[chain];
     m_unfollowedPassesAtCount = m_unfollowedPasses;
+  }
+  // The fill test at an empty point, whose neighbours' chains all have it for a liberty, and at
+  // any other.
+  int32_t FillsLastLibertyOfEmpty(const Spot& spot);
+  int32_t FillsLastLibertyAnywhere(const Spot& spot);
+
+  // The chains named by a cell that are black or white, a bit for each cell, kept as chains are
+  // made, merged and taken: where FollowPassCounts looks for the chains in atari.
+  void MarkBlackOrWhiteChain(Cell chain, bool yes) {
+    m_blackOrWhiteChains[static_cast<uint32_t>(chain) / 64] |=
+        uint64_t{yes} << (static_cast<uint32_t>(chain) % 64);
+  }
+  void UnmarkChain(Cell chain) {
+    m_blackOrWhiteChains[static_cast<uint32_t>(chain) / 64] &=
+        ~(uint64_t{1} << (static_cast<uint32_t>(chain) % 64));
   }
 
   // Keeps the set of black and white chains with exactly one liberty up to date.
   void UpdateAtari(Cell chain) {
-    const ChainData& d = m_chains[chain];
-    if ((d.blackOrWhite & HasOneLiberty(d.liberties)) != (d.atariSlot != kNotInAtari)) {
+    if ((IsBlackOrWhiteChain(chain) & HasOneLiberty(m_liberties[chain])) !=
+        (m_atariSlots[chain] != kNotInAtari)) {
       ToggleAtari(chain);
     }
   }
@@ -177,8 +215,13 @@ class ArrangementBoard {
   Cell NewestInAtari() const;
   // Joins two chains; returns the name of the joined one.
   Cell Merge(Cell a, Cell b);
+  // Play, with the counts of the capture pass followed or not.
+  template <bool kFollowed>
+  void PlayStone(Cell c, PointState state);
   // The capture pass after a stone that left some chain without a liberty.
+  template <bool kFollowed>
   void CapturePass(Cell stone);
+  template <bool kFollowed>
   void RemoveChain(Cell chain);
 
   const int32_t m_lines;
@@ -186,7 +229,16 @@ class ArrangementBoard {
   BoardGrid m_grid;
   std::array<Cell, kCells> m_chainOf;
   std::array<Cell, kCells> m_nextStone;  // valid for cells that hold a stone
-  std::array<ChainData, kCells + 2> m_chains;
+  // A cell's pseudo-liberty while it is empty, else none: the liberties that a stone next to it
+  // gains, without a test.
+  std::array<Liberties, kCells> m_emptyLiberty;
+  // Each chain's entries, under the cell that names it; only that cell's are valid. Filled
+  // when the chain is made, so a new board clears none of them.
+  std::array<Liberties, kCells> m_liberties;
+  std::array<uint32_t, kCells> m_stamps;  // greater means nearer the tail of the chain list
+  std::array<uint16_t, kCells> m_stones;
+  std::array<int16_t, kCells> m_atariSlots;  // place in the atari set, or kNotInAtari
+  std::array<uint64_t, (kCells + 63) / 64> m_blackOrWhiteChains{};
   // The black and white chains with exactly one liberty: every chain that a capture pass may
   // find with a count of 1 without the move touching it. Kept while pass counts are followed.
   std::array<Cell, kCells> m_atari;
@@ -203,3 +255,42 @@ class ArrangementBoard {
   int64_t m_unfollowedPasses = 0;
   int64_t m_unfollowedPassesAtCount = 0;
 };
+
+inline int32_t ArrangementBoard::FillsLastLibertyOfEmpty(const Spot& spot) {
+  // The rules count every neighbouring black or white chain in list order, so the last count of
+  // 1 is the one of the newest such chain. Each chain in atari is keyed by its stamp above its
+  // name, and the greatest key wins, without branches: which neighbours qualify is not
+  // guessable.
+  const Liberties here = kLiberty[spot.cell];
+  uint64_t newest = 0;
+  for (Cell n : spot.around) {
+    const Cell chain = m_chainOf[n];
+    const bool inAtari = CanBeCaptured(m_grid.cells[n]) & HasOnlyLiberty(m_liberties[chain], here);
+    const uint64_t key = ((uint64_t{m_stamps[chain]} << 32) | static_cast<uint32_t>(chain)) &
+                         (uint64_t{0} - uint64_t{inAtari});
+    newest = std::max(newest, key);
+  }
+  if (newest == 0) {
+    return 0;
+  }
+  Counted(static_cast<Cell>(newest & 0xFFFFFFFF));
+  return 1;
+}
+
+inline int32_t ArrangementBoard::PutsOpponentInAtari(int32_t digit, const Spot& spot) {
+  const PointState target = AtariTarget(digit);
+  if (target == kEmpty) {
+    return 0;
+  }
+  // The first neighbour in order decides: walked backwards, each one found replaces the last.
+  Cell first = kNoCell;
+  for (auto n = spot.around.rbegin(); n != spot.around.rend(); ++n) {
+    const Cell chain = m_chainOf[*n];
+    first = Pick((m_grid.cells[*n] == target) & HasOneLiberty(m_liberties[chain]), chain, first);
+  }
+  if (first == kNoCell) {
+    return 0;
+  }
+  Counted(first);
+  return 1;
+}

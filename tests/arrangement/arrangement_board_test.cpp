@@ -70,7 +70,7 @@ struct BoardAndRules {
   for (const Point& n : Neighbours(p)) {
     empty |= pair.rules.m_board.At(n) == kEmpty;
   }
-  if (!IsEnclosed(pair.board.Around(spot)) != empty) {
+  if (!IsEnclosed(pair.board.Around(spot)) != empty || !pair.board.IsEnclosed(spot) != empty) {
     return differ("an empty neighbour");
   }
   if (pair.board.IsSuicide(state, spot) != IsSuicide(pair.rules, state, p) ||
@@ -295,6 +295,7 @@ TEST(ArrangementBoardTest, PointsOffTheBoardReadAsBorder) {
     EXPECT_EQ(pair.board.At(spot), kOffBoard) << c.point.x << ", " << c.point.y;
     EXPECT_EQ(!IsEnclosed(pair.board.Around(spot)), c.emptyNeighbour)
         << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(!pair.board.IsEnclosed(spot), c.emptyNeighbour) << c.point.x << ", " << c.point.y;
     EXPECT_TRUE(SameAnswersAt(pair, c.point, kWhite));
   }
 }
