@@ -56,27 +56,11 @@ std::vector<Point> StarPoints(BoardSize size) {
 }
 
 qreal StarDiameter(BoardSize size) {
-  switch (size) {
-    case BoardSize::Lines19:
-      return 7;
-    case BoardSize::Lines13:
-      return 10;
-    case BoardSize::Lines9:
-      break;
-  }
-  return 13;
+  return BySize(size, qreal{7}, qreal{10}, qreal{13});
 }
 
 int LabelPixelSize(BoardSize size) {
-  switch (size) {
-    case BoardSize::Lines19:
-      return 11;
-    case BoardSize::Lines13:
-      return 15;
-    case BoardSize::Lines9:
-      break;
-  }
-  return 19;
+  return BySize(size, 11, 15, 19);
 }
 
 void PaintGrid(QPainter& painter, BoardSize size) {

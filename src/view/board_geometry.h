@@ -13,16 +13,22 @@ inline constexpr int32_t kStatusLineY = 610;
 inline constexpr int32_t kStatusTextX = 20;
 inline constexpr int32_t kCaptureTextX = 200;
 
-constexpr int32_t CellSize(BoardSize size) {
+// A value for each board size, given for 19, 13 and 9 lines.
+template <typename T>
+constexpr T BySize(BoardSize size, T nineteen, T thirteen, T nine) {
   switch (size) {
     case BoardSize::Lines19:
-      return 30;
+      return nineteen;
     case BoardSize::Lines13:
-      return 43;
+      return thirteen;
     case BoardSize::Lines9:
       break;
   }
-  return 60;
+  return nine;
+}
+
+constexpr int32_t CellSize(BoardSize size) {
+  return BySize(size, 30, 43, 60);
 }
 
 // Whole pixels throughout: 21 on the 13-line board.

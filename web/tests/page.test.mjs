@@ -23,14 +23,15 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-// A page in a browser of its own (so nothing is kept from another test) that closes after fn.
-async function WithPage(options, fn) {
+// A page in a browser of its own (so nothing is kept from another test) that closes after fn;
+// the page comes from the test's site unless another is given.
+async function WithPage(options, fn, url = site.url) {
   const browser = await LaunchBrowser(options);
   try {
     const page = browser.context.pages()[0] ?? await browser.context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(site.url);
+    await page.goto(url);
     await WaitReady(page);
     await fn(page);
     assert.deepEqual(errors, []);
@@ -321,31 +322,25 @@ test('the boxes\' buttons carry the core\'s texts, and their letter presses them
 
 test('offline, once the service worker has kept the page: a reload still brings it up, and it plays', async () => {
   const ownSite = await ServeSite();
-  const browser = await LaunchBrowser();
   let closed = false;
   try {
-    const page = browser.context.pages()[0] ?? await browser.context.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(ownSite.url);
-    await WaitReady(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await Click(page, 5, 5);
-    await ownSite.close();
-    closed = true;
-    await browser.context.setOffline(true);
-    await page.reload();
-    await WaitReady(page);
-    assert.equal(await page.evaluate(() => navigator.onLine), false);
-    assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
-    await Click(page, 4, 4);
-    assert.deepEqual((await Reports(page)).game.record, [[5, 5], [4, 4]]);
-    // The help page was kept too.
-    const help = await page.evaluate(() => fetch('help/kavo.html').then((r) => r.ok));
-    assert.equal(help, true);
-    assert.deepEqual(errors, []);
+    await WithPage({}, async (page) => {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      await Click(page, 5, 5);
+      await ownSite.close();
+      closed = true;
+      await page.context().setOffline(true);
+      await page.reload();
+      await WaitReady(page);
+      assert.equal(await page.evaluate(() => navigator.onLine), false);
+      assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
+      await Click(page, 4, 4);
+      assert.deepEqual((await Reports(page)).game.record, [[5, 5], [4, 4]]);
+      // The help page was kept too.
+      const help = await page.evaluate(() => fetch('help/kavo.html').then((r) => r.ok));
+      assert.equal(help, true);
+    }, ownSite.url);
   } finally {
-    await browser.close();
     if (!closed) {
       await ownSite.close();
     }
