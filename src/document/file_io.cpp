@@ -459,6 +459,25 @@ bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes
   return file.Close() || Fail(&error);
 }
 
+bool FolderWriter::WritePrivate(const std::string& path, std::span<const uint8_t> bytes,
+                                bool replace, FileError& error) {
+  const auto [folderFd, name] = m_folder.Open(path, true);
+  if (folderFd < 0 || replace) {
+    return Write(path, bytes, replace, error);
+  }
+  const int fd = ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return Fail(&error);
+  }
+  FileDescriptor file(fd);
+  if (WriteAll(fd, bytes) && file.Close()) {
+    return true;
+  }
+  Fail(&error);
+  ::unlinkat(folderFd, name, 0);
+  return false;
+}
+
 std::string FileTitle(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
