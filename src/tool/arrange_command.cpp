@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,8 @@
 #include "tool/tool_messages.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string WithReason(std::string text, const std::string& reason) {
   return reason.empty() ? text : text + ": " + reason;
@@ -116,14 +119,72 @@ void Report(const ArrangeJob& job, const ArrangedFile& file, Summary& summary, s
   summary.passes += file.passes;
 }
 
-// Files are handed to the workers a run at a time: neighbours in the plan share a folder, and
-// workers that create files in different folders wait less for each other in the file system.
+// Files are handed to the workers in runs of neighbours in the plan. A run ends where the
+// output folder changes, once it holds kRun files (or at kLongestRun in one folder): two
+// workers then seldom make files in one folder at once, where the file system makes one wait
+// for the other.
 constexpr std::size_t kRun = 32;
+constexpr std::size_t kLongestRun = 4 * kRun;
 
 struct Run {
+  std::size_t serial = 0;  // its place in the plan's order of runs
   std::vector<ArrangeJob> jobs;
   std::vector<ArrangedFile> results;
+  // Kept under the pool's lock: the files taken by a worker so far, and those finished.
+  std::size_t taken = 0;
+  std::size_t finished = 0;
   bool done = false;
+};
+
+// The folder part of a path, with its '/'.
+std::string_view FolderPart(const std::string& path) {
+  return std::string_view(path).substr(0, path.find_last_of('/') + 1);
+}
+
+// Cuts the plan into runs as the plan finds its jobs.
+class RunCutter {
+ public:
+  explicit RunCutter(ArrangePlan& plan) : m_plan(plan) {}
+
+  // The next run; null after the last.
+  std::unique_ptr<Run> Next() {
+    auto run = std::make_unique<Run>();
+    run->serial = m_serial++;
+    ArrangeJob job;
+    while (m_waiting || m_plan.Next(job)) {
+      if (m_waiting) {
+        job = std::move(*m_waiting);
+        m_waiting.reset();
+      }
+      const std::size_t size = run->jobs.size();
+      if (size >= kLongestRun ||
+          (size >= kRun && FolderPart(job.output) != FolderPart(run->jobs.back().output))) {
+        m_waiting = std::move(job);
+        return run;
+      }
+      run->jobs.push_back(std::move(job));
+    }
+    m_finished = true;
+    return run->jobs.empty() ? nullptr : std::move(run);
+  }
+  bool Finished() const { return m_finished; }
+  // The jobs that no run has taken, counted to the end of the plan.
+  std::size_t CountRest() {
+    std::size_t rest = m_waiting ? 1 : 0;
+    m_waiting.reset();
+    ArrangeJob job;
+    while (m_plan.Next(job)) {
+      ++rest;
+    }
+    return rest;
+  }
+
+ private:
+  ArrangePlan& m_plan;
+  // Taken from the plan for the run after the one it would have made too long.
+  std::optional<ArrangeJob> m_waiting;
+  std::size_t m_serial = 0;
+  bool m_finished = false;
 };
 
 // Works the files off with a pool of threads as the plan finds them. This thread walks the
@@ -132,8 +193,9 @@ struct Run {
 // memory does not depend on the number of files.
 class ArrangePool {
  public:
-  ArrangePool(const ArrangeOptions& options, InputIdentities& inputs, unsigned workerCount)
-      : m_options(options), m_inputs(inputs) {
+  ArrangePool(const ArrangeOptions& options, InputIdentities& inputs, const StagedFolder* staged,
+              unsigned workerCount)
+      : m_options(options), m_inputs(inputs), m_staged(staged) {
     for (unsigned w = 0; w < workerCount; ++w) {
       m_workers.emplace_back([this] { Work(); });
     }
@@ -152,6 +214,7 @@ class ArrangePool {
   ArrangePool& operator=(const ArrangePool&) = delete;
 
   void Give(std::unique_ptr<Run> run) {
+    run->results.resize(run->jobs.size());
     {
       const std::lock_guard lock(m_mutex);
       m_queued.push_back(run.get());
@@ -174,41 +237,63 @@ class ArrangePool {
   std::size_t FilesDone() const { return m_filesDone; }
 
  private:
+  // A worker takes one file at a time: the next of the run it works on, else the first of a
+  // run that no one has begun, else the next of a run that another worker is on. Each worker
+  // keeps to a run of its own while there are any, and none waits while another still has
+  // files to take, at the end of the plan above all.
   void Work() {
     CClientDoc doc;
     ArrangeFolders files;
+    files.staged = m_staged;
+    std::optional<std::size_t> mine;
     std::unique_lock lock(m_mutex);
     while (true) {
       m_wanted.wait(lock, [this] { return m_closing || !m_queued.empty(); });
       if (m_queued.empty()) {
         return;
       }
-      Run& run = *m_queued.front();
-      m_queued.pop_front();
-      lock.unlock();
-      run.results.resize(run.jobs.size());
-      for (std::size_t i = 0; i < run.jobs.size(); ++i) {
-        if (g_stopSignal != 0) {
-          run.results[i].failure = ArrangeFailure::Interrupted;
-        } else {
-          run.results[i] =
-              ArrangeFile(doc, files, run.jobs[i], m_options.size, m_options.outputs, m_inputs);
-        }
-        ++m_filesDone;
+      auto pick = std::find_if(m_queued.begin(), m_queued.end(),
+                               [&mine](const Run* run) { return run->serial == mine; });
+      if (pick == m_queued.end()) {
+        pick = std::find_if(m_queued.begin(), m_queued.end(),
+                            [](const Run* run) { return run->taken == 0; });
       }
+      if (pick == m_queued.end()) {
+        pick = m_queued.begin();
+      }
+      Run& run = **pick;
+      mine = run.serial;
+      const std::size_t i = run.taken++;
+      if (run.taken == run.jobs.size()) {
+        m_queued.erase(pick);
+      }
+      lock.unlock();
+      if (g_stopSignal != 0) {
+        run.results[i].failure = ArrangeFailure::Interrupted;
+      } else {
+        run.results[i] =
+            ArrangeFile(doc, files, run.jobs[i], m_options.size, m_options.outputs, m_inputs);
+      }
+      ++m_filesDone;
       lock.lock();
-      run.done = true;
-      m_finished.notify_one();
+      if (++run.finished == run.jobs.size()) {
+        run.done = true;
+        // Only the oldest run is waited for.
+        if (&run == m_runs.front().get()) {
+          m_finished.notify_one();
+        }
+      }
     }
   }
 
   const ArrangeOptions& m_options;
   InputIdentities& m_inputs;
+  const StagedFolder* const m_staged;
   std::mutex m_mutex;
   std::condition_variable m_wanted;
   std::condition_variable m_finished;
   std::deque<std::unique_ptr<Run>> m_runs;  // in the plan's order
-  std::deque<Run*> m_queued;                // not taken by a worker yet
+  std::deque<Run*> m_queued;                // with files that no worker has taken yet
   bool m_closing = false;
   std::atomic<std::size_t> m_filesDone{0};
   std::vector<std::thread> m_workers;
@@ -226,7 +311,8 @@ std::size_t CountFiles(const ArrangeOptions& options) {
   return files;
 }
 
-Summary ArrangeAll(ArrangePlan& plan, const ArrangeOptions& options, std::ostream& err) {
+Summary ArrangeAll(ArrangePlan& plan, const ArrangeOptions& options, const StagedFolder* staged,
+                   std::ostream& err) {
   InputIdentities inputs(options.inputs, options.outputs);
   const unsigned workerCount = std::max(1u, options.jobs);
   // Enough runs in hand that no worker waits for the next.
@@ -236,19 +322,15 @@ Summary ArrangeAll(ArrangePlan& plan, const ArrangeOptions& options, std::ostrea
     bar.emplace(err, CountFiles(options));
   }
   Summary summary;
-  ArrangePool pool(options, inputs, workerCount);
+  ArrangePool pool(options, inputs, staged, workerCount);
+  RunCutter runs(plan);
   bool planned = false;
   while (!planned || pool.InHand() > 0) {
     while (!planned && pool.InHand() < runsAhead && g_stopSignal == 0) {
-      auto run = std::make_unique<Run>();
-      ArrangeJob job;
-      while (run->jobs.size() < kRun && plan.Next(job)) {
-        run->jobs.push_back(std::move(job));
-      }
-      planned = run->jobs.size() < kRun;
-      if (!run->jobs.empty()) {
+      if (std::unique_ptr<Run> run = runs.Next()) {
         pool.Give(std::move(run));
       }
+      planned = runs.Finished();
     }
     if (bar) {
       // Drawn at once, then every tenth of a second, and again after the lines of a report.
@@ -270,11 +352,32 @@ Summary ArrangeAll(ArrangePlan& plan, const ArrangeOptions& options, std::ostrea
     bar->Clear();
   }
   // A stopped run names how many files it did not take, the ones not planned yet among them.
-  ArrangeJob job;
-  while (g_stopSignal != 0 && plan.Next(job)) {
-    ++summary.notTaken;
+  if (g_stopSignal != 0) {
+    summary.notTaken += runs.CountRest();
   }
   return summary;
+}
+
+// An output folder that does not exist yet is built under a private name beside it, unless it
+// would lie below an input folder, whose walk would then find it.
+std::optional<StagedFolder> StageOutputFolder(const ArrangeOptions& options) {
+  if (!options.outputs.folder || options.outputs.file) {
+    return std::nullopt;
+  }
+  std::error_code ec;
+  const std::string folder = fs::weakly_canonical(*options.outputs.folder, ec).string() + '/';
+  if (ec) {
+    return std::nullopt;
+  }
+  for (const std::string& input : options.inputs) {
+    if (fs::is_directory(input, ec)) {
+      const std::string inputFolder = fs::canonical(input, ec).string();
+      if (ec || folder.starts_with(inputFolder == "/" ? inputFolder : inputFolder + '/')) {
+        return std::nullopt;
+      }
+    }
+  }
+  return StagedFolder::Make(*options.outputs.folder);
 }
 
 }  // namespace
@@ -287,7 +390,15 @@ int RunArrange(const ArrangeOptions& options, std::ostream& out, std::ostream& e
     return kUsageError;
   }
   const StopSignals stopSignals;
-  const Summary summary = ArrangeAll(plan, options, err);
+  std::optional<StagedFolder> staged = StageOutputFolder(options);
+  const Summary summary = ArrangeAll(plan, options, staged ? &*staged : nullptr, err);
+  FileError error;
+  const bool named = !staged || staged->Finish(error);
+  if (!named) {
+    err << "kavo-tool arrange: the output folder " << *options.outputs.folder
+        << " cannot take its name: " << DescribeFileError(error) << "; the arranged files are in "
+        << staged->Path() << '\n';
+  }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   char time[32];
   std::snprintf(time, sizeof time, "%.2f s", seconds.count());
@@ -305,5 +416,5 @@ int RunArrange(const ArrangeOptions& options, std::ostream& out, std::ostream& e
   if (stopSignal != 0) {
     return kStoppedBySignal + stopSignal;
   }
-  return summary.failed == 0 ? 0 : kFileFailure;
+  return summary.failed == 0 && named ? 0 : kFileFailure;
 }

@@ -1,6 +1,7 @@
 #include "tool/arrange_file.h"
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,13 @@ ArrangedFile ArrangeFile(CClientDoc& doc, ArrangeFolders& files, const ArrangeJo
   result.setupStones = imported.hasSetupStones;
   result.moves = doc.GetMoves().GetSize();
   result.passes = ArrangeGoRecord(doc).passesMade;
-  if (!files.writer.Write(job.output, OutputBytes(doc, outputs.sgf), outputs.MayReplace(), error)) {
+  const std::optional<std::string> staged =
+      files.staged != nullptr ? files.staged->Staged(job.output) : std::nullopt;
+  const std::vector<uint8_t> output = OutputBytes(doc, outputs.sgf);
+  const bool written = staged
+                           ? files.writer.WritePrivate(*staged, output, outputs.MayReplace(), error)
+                           : files.writer.Write(job.output, output, outputs.MayReplace(), error);
+  if (!written) {
     const bool exists = error.kind == FileError::Kind::System && error.code == EEXIST;
     if (exists) {
       result.failure =

@@ -6,6 +6,7 @@
 
 #include "document/client_doc.h"
 #include "document/file_io.h"
+#include "document/staged_folder.h"
 #include "tool/arrange_plan.h"
 #include "tool/input_identities.h"
 
@@ -26,6 +27,8 @@ struct ArrangedFile {
 struct ArrangeFolders {
   FolderReader reader;
   FolderWriter writer;
+  // A new output folder, built under a private name while the run lasts, or null.
+  const StagedFolder* staged = nullptr;
 };
 
 // Reads the input (a regular file of at most kMaxSgfFileBytes), imports it into a new document

@@ -139,7 +139,9 @@ output that exists already is kept, and its file fails, unless --force is given 
 named by -o is replaced). Only regular files of at most 64 MB are read. A folder below the ones
 given that cannot be listed is named and passed over; the rest are arranged. Each output gets
 its name only once it is whole: a stopped run leaves no half-written file and no temporary one
-(with --force, but for the instant in which a new output takes the place of an old one).
+(with --force, but for the instant in which a new output takes the place of an old one). A new
+--out-dir folder is filled under a hidden name beside it, .NAME.kavo-XXXXXX, and takes its name
+when the run is over; only a run killed outright (SIGKILL) leaves that folder behind.
 
 On a terminal a progress bar shows on standard error while the files are worked on. As the
 files are done, standard error names, in the order of the inputs, every file that failed (it

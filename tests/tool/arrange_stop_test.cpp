@@ -1,6 +1,6 @@
 // kavo-tool arrange when not everything goes its way: a subfolder it may not read, a kill at
-// any moment, SIGINT or SIGTERM in the middle of a run. Whatever happens, every output is whole
-// and no temporary file is left behind.
+// any moment, SIGINT or SIGTERM in the middle of a run. Whatever happens, every output is whole;
+// only a kill leaves something behind: the hidden folder that a new output folder is built in.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -42,6 +42,18 @@ class ArrangeStop : public testing::Test {
       WriteText(m_dir.File("games/" + std::to_string(n % 10) + "/" + std::to_string(n) + ".sgf"),
                 Game(n));
     }
+  }
+
+  // The hidden folders beside `out` that a run into the new folder `out` builds it in.
+  std::vector<fs::path> StagedFolders(const std::string& out) const {
+    std::vector<fs::path> staged;
+    const std::string prefix = "." + fs::path(out).filename().string() + ".kavo-";
+    for (const auto& entry : fs::directory_iterator(m_dir.Path())) {
+      if (entry.path().filename().string().starts_with(prefix)) {
+        staged.push_back(entry.path());
+      }
+    }
+    return staged;
   }
 
   // Each output present is the one a whole run writes, and nothing else is there.
@@ -86,7 +98,9 @@ TEST_F(ArrangeStop, AnUnreadableSubfolderIsNamedAndTheRestArranged) {
 }
 
 // Killed at any moment, arrange leaves whole outputs or none: never a half-written file and
-// never a temporary one, beside the inputs or in the output folder.
+// never a temporary one beside the inputs or in the output folder. A new output folder is built
+// under a hidden name beside it, which a kill before the end leaves where it is; nothing else
+// appears.
 TEST_F(ArrangeStop, AKilledRunLeavesNoTemporaryFile) {
   MakeGames(300);
   const std::map<std::string, Bytes> inputs = FilesBelow(m_dir.File("games"));
@@ -113,6 +127,12 @@ TEST_F(ArrangeStop, AKilledRunLeavesNoTemporaryFile) {
     WaitForTool(tool);
     if (attempt % 2 == 0) {
       ExpectOnlyWholeOutputs(out, complete);
+      const std::vector<fs::path> staged = StagedFolders(out);
+      EXPECT_LE(staged.size(), 1u);
+      EXPECT_TRUE(staged.empty() || !fs::exists(out)) << "both the folder and its hidden one";
+      for (const fs::path& folder : staged) {
+        fs::remove_all(folder);
+      }
     } else {
       ExpectOnlyWholeOutputs(m_dir.File("games"), besideInputs);
       for (const auto& [name, bytes] : FilesBelow(m_dir.File("games"))) {
@@ -139,8 +159,13 @@ TEST_F(ArrangeStop, AnInterruptedRunFinishesTheFilesInHandAndSumsUp) {
     const pid_t tool = StartTool({"arrange", m_dir.File("games"), "--out-dir", out, "-j", "2"},
                                  summary, m_dir.File("err.txt"));
     ASSERT_GT(tool, 0);
-    // Stopped once it has begun to write.
-    while (FilesBelow(out).empty()) {
+    // Stopped once it has begun to write, into the hidden folder that becomes `out`.
+    const auto writing = [&] {
+      const std::vector<fs::path> staged = StagedFolders(out);
+      std::error_code ec;
+      return !staged.empty() && !fs::is_empty(staged.front(), ec);
+    };
+    while (!writing()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     kill(tool, signal);
@@ -155,6 +180,7 @@ TEST_F(ArrangeStop, AnInterruptedRunFinishesTheFilesInHandAndSumsUp) {
     EXPECT_EQ(arranged + left, 3000) << text;
     EXPECT_EQ(FilesBelow(out).size(), static_cast<std::size_t>(arranged));
     ExpectOnlyWholeOutputs(out, complete);
+    EXPECT_TRUE(StagedFolders(out).empty());
   }
 }
 

@@ -236,6 +236,44 @@ TEST_F(Arrange, OutputsDoNotDependOnTheNumberOfJobs) {
   }
 }
 
+// A new output folder is built under a hidden name beside it and named when the run is over:
+// with the mode that the umask gives a new folder, and nothing left beside it. One that the walk
+// of an input folder would find is made where it is; an existing one is filled; a run that
+// writes nothing makes none.
+TEST_F(Arrange, ANewOutputFolderAppearsWithEveryOutputAndNothingBesideIt) {
+  const std::map<std::string, Bytes> expected{
+      {"g1.kvo", kCaptureRecord}, {"sub/g2.kvo", kPassRecord}, {"sub/deep/g3.kvo", kSetupRecord}};
+  const mode_t umaskBefore = umask(027);
+  const ToolRun run = RunTool({"arrange", m_games, "--out-dir", m_out, "-j", "2"});
+  umask(umaskBefore);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(FilesBelow(m_out), expected);
+  struct stat info {};
+  ASSERT_EQ(stat(m_out.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750u);
+  ASSERT_EQ(stat((m_out + "/sub/deep").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750u);
+  EXPECT_EQ(m_dir.Names().size(), 2u) << "only games/ and out/";
+
+  const ToolRun inside = RunTool({"arrange", m_games, "--out-dir", Path("arranged")});
+  EXPECT_EQ(inside.status, 1);
+  std::map<std::string, Bytes> besideInputs;
+  for (const auto& [name, bytes] : expected) {
+    besideInputs["arranged/" + name] = bytes;
+  }
+  ExpectInputsWith(besideInputs);
+
+  fs::create_directories(m_dir.File("existing"));
+  EXPECT_EQ(RunTool({"arrange", m_games, "--out-dir", m_dir.File("existing")}).status, 1);
+  EXPECT_EQ(FilesBelow(m_dir.File("existing")), expected);
+
+  fs::create_directories(m_dir.File("empty"));
+  const ToolRun none = RunTool({"arrange", m_dir.File("empty"), "--out-dir", m_dir.File("none")});
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_FALSE(fs::exists(m_dir.File("none")));
+  EXPECT_EQ(m_dir.Names().size(), 4u) << "games/, out/, existing/ and empty/";
+}
+
 TEST_F(Arrange, NeverOverwritesAnInput) {
   // SGF outputs into the input folder: g1.sgf and sub/g2.sgf would replace themselves.
   // (sub/deep/g3.sgf is not g3.SGF: it is written.)
