@@ -1,3 +1,4 @@
+// The module of pictures that kavo-tool loads to draw them.
 #include "tool/show_picture.h"
 
 #include <QGuiApplication>
@@ -39,7 +40,8 @@ void DropQtNotes(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 }  // namespace
 
-int WriteShowPictures(const CClientPlay& play, const ShowOptions& options, std::ostream& err) {
+extern "C" __attribute__((visibility("default"))) int KavoWriteShowPictures(
+    const CClientPlay& play, const ShowOptions& options, std::ostream& err) {
   // The platform is named on Qt's command line, which outweighs QT_QPA_PLATFORM.
   char program[] = "kavo-tool";
   char platformOption[] = "-platform";

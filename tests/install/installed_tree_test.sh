@@ -3,10 +3,10 @@
 #   installed_tree_test.sh prefix BUILD VERSION   cmake --install into a fresh prefix
 #   installed_tree_test.sh deb BUILD VERSION      the Debian package that CPack makes, checked
 #                                                 by lintian and unpacked with dpkg-deb -x
-# In the tree: kavo-tool --version and games played and saved with kavo-tool; kavo --version
-# and --help without a display; the help page that kavo's help command opens (on a virtual
-# display); the desktop entry, the record file type, the AppStream metainfo, the icons and the
-# man pages.
+# In the tree: kavo-tool --version, games played and saved with kavo-tool and their pictures;
+# kavo --version and --help without a display; the help page that kavo's help command opens (on
+# a virtual display); the desktop entry, the record file type, the AppStream metainfo, the icons
+# and the man pages.
 set -euo pipefail
 how=$1 build=$2 version=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +27,7 @@ case $how in
     deb=$work/package/kavo_${version}_amd64.deb
     [ -f "$deb" ] || fail "cpack made no $(basename "$deb")"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for library in libqt6widgets6 libqt6printsupport6 libc6 libstdc++6 qt6-qpa-plugins; do
+    for library in libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6 qt6-qpa-plugins; do
       grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
     done
     dpkg-deb -f "$deb" Recommends | grep -q gnugo || fail "gnugo is not recommended"
@@ -65,6 +65,12 @@ grep -qx 'moves: 3/3' <<<"$out" || fail "kavo-tool play: $out"
 [ "$("$usr/bin/kavo-tool" show "$work/game.kvo" --size 9)" = "$out" ] || fail "kavo-tool show"
 "$usr/bin/kavo-tool" export "$work/game.kvo" --size 9 -o - | grep -q ';B\[ee\];W\[cc\]' ||
   fail "kavo-tool export"
+
+# Its pictures come from the module installed with it, with no display.
+env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/kavo-tool" show "$work/game.kvo" --size 9 \
+  --png "$work/board.png" --svg "$work/board.svg" >/dev/null || fail "kavo-tool show --png --svg"
+[ "$(identify -format '%m %w' "$work/board.png")" = "PNG 600" ] || fail "kavo-tool show --png"
+grep -q '<svg' "$work/board.svg" || fail "kavo-tool show --svg"
 
 # The desktop entry, the record type and the metainfo validate; the type names *.kvo files.
 desktop-file-validate "$usr/share/applications/kavo.desktop" || fail "desktop-file-validate"

@@ -131,6 +131,26 @@ TEST_F(ShowPicture, AnUnwritablePictureNamesTheReason) {
   EXPECT_TRUE(fs::exists(m_dir.File("open/board.svg")));
 }
 
+// The pictures are drawn by a module beside the program; without it show says so and fails,
+// and writes no picture.
+TEST_F(ShowPicture, WithoutItsModuleNoPictureIsDrawnAndTheReasonIsNamed) {
+  const std::string program = m_dir.File("bin/kavo-tool");
+  fs::create_directories(m_dir.File("bin"));
+  fs::copy_file(KAVO_TOOL_PATH, program);
+  const std::string png = m_dir.File("board.png");
+  const ToolRun run = RunToolAt(program, {"show", m_sgf, "--png", png});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.starts_with("kavo-tool show: pictures cannot be drawn: ")) << run.err;
+  EXPECT_NE(run.err.find("kavo-pictures.so"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(png));
+
+  fs::copy_file(fs::path(KAVO_TOOL_PATH).parent_path() / "kavo-pictures.so",
+                m_dir.File("bin/kavo-pictures.so"));
+  const ToolRun beside = RunToolAt(program, {"show", m_sgf, "--png", png});
+  EXPECT_EQ(beside.status, 0) << beside.err;
+  EXPECT_EQ(SizeOfPng(png), (PngSize{600, 654}));
+}
+
 // The picture options' own mistakes are usage errors, and nothing is drawn.
 TEST_F(ShowPicture, MalformedPictureOptionsAreUsageErrors) {
   const std::string png = m_dir.File("board.png");

@@ -6,17 +6,21 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 extern char** environ;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Reads both pipes until both are closed, so a child that fills one of them never blocks.
 void Drain(int outFd, int errFd, std::string& out, std::string& err) {
@@ -57,6 +61,39 @@ std::vector<char*> ArgumentVector(std::vector<std::string>& strings,
   return argv;
 }
 
+// The tool and its module of pictures, copied once into a folder that any user may enter, for
+// runs as another user: the build folder may lie below one that the user may not enter (a clone
+// in a private temporary folder). The copy goes when the tests end.
+class ToolForAnyUser {
+ public:
+  ToolForAnyUser() {
+    std::string folder = (fs::temp_directory_path() / "kavo-tool-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr || chmod(folder.c_str(), 0755) != 0) {
+      ADD_FAILURE() << "cannot make a folder for the tool";
+      return;
+    }
+    m_folder = folder;
+    const fs::path tool(KAVO_TOOL_PATH);
+    std::error_code ec;
+    fs::copy_file(tool, m_folder / tool.filename(), ec);
+    fs::copy_file(tool.parent_path() / "kavo-pictures.so", m_folder / "kavo-pictures.so", ec);
+    if (ec) {
+      ADD_FAILURE() << "cannot copy the tool: " << ec.message();
+    }
+  }
+  ~ToolForAnyUser() {
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+  }
+  ToolForAnyUser(const ToolForAnyUser&) = delete;
+  ToolForAnyUser& operator=(const ToolForAnyUser&) = delete;
+
+  std::string Path() const { return (m_folder / fs::path(KAVO_TOOL_PATH).filename()).string(); }
+
+ private:
+  fs::path m_folder;
+};
+
 int ExitStatus(pid_t pid) {
   int wstatus = 0;
   if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
@@ -70,9 +107,17 @@ int ExitStatus(pid_t pid) {
 namespace {
 
 // Runs the tool with its standard output and error collected; as the user given, if any.
-ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> user) {
+ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> user,
+                     std::string program = {}) {
   std::vector<std::string> argvStrings;
   std::vector<char*> argv = ArgumentVector(argvStrings, args);
+  if (user) {
+    static const ToolForAnyUser anyUser;
+    program = anyUser.Path();
+  }
+  if (!program.empty()) {
+    argv[0] = program.data();
+  }
   ToolRun run;
   int outPipe[2];
   int errPipe[2];
@@ -87,18 +132,10 @@ ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> 
     for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
       close(fd);
     }
-    if (!user) {
-      execve(argv[0], argv.data(), environ);
-      _exit(127);
-    }
-    // The build folder may lie below one that the user may not enter (a clone in a private
-    // temporary folder): the program is opened while that is still allowed and started from
-    // its descriptor.
-    const int program = open(argv[0], O_RDONLY | O_CLOEXEC);
-    if (program < 0 || setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0) {
+    if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
       _exit(126);
     }
-    fexecve(program, argv.data(), environ);
+    execve(argv[0], argv.data(), environ);
     _exit(127);
   }
   close(outPipe[1]);
@@ -118,6 +155,10 @@ ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> 
 
 ToolRun RunTool(const std::vector<std::string>& args) {
   return RunCollected(args, std::nullopt);
+}
+
+ToolRun RunToolAt(const std::string& program, const std::vector<std::string>& args) {
+  return RunCollected(args, std::nullopt, program);
 }
 
 ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {
