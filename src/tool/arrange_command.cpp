@@ -1,5 +1,6 @@
 #include "tool/arrange_command.h"
 
+#include <sched.h>
 #include <signal.h>
 #include <algorithm>
 #include <atomic>
@@ -242,6 +243,10 @@ class ArrangePool {
   // keeps to a run of its own while there are any, and none waits while another still has
   // files to take, at the end of the plan above all.
   void Work() {
+    // A table of descriptors of its own (a copy of the one it starts with): every descriptor
+    // that is made or closed otherwise takes the lock of the table that all threads share, and
+    // a worker makes and closes two for every file. Without it, all is the same but slower.
+    ::unshare(CLONE_FILES);
     CClientDoc doc;
     ArrangeFolders files;
     files.staged = m_staged;
