@@ -462,12 +462,13 @@ bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes
 bool FolderWriter::WritePrivate(const std::string& path, std::span<const uint8_t> bytes,
                                 bool replace, FileError& error) {
   const auto [folderFd, name] = m_folder.Open(path, true);
-  if (folderFd < 0 || replace) {
+  if (folderFd < 0) {
     return Write(path, bytes, replace, error);
   }
   const int fd = ::openat(folderFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
-    return Fail(&error);
+    // Only what is to be replaced goes the long way.
+    return errno == EEXIST && replace ? Write(path, bytes, replace, error) : Fail(&error);
   }
   FileDescriptor file(fd);
   if (WriteAll(fd, bytes) && file.Close()) {

@@ -102,8 +102,8 @@ class FolderWriter {
   bool Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,
              FileError& error);
   // As Write, into a folder that no one else looks into until the work is done (a
-  // StagedFolder): a new file is made under its name and written there, and taken away again
-  // when it cannot be written whole.
+  // StagedFolder): a file that is not there yet is made under its name and written there, and
+  // taken away again when it cannot be written whole.
   bool WritePrivate(const std::string& path, std::span<const uint8_t> bytes, bool replace,
                     FileError& error);
 

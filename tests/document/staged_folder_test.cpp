@@ -134,6 +134,8 @@ TEST_F(StagedFolderTest, APrivateWriteLeavesAWholeFileOrNone) {
   EXPECT_EQ(error, FileError::System(EEXIST));
   EXPECT_TRUE(writer.WritePrivate(file, Bytes{'x'}, true, error));
   EXPECT_EQ(ReadBytes(file), Bytes{'x'});
+  EXPECT_TRUE(writer.WritePrivate(dir.File("a/3.kvo"), kGame, true, error));
+  EXPECT_EQ(ReadBytes(dir.File("a/3.kvo")), kGame);
 
   // A file size limit stops the write in the middle.
   rlimit before{};
