@@ -53,24 +53,25 @@ std::optional<Point> ArrangementBoard::RememberedLiberty() const {
 void ArrangementBoard::FollowPassCounts() {
   m_followPassCounts = true;
   // Every black or white chain in atari now enters the set; the others are out of it already.
-  // The newest of them is kept on the way, keyed by its stamp above its name as in the fill
-  // test.
-  m_atariCount = 0;
-  uint64_t newest = 0;
+  // Each chain costs only the test and a store that a chain in atari keeps: the walk over all
+  // of them is most of the cost. Between entries every black or white chain has a liberty, so
+  // the count needs no test. The count stays in a register: kept in the member, each store into
+  // the set would make it be read back.
+  int32_t count = 0;
   for (uint32_t word = 0; word < m_blackOrWhiteChains.size(); ++word) {
     for (uint64_t bits = m_blackOrWhiteChains[word]; bits != 0; bits &= bits - 1) {
       const auto chain =
           static_cast<Cell>(word * 64 + static_cast<uint32_t>(std::countr_zero(bits)));
-      const bool inAtari = HasOneLiberty(m_liberties[chain]);
-      m_atari[m_atariCount] = chain;
-      m_atariSlots[chain] = Pick(inAtari, static_cast<int16_t>(m_atariCount), kNotInAtari);
-      m_atariCount += static_cast<int32_t>(inAtari);
-      const uint64_t key = ((uint64_t{m_stamps[chain]} << 32) | static_cast<uint32_t>(chain)) &
-                           (uint64_t{0} - uint64_t{inAtari});
-      newest = std::max(newest, key);
+      const Liberties l = m_liberties[chain];
+      m_atari[count] = chain;
+      count += static_cast<int32_t>(Count(l) * Squares(l) == Sum(l) * Sum(l));
     }
   }
-  m_newestAtari = newest == 0 ? kNoCell : static_cast<Cell>(newest & 0xFFFFFFFF);
+  m_atariCount = count;
+  for (int32_t slot = 0; slot < count; ++slot) {
+    m_atariSlots[m_atari[slot]] = static_cast<int16_t>(slot);
+  }
+  m_newestAtari = NewestInAtari();
 }
 
 int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
