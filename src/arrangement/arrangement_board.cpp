@@ -6,27 +6,48 @@
 
 #include "rules/forbidden_moves.h"
 
-ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty)
-    : m_lines(LineCount(size)), m_startLiberty(liberty) {
+ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty) {
+  m_liberties.fill(0);
+  m_stamps.fill(0);
+  m_atariSlots.fill(kNotInAtari);
+  Restart(size, liberty);
+}
+
+void ArrangementBoard::Restart(BoardSize size, Point liberty) {
   // Copied from a board laid out once per size: cheaper than laying it out for every record.
+  const EmptyLayout& layout = LayoutOf(size);
+  m_size = size;
+  m_grid = layout.grid;
+  m_emptyLiberty = layout.emptyLiberty;
+  m_chainOf = layout.chainOf;
+  // The other entries of the cells are a chain's only once a stone names the cell, and are
+  // written then; the atari set's places are the only ones to clear.
+  for (int32_t slot = 0; slot < m_atariCount; ++slot) {
+    m_atariSlots[m_atari[slot]] = kNotInAtari;
+  }
+  m_atariCount = 0;
+  m_newestAtari = kNoCell;
+  m_blackOrWhiteChains.fill(0);
+  m_followPassCounts = false;
+  m_lastStamp = 0;
+  m_remembered = 0;
+  m_startLiberty = liberty;
+  m_unfollowedPasses = 0;
+  m_unfollowedPassesAtCount = 0;
+}
+
+const ArrangementBoard::EmptyLayout& ArrangementBoard::LayoutOf(BoardSize size) {
   static const std::array<EmptyLayout, 3> layouts{EmptyLayout(BoardSize::Lines19),
                                                   EmptyLayout(BoardSize::Lines13),
                                                   EmptyLayout(BoardSize::Lines9)};
-  const EmptyLayout& layout = layouts[size == BoardSize::Lines19   ? 0
-                                      : size == BoardSize::Lines13 ? 1
-                                                                   : 2];
-  m_grid = layout.grid;
-  m_emptyLiberty = layout.emptyLiberty;
-  m_chainOf.fill(kNoStoneChain);
-  m_liberties[kNoStoneChain] = 0;
-  m_stamps[kNoStoneChain] = 0;
-  m_atariSlots[kNoStoneChain] = kNotInAtari;
+  return layouts[size == BoardSize::Lines19 ? 0 : size == BoardSize::Lines13 ? 1 : 2];
 }
 
 ArrangementBoard::EmptyLayout::EmptyLayout(BoardSize size) {
   ResetBoard(grid, size);
   for (Cell c = 0; c < kCells; ++c) {
     emptyLiberty[c] = grid.cells[c] == kEmpty ? kLiberty[c] : 0;
+    chainOf[c] = c;
   }
 }
 
@@ -345,7 +366,7 @@ void ArrangementBoard::RemoveChain(Cell chain) {
   Cell s = chain;
   do {
     m_grid.cells[s] = kEmpty;
-    m_chainOf[s] = kNoStoneChain;
+    m_chainOf[s] = s;
     const Liberties freed = kLiberty[s];
     m_emptyLiberty[s] = freed;
     for (Cell n : {s + kLeft, s + kRight, s + kAbove, s + kBelow}) {
@@ -370,14 +391,16 @@ bool ArrangementBoard::Consistent() const {
   // The pseudo-liberties and stones of each chain, recounted from the grid.
   std::vector<Liberties> liberties(kCells);
   std::vector<uint32_t> stones(kCells);
+  const BoardGrid& empty = LayoutOf(m_size).grid;
   for (Cell c = 0; c < kCells; ++c) {
     const PointState s = m_grid.cells[c];
     const Cell chain = m_chainOf[c];
-    if (m_emptyLiberty[c] != (s == kEmpty ? kLiberty[c] : 0)) {
+    if ((s == kOffBoard) != (empty.cells[c] == kOffBoard) ||
+        m_emptyLiberty[c] != (s == kEmpty ? kLiberty[c] : 0)) {
       return false;
     }
     if (!IsStone(s)) {
-      if (chain != kNoStoneChain) {
+      if (chain != c || m_atariSlots[c] != kNotInAtari) {
         return false;
       }
       continue;
@@ -406,6 +429,9 @@ bool ArrangementBoard::Consistent() const {
       return false;
     }
     if (!named) {
+      if (m_atariSlots[chain] != kNotInAtari) {
+        return false;
+      }
       continue;
     }
     if (m_stones[chain] != stones[chain] || m_liberties[chain] != liberties[chain] ||
