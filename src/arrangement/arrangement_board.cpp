@@ -6,20 +6,23 @@
 
 #include "rules/forbidden_moves.h"
 
-ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty) {
+ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty) : m_size(size) {
   m_liberties.fill(0);
   m_stamps.fill(0);
   m_atariSlots.fill(kNotInAtari);
+  CopyLayout(0, kCells);
   Restart(size, liberty);
 }
 
 void ArrangementBoard::Restart(BoardSize size, Point liberty) {
-  // Copied from a board laid out once per size: cheaper than laying it out for every record.
-  const EmptyLayout& layout = LayoutOf(size);
-  m_size = size;
-  m_grid = layout.grid;
-  m_emptyLiberty = layout.emptyLiberty;
-  m_chainOf = layout.chainOf;
+  // Stones stand only on the playing area, from the cell of (1, 1) to that of (N, N): on a
+  // board of the same size no other cell has changed.
+  if (size == m_size) {
+    CopyLayout(kGridSide + 1, LineCount(size) * (kGridSide + 1) + 1);
+  } else {
+    m_size = size;
+    CopyLayout(0, kCells);
+  }
   // The other entries of the cells are a chain's only once a stone names the cell, and are
   // written then; the atari set's places are the only ones to clear.
   for (int32_t slot = 0; slot < m_atariCount; ++slot) {
@@ -34,6 +37,16 @@ void ArrangementBoard::Restart(BoardSize size, Point liberty) {
   m_startLiberty = liberty;
   m_unfollowedPasses = 0;
   m_unfollowedPassesAtCount = 0;
+}
+
+void ArrangementBoard::CopyLayout(Cell from, Cell to) {
+  // Copied from a board laid out once per size: cheaper than laying it out for every record.
+  const EmptyLayout& layout = LayoutOf(m_size);
+  std::copy(layout.grid.cells.begin() + from, layout.grid.cells.begin() + to,
+            m_grid.cells.begin() + from);
+  std::copy(layout.emptyLiberty.begin() + from, layout.emptyLiberty.begin() + to,
+            m_emptyLiberty.begin() + from);
+  std::copy(layout.chainOf.begin() + from, layout.chainOf.begin() + to, m_chainOf.begin() + from);
 }
 
 const ArrangementBoard::EmptyLayout& ArrangementBoard::LayoutOf(BoardSize size) {

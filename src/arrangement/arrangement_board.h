@@ -159,6 +159,8 @@ class ArrangementBoard {
     std::array<Cell, kCells> chainOf;
   };
   static const EmptyLayout& LayoutOf(BoardSize size);
+  // The cells from `from` up to `to` as they are on the empty board of the size.
+  void CopyLayout(Cell from, Cell to);
 
   // Only points off the playing area get here: they or their neighbours may leave the grid.
   static Spot RimSpotOf(Point p);
