@@ -246,7 +246,6 @@ void ArrangementBoard::PlayStone(Cell c, PointState state) {
   m_emptyLiberty[c] = 0;
   m_liberties[c] = 0;
   m_stones[c] = 0;
-  m_atariSlots[c] = kNotInAtari;
   m_nextStone[c] = c;
   m_nextStone[c] = m_nextStone[first];
   m_nextStone[first] = c;
