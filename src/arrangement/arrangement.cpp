@@ -19,22 +19,26 @@ namespace {
 // with the last 4 entries followed, 3 with 16, 17 with 3.
 constexpr std::size_t kFollowedTail = 4;
 
-// One run over the entries. The rules run on an ArrangementBoard, which answers as the
+// Runs over the entries. The rules run on an ArrangementBoard, which answers as the
 // document's board and chain list would.
 class Arranger {
  public:
-  // The entries made passes are noted in `passes` (not for a run that only counts); the
-  // observer, if any, sees the board after every entry.
-  Arranger(const CClientDoc& doc, std::span<const MoveEntry> moves,
-           std::vector<std::size_t>* passes, const ArrangeObserver* observer)
-      : m_pass(PassPoint(doc.GetBoardSize())),
-        m_moves(moves),
-        m_passes(passes),
-        m_observer(observer != nullptr && *observer ? observer : nullptr),
-        m_board(doc.GetBoardSize(), doc.GetLiberty()),
-        m_convert(doc.GetArrangeConvert()),
-        m_atari8(doc.GetArrangeAtari8()),
-        m_atari9(doc.GetArrangeAtari9()) {}
+  // Readies a run over the document's record. The entries made passes are noted in `passes`
+  // (not for a run that only counts); the observer, if any, sees the board after every entry.
+  // One arranger may ready run after run: its board is restarted, which costs less than a new
+  // one.
+  void Start(const CClientDoc& doc, std::span<const MoveEntry> moves,
+             std::vector<std::size_t>* passes, const ArrangeObserver* observer) {
+    m_pass = PassPoint(doc.GetBoardSize());
+    m_moves = moves;
+    m_passes = passes;
+    m_observer = observer != nullptr && *observer ? observer : nullptr;
+    m_board.Restart(doc.GetBoardSize(), doc.GetLiberty());
+    m_convert = doc.GetArrangeConvert();
+    m_atari8 = doc.GetArrangeAtari8();
+    m_atari9 = doc.GetArrangeAtari9();
+    m_passesMade = 0;
+  }
 
   // The entries go in blocks of ten, the moves ending in 1, 2, ..., 9, 0, each with its last
   // digit known at compile time: the tests that depend on it then cost no branch. The counts of
@@ -139,14 +143,14 @@ class Arranger {
     }
   }
 
-  const Point m_pass;
-  const std::span<const MoveEntry> m_moves;
-  std::vector<std::size_t>* const m_passes;
-  const ArrangeObserver* const m_observer;
-  ArrangementBoard m_board;
-  int32_t m_convert;
-  int32_t m_atari8;
-  int32_t m_atari9;
+  Point m_pass;
+  std::span<const MoveEntry> m_moves;
+  std::vector<std::size_t>* m_passes = nullptr;
+  const ArrangeObserver* m_observer = nullptr;
+  ArrangementBoard m_board{BoardSize::Lines19, {}};
+  int32_t m_convert = 0;
+  int32_t m_atari8 = 0;
+  int32_t m_atari9 = 0;
   std::size_t m_passesMade = 0;
 };
 
@@ -158,14 +162,17 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
   // Kept from call to call, so that arranging a collection allocates nothing for it.
   thread_local std::vector<std::size_t> passes;
   passes.clear();
-  Arranger arranger(doc, entries, &passes, &observer);
+  // Kept too: a new board writes every entry of every cell.
+  thread_local Arranger arranger;
+  arranger.Start(doc, entries, &passes, &observer);
   const std::size_t tail = std::min(entries.size(), kFollowedTail);
   arranger.Run(entries.size() - tail);
   std::optional<Point> liberty = arranger.RememberedLiberty();
   if (!liberty) {
     // No count of 1 was followed in the tail: the entries are run again, following every
     // count.
-    Arranger recount(doc, entries, nullptr, nullptr);
+    Arranger recount;
+    recount.Start(doc, entries, nullptr, nullptr);
     recount.Run(0);
     liberty = recount.RememberedLiberty();
   }

@@ -15,5 +15,6 @@ using ArrangeObserver = std::function<void(std::size_t index, const BoardGrid& b
 
 // Lays the record out under the three-colour rules on an empty board and turns every move that
 // these rules forbid into the pass point. The board and the chain list are working space, empty
-// before and after; the counter, the capture mode and the modified flag stay as they are.
+// before and after; the counter, the capture mode and the modified flag stay as they are. A
+// thread arranges one record at a time: the observer arranges none.
 ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer = {});

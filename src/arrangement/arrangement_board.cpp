@@ -6,27 +6,61 @@
 
 #include "rules/forbidden_moves.h"
 
-ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty)
-    : m_lines(LineCount(size)), m_startLiberty(liberty) {
+ArrangementBoard::ArrangementBoard(BoardSize size, Point liberty) : m_size(size) {
+  m_liberties.fill(0);
+  m_stamps.fill(0);
+  m_atariSlots.fill(kNotInAtari);
+  CopyLayout(0, kCells);
+  Restart(size, liberty);
+}
+
+void ArrangementBoard::Restart(BoardSize size, Point liberty) {
+  // Stones stand only on the playing area, from the cell of (1, 1) to that of (N, N): on a
+  // board of the same size no other cell has changed.
+  if (size == m_size) {
+    CopyLayout(kGridSide + 1, LineCount(size) * (kGridSide + 1) + 1);
+  } else {
+    m_size = size;
+    CopyLayout(0, kCells);
+  }
+  // The other entries of the cells are a chain's only once a stone names the cell, and are
+  // written then; the atari set's places are the only ones to clear.
+  for (int32_t slot = 0; slot < m_atariCount; ++slot) {
+    m_atariSlots[m_atari[slot]] = kNotInAtari;
+  }
+  m_atariCount = 0;
+  m_newestAtari = kNoCell;
+  m_blackOrWhiteChains.fill(0);
+  m_followPassCounts = false;
+  m_lastStamp = 0;
+  m_remembered = 0;
+  m_startLiberty = liberty;
+  m_unfollowedPasses = 0;
+  m_unfollowedPassesAtCount = 0;
+}
+
+void ArrangementBoard::CopyLayout(Cell from, Cell to) {
   // Copied from a board laid out once per size: cheaper than laying it out for every record.
+  const EmptyLayout& layout = LayoutOf(m_size);
+  std::copy(layout.grid.cells.begin() + from, layout.grid.cells.begin() + to,
+            m_grid.cells.begin() + from);
+  std::copy(layout.emptyLiberty.begin() + from, layout.emptyLiberty.begin() + to,
+            m_emptyLiberty.begin() + from);
+  std::copy(layout.chainOf.begin() + from, layout.chainOf.begin() + to, m_chainOf.begin() + from);
+}
+
+const ArrangementBoard::EmptyLayout& ArrangementBoard::LayoutOf(BoardSize size) {
   static const std::array<EmptyLayout, 3> layouts{EmptyLayout(BoardSize::Lines19),
                                                   EmptyLayout(BoardSize::Lines13),
                                                   EmptyLayout(BoardSize::Lines9)};
-  const EmptyLayout& layout = layouts[size == BoardSize::Lines19   ? 0
-                                      : size == BoardSize::Lines13 ? 1
-                                                                   : 2];
-  m_grid = layout.grid;
-  m_emptyLiberty = layout.emptyLiberty;
-  m_chainOf.fill(kNoStoneChain);
-  m_liberties[kNoStoneChain] = 0;
-  m_stamps[kNoStoneChain] = 0;
-  m_atariSlots[kNoStoneChain] = kNotInAtari;
+  return layouts[size == BoardSize::Lines19 ? 0 : size == BoardSize::Lines13 ? 1 : 2];
 }
 
 ArrangementBoard::EmptyLayout::EmptyLayout(BoardSize size) {
   ResetBoard(grid, size);
   for (Cell c = 0; c < kCells; ++c) {
     emptyLiberty[c] = grid.cells[c] == kEmpty ? kLiberty[c] : 0;
+    chainOf[c] = c;
   }
 }
 
@@ -53,24 +87,25 @@ std::optional<Point> ArrangementBoard::RememberedLiberty() const {
 void ArrangementBoard::FollowPassCounts() {
   m_followPassCounts = true;
   // Every black or white chain in atari now enters the set; the others are out of it already.
-  // The newest of them is kept on the way, keyed by its stamp above its name as in the fill
-  // test.
-  m_atariCount = 0;
-  uint64_t newest = 0;
+  // Each chain costs only the test and a store that a chain in atari keeps: the walk over all
+  // of them is most of the cost. Between entries every black or white chain has a liberty, so
+  // the count needs no test. The count stays in a register: kept in the member, each store into
+  // the set would make it be read back.
+  int32_t count = 0;
   for (uint32_t word = 0; word < m_blackOrWhiteChains.size(); ++word) {
     for (uint64_t bits = m_blackOrWhiteChains[word]; bits != 0; bits &= bits - 1) {
       const auto chain =
           static_cast<Cell>(word * 64 + static_cast<uint32_t>(std::countr_zero(bits)));
-      const bool inAtari = HasOneLiberty(m_liberties[chain]);
-      m_atari[m_atariCount] = chain;
-      m_atariSlots[chain] = Pick(inAtari, static_cast<int16_t>(m_atariCount), kNotInAtari);
-      m_atariCount += static_cast<int32_t>(inAtari);
-      const uint64_t key = ((uint64_t{m_stamps[chain]} << 32) | static_cast<uint32_t>(chain)) &
-                           (uint64_t{0} - uint64_t{inAtari});
-      newest = std::max(newest, key);
+      const Liberties l = m_liberties[chain];
+      m_atari[count] = chain;
+      count += static_cast<int32_t>(Count(l) * Squares(l) == Sum(l) * Sum(l));
     }
   }
-  m_newestAtari = newest == 0 ? kNoCell : static_cast<Cell>(newest & 0xFFFFFFFF);
+  m_atariCount = count;
+  for (int32_t slot = 0; slot < count; ++slot) {
+    m_atariSlots[m_atari[slot]] = static_cast<int16_t>(slot);
+  }
+  m_newestAtari = NewestInAtari();
 }
 
 int32_t ArrangementBoard::IsSuicide(PointState state, const Spot& spot) {
@@ -211,7 +246,6 @@ void ArrangementBoard::PlayStone(Cell c, PointState state) {
   m_emptyLiberty[c] = 0;
   m_liberties[c] = 0;
   m_stones[c] = 0;
-  m_atariSlots[c] = kNotInAtari;
   m_nextStone[c] = c;
   m_nextStone[c] = m_nextStone[first];
   m_nextStone[first] = c;
@@ -344,7 +378,7 @@ void ArrangementBoard::RemoveChain(Cell chain) {
   Cell s = chain;
   do {
     m_grid.cells[s] = kEmpty;
-    m_chainOf[s] = kNoStoneChain;
+    m_chainOf[s] = s;
     const Liberties freed = kLiberty[s];
     m_emptyLiberty[s] = freed;
     for (Cell n : {s + kLeft, s + kRight, s + kAbove, s + kBelow}) {
@@ -369,14 +403,16 @@ bool ArrangementBoard::Consistent() const {
   // The pseudo-liberties and stones of each chain, recounted from the grid.
   std::vector<Liberties> liberties(kCells);
   std::vector<uint32_t> stones(kCells);
+  const BoardGrid& empty = LayoutOf(m_size).grid;
   for (Cell c = 0; c < kCells; ++c) {
     const PointState s = m_grid.cells[c];
     const Cell chain = m_chainOf[c];
-    if (m_emptyLiberty[c] != (s == kEmpty ? kLiberty[c] : 0)) {
+    if ((s == kOffBoard) != (empty.cells[c] == kOffBoard) ||
+        m_emptyLiberty[c] != (s == kEmpty ? kLiberty[c] : 0)) {
       return false;
     }
     if (!IsStone(s)) {
-      if (chain != kNoStoneChain) {
+      if (chain != c || m_atariSlots[c] != kNotInAtari) {
         return false;
       }
       continue;
@@ -405,6 +441,9 @@ bool ArrangementBoard::Consistent() const {
       return false;
     }
     if (!named) {
+      if (m_atariSlots[chain] != kNotInAtari) {
+        return false;
+      }
       continue;
     }
     if (m_stones[chain] != stones[chain] || m_liberties[chain] != liberties[chain] ||

@@ -50,6 +50,8 @@ class ArrangementBoard {
   // The empty board of the size; `liberty` is the remembered single liberty to start from. The
   // counts of the capture passes are not followed yet.
   ArrangementBoard(BoardSize size, Point liberty);
+  // The same, on a board in any state: cheaper than a new board, whose every entry is written.
+  void Restart(BoardSize size, Point liberty);
 
   const BoardGrid& Grid() const { return m_grid; }
   PointState At(const Spot& spot) const { return m_grid.cells[spot.cell]; }
@@ -94,8 +96,9 @@ class ArrangementBoard {
   // if there has been none and no pass went unfollowed; else none.
   std::optional<Point> RememberedLiberty() const;
 
-  // Whether the chain index, the rings, the liberty sums, the empty cells' words, the marks of
-  // the black and white chains and the atari set agree with the grid; for tests.
+  // Whether the grid's border is the size's, and the chain index, the rings, the liberty sums,
+  // the empty cells' words, the marks of the black and white chains and the atari set agree
+  // with the grid; for tests.
   bool Consistent() const;
 
  private:
@@ -107,10 +110,10 @@ class ArrangementBoard {
   static constexpr Cell kRight = kGridSide;
   static constexpr Cell kAbove = -1;
   static constexpr Cell kBelow = 1;
-  // Every cell without a stone names the chain of kOutside, a border cell that no chain is
-  // named by: its entries take the updates of the neighbours of a stone without tests, and are
-  // never read as a chain's.
-  static constexpr Cell kNoStoneChain = kOutside;
+  // Every cell without a stone names itself as its chain, which no chain is named by: its
+  // entries take the updates of the neighbours of a stone without tests, and are never read as
+  // a chain's. Each cell has entries of its own, so the updates of the neighbours of one stone
+  // do not wait for one another, as they would on entries shared by all empty cells.
 
   // A chain's pseudo-liberties packed in one word, so that one addition adds a liberty to all
   // three sums: the count in bits 52 to 63, the sum of cell numbers in bits 32 to 51 and the
@@ -153,7 +156,11 @@ class ArrangementBoard {
     explicit EmptyLayout(BoardSize size);
     BoardGrid grid;
     std::array<Liberties, kCells> emptyLiberty;
+    std::array<Cell, kCells> chainOf;
   };
+  static const EmptyLayout& LayoutOf(BoardSize size);
+  // The cells from `from` up to `to` as they are on the empty board of the size.
+  void CopyLayout(Cell from, Cell to);
 
   // Only points off the playing area get here: they or their neighbours may leave the grid.
   static Spot RimSpotOf(Point p);
@@ -224,7 +231,7 @@ class ArrangementBoard {
   template <bool kFollowed>
   void RemoveChain(Cell chain);
 
-  const int32_t m_lines;
+  BoardSize m_size;
   bool m_followPassCounts = false;
   BoardGrid m_grid;
   std::array<Cell, kCells> m_chainOf;
@@ -233,11 +240,13 @@ class ArrangementBoard {
   // gains, without a test.
   std::array<Liberties, kCells> m_emptyLiberty;
   // Each chain's entries, under the cell that names it; only that cell's are valid. Filled
-  // when the chain is made, so a new board clears none of them.
+  // when the chain is made; a new board writes the others once, so that every read is of a
+  // value written.
   std::array<Liberties, kCells> m_liberties;
   std::array<uint32_t, kCells> m_stamps;  // greater means nearer the tail of the chain list
   std::array<uint16_t, kCells> m_stones;
-  std::array<int16_t, kCells> m_atariSlots;  // place in the atari set, or kNotInAtari
+  // The place in the atari set of a chain in it; kNotInAtari for every other cell.
+  std::array<int16_t, kCells> m_atariSlots;
   std::array<uint64_t, (kCells + 63) / 64> m_blackOrWhiteChains{};
   // The black and white chains with exactly one liberty: every chain that a capture pass may
   // find with a count of 1 without the move touching it. Kept while pass counts are followed.

@@ -27,6 +27,17 @@ ArrangementBoard::Spot SpotOf(Point p) {
 struct BoardAndRules {
   explicit BoardAndRules(BoardSize size, bool followPassCounts = true)
       : board(size, kStartLiberty) {
+    StartRules(size, followPassCounts);
+  }
+
+  // Both empty again: the board restarted as it stands, the rules' position new.
+  void Restart(BoardSize size) {
+    board.Restart(size, kStartLiberty);
+    rules = Position();
+    StartRules(size, true);
+  }
+
+  void StartRules(BoardSize size, bool followPassCounts) {
     if (followPassCounts) {
       board.FollowPassCounts();
     }
@@ -142,6 +153,38 @@ TEST_P(ArrangementBoardRandomTest, AnswersAsTheRulesDo) {
     ASSERT_EQ(pair.board.Grid(), pair.rules.m_board) << "move " << move;
     ASSERT_EQ(pair.board.RememberedLiberty(), pair.RulesLiberty()) << "move " << move;
     ASSERT_TRUE(pair.board.Consistent()) << "move " << move;
+  }
+}
+
+// One board for game after game of every size, each left at some move with chains in atari,
+// some of them taken in the game after: restarted, it answers as a new board from the first
+// move on.
+TEST(ArrangementBoardTest, ARestartedBoardAnswersAsANewOne) {
+  std::mt19937 random(7);
+  const PointState states[] = {kBlack, kWhite, kBlack, kWhite, kFlower};
+  BoardAndRules pair(BoardSize::Lines19);
+  for (const BoardSize size :
+       {BoardSize::Lines19, BoardSize::Lines9, BoardSize::Lines13, BoardSize::Lines13,
+        BoardSize::Lines9, BoardSize::Lines19, BoardSize::Lines19, BoardSize::Lines9}) {
+    pair.Restart(size);
+    ASSERT_EQ(pair.board.Grid(), pair.rules.m_board) << LineCount(size) << " lines";
+    ASSERT_EQ(pair.board.RememberedLiberty(), kStartLiberty);
+    ASSERT_TRUE(pair.board.Consistent());
+    const int32_t lines = LineCount(size);
+    const auto moves = static_cast<int32_t>(random() % static_cast<uint32_t>(3 * lines * lines));
+    for (int32_t move = 0; move < moves; ++move) {
+      const Point p = AnyPoint(random, lines);
+      ASSERT_TRUE(SameAnswersAt(pair, p, random() % 2 == 0 ? kBlack : kWhite))
+          << LineCount(size) << " lines, move " << move;
+      if (IsPlayable(p, size) && pair.rules.m_board.At(p) == kEmpty) {
+        pair.Play(p, states[random() % 5]);
+      }
+      ASSERT_EQ(pair.board.Grid(), pair.rules.m_board)
+          << LineCount(size) << " lines, move " << move;
+      ASSERT_EQ(pair.board.RememberedLiberty(), pair.RulesLiberty())
+          << LineCount(size) << " lines, move " << move;
+      ASSERT_TRUE(pair.board.Consistent()) << LineCount(size) << " lines, move " << move;
+    }
   }
 }
 
