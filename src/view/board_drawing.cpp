@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "play/board_marks.h"
-#include "view/board_geometry.h"
+#include "script/board_geometry.h"
 
 namespace {
 

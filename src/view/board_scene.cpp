@@ -8,8 +8,8 @@
 
 #include "play/board_marks.h"
 #include "play/game_info_line.h"
+#include "script/board_geometry.h"
 #include "view/board_drawing.h"
-#include "view/board_geometry.h"
 
 namespace {
 

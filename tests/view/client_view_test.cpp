@@ -16,7 +16,7 @@
 #include "messages/message_texts.h"
 #include "play/board_marks.h"
 #include "play/game_info_line.h"
-#include "view/board_geometry.h"
+#include "script/board_geometry.h"
 #include "view/board_scene.h"
 #include "view/qt_text.h"
 #include "view/scene_picture.h"

@@ -1,4 +1,4 @@
-#include "tool/play_actions.h"
+#include "script/action_words.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,96 @@
+#include "script/frame_state.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "messages/message_texts.h"
+#include "messages/window_texts.h"
+#include "play/board_marks.h"
+#include "play/command_table.h"
+#include "play/file_commands.h"
+#include "play/game_info_line.h"
+#include "script/board_geometry.h"
+#include "support/file_names.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string NumberMode(const CClientPlay& play) {
+  if (play.m_nShowLastNumber == 1) {
+    return "last";
+  }
+  if (play.m_nShowLastTenNumbers == 1) {
+    return "lastTen";
+  }
+  return play.m_nShowAllNumbers == 1 ? "all" : "none";
+}
+
+std::string RightClickMode(const CClientPlay& play) {
+  if (play.m_nDeleteChainOnRightClick == 1) {
+    return "chain";
+  }
+  return play.m_nDeleteStoneOnRightClick == 1 ? "stone" : "none";
+}
+
+Json PointJson(Point p) {
+  return Json::array({p.x, p.y});
+}
+
+Json RectJson(const PixelRect& r) {
+  return Json::array({r.left, r.top, r.right, r.bottom});
+}
+
+// Every command the page offers: those of the table, redo included.
+std::vector<int> PageCommands() {
+  std::vector<int> ids;
+  for (const CommandInfo& command : CommandTable()) {
+    ids.push_back(command.id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+// The view's modes, the last-move marker and the move numbers with their places, the enabled
+// commands, the document's title and save question, and the line of game information under
+// the board.
+std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
+  const CClientDoc& doc = play.Doc();
+  const BoardSize size = doc.GetBoardSize();
+  Json view;
+  view["title"] = doc.GetTitle().empty() ? std::string(texts::kUntitled) : doc.GetTitle();
+  view["path"] = doc.GetPathName();
+  const std::string title = view["title"].get<std::string>();
+  view["saveQuestion"] = SaveQuestion(title);
+  // The names the save and export boxes propose.
+  view["saveName"] = WithDefaultExtension(title, shell::kRecordExtension);
+  view["exportName"] =
+      std::filesystem::path(title).stem().string() + std::string(shell::kSgfExtension);
+  view["numbers"] = NumberMode(play);
+  view["rightClick"] = RightClickMode(play);
+  view["playMode"] = play.m_nPlayMode;
+  if (const auto marker = LastMoveMarker(doc)) {
+    view["marker"] = {{"point", PointJson(*marker)}, {"rect", RectJson(CellRect(*marker, size))}};
+  } else {
+    view["marker"] = nullptr;
+  }
+  Json numbers = Json::array();
+  for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
+    const PixelPoint corner = MoveNumberCorner(mark.point, size);
+    numbers.push_back({{"point", PointJson(mark.point)},
+                       {"number", mark.number},
+                       {"corner", Json::array({corner.x, corner.y})}});
+  }
+  view["moveNumbers"] = std::move(numbers);
+  Json enabled = Json::object();
+  for (const int id : PageCommands()) {
+    enabled[std::to_string(id)] = play.IsCommandEnabled(id);
+  }
+  view["enabled"] = std::move(enabled);
+  view["putAsideRefused"] = putAsideRefused;
+  view["infoLine"] = GameInfoLine(play);
+  // What an SGF file says of its game may hold bytes that are not UTF-8.
+  return view.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
