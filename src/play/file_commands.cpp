@@ -4,7 +4,6 @@
 
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
-#include "play/command_ids.h"
 #include "support/file_names.h"
 
 namespace {
@@ -124,29 +123,4 @@ bool CFileCommands::OnExportPicture() {
 
 bool CFileCommands::OnDropFile(const std::string& path) {
   return SaveModified() && OpenPath(path);
-}
-
-bool CFileCommands::OnCommand(int id) {
-  switch (id) {
-    case ID_FILE_OPEN:
-      OnFileOpen();
-      return true;
-    case ID_FILE_SAVE:
-      OnFileSave();
-      return true;
-    case ID_FILE_SAVE_AS:
-      OnFileSaveAs();
-      return true;
-    case ID_IMPORT_SGF:
-      OnImportSgf();
-      return true;
-    case ID_EXPORT_SGF:
-      OnExportSgf();
-      return true;
-    case ID_EXPORT_PICTURE:
-      OnExportPicture();
-      return true;
-    default:
-      return false;
-  }
 }

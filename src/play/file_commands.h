@@ -64,9 +64,6 @@ class CFileCommands {
   // A dropped file is opened after the save question; false when nothing was opened.
   bool OnDropFile(const std::string& path);
 
-  // Runs one of the file commands; false when the id is not one of them.
-  bool OnCommand(int id);
-
   // The folder of the last file opened or written, where the file dialogs open (Save As of a
   // document with a file opens in that file's folder). The window starts it at the home folder.
   const std::string& LastFolder() const { return m_strLastFolder; }
