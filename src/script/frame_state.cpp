@@ -7,6 +7,7 @@
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/board_marks.h"
+#include "play/command_ids.h"
 #include "play/command_table.h"
 #include "play/file_commands.h"
 #include "play/game_info_line.h"
@@ -42,13 +43,17 @@ Json RectJson(const PixelRect& r) {
   return Json::array({r.left, r.top, r.right, r.bottom});
 }
 
-// Every command the page offers: those of the table, redo included.
-std::vector<int> PageCommands() {
-  std::vector<int> ids;
+// The view's modes in force that a frame keeps with the game and chooses again when it brings
+// the game back: the number display and the right-click mode. Neither changes the game.
+Json KeptModes(const CClientPlay& play) {
+  Json modes = Json::array();
   for (const CommandInfo& command : CommandTable()) {
-    ids.push_back(command.id);
+    if (command.side == CommandSide::Game && !command.changesGame && command.checked != nullptr &&
+        command.id != ID_TOGGLE_PLAY_MODE && command.checked(play, nullptr)) {
+      modes.push_back(command.id);
+    }
   }
-  return ids;
+  return modes;
 }
 
 }  // namespace
@@ -85,10 +90,16 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   }
   view["moveNumbers"] = std::move(numbers);
   Json enabled = Json::object();
-  for (const int id : PageCommands()) {
-    enabled[std::to_string(id)] = play.IsCommandEnabled(id);
+  Json checked = Json::object();
+  for (const CommandInfo& command : CommandTable()) {
+    enabled[std::to_string(command.id)] = play.IsCommandEnabled(command.id);
+    if (ShowsItsMode(command.id)) {
+      checked[std::to_string(command.id)] = play.IsCommandChecked(command.id);
+    }
   }
   view["enabled"] = std::move(enabled);
+  view["checked"] = std::move(checked);
+  view["keptModes"] = KeptModes(play);
   view["putAsideRefused"] = putAsideRefused;
   view["infoLine"] = GameInfoLine(play);
   // What an SGF file says of its game may hold bytes that are not UTF-8.

@@ -15,6 +15,20 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::array kBoards = {BoardSize::Lines19, BoardSize::Lines13, BoardSize::Lines9};
 
+// Who runs the command: the module ("game"), or the frame with its file boxes ("files") or on
+// its own ("frame").
+std::string_view SideName(CommandSide side) {
+  switch (side) {
+    case CommandSide::Game:
+      return "game";
+    case CommandSide::Files:
+      return "files";
+    case CommandSide::Frame:
+      break;
+  }
+  return "frame";
+}
+
 }  // namespace
 
 // The frame's texts, the command table with its menus, toolbar and keys, the board geometry
@@ -35,9 +49,13 @@ std::string ShellJson() {
   Json commands = Json::array();
   for (const CommandInfo& command : CommandTable()) {
     commands.push_back({{"id", command.id},
+                        {"word", command.word},
+                        {"side", SideName(command.side)},
                         {"menuText", command.menuText},
                         {"prompt", StatusPrompt(command)},
-                        {"tooltip", ToolTip(command)}});
+                        {"tooltip", ToolTip(command)},
+                        {"icon", command.icon},
+                        {"changesGame", command.changesGame}});
   }
   shell["commands"] = std::move(commands);
   Json menus = Json::array();

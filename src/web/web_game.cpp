@@ -67,8 +67,8 @@ std::string CWebGame::Run(const std::vector<std::string>& words, bool mayPutAsid
   return Apply(parsed.actions, mayPutAside);
 }
 
-std::string CWebGame::Command(int id) {
-  return Apply({CommandAction{id}}, true);
+std::string CWebGame::Command(int id, bool mayPutAside) {
+  return Apply({CommandAction{id}}, mayPutAside);
 }
 
 std::string CWebGame::Apply(const std::vector<PlayAction>& actions, bool mayPutAside) {

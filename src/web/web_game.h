@@ -30,9 +30,10 @@ class CWebGame {
   // gives {"error": "..."}. Without mayPutAside an import of a game of another board does not
   // put a modified game aside: it ends, and PutAsideRefused says so, for the save question.
   std::string Run(const std::vector<std::string>& words, bool mayPutAside = true);
-  // Runs a command of the menus, toolbar or keys by its id, as the word of that command would:
-  // only while it is enabled. The view's own commands (the number modes) have no word.
-  std::string Command(int id);
+  // Runs a game command of the menus, toolbar or keys by its id, as its word would: only while
+  // it is enabled. The view's own commands (the number modes) have no word. mayPutAside as for
+  // Run.
+  std::string Command(int id, bool mayPutAside = true);
   // The game as Run reports it, without messages.
   std::string GameJson() const;
   // What the page shows besides the game: FrameStateJson.
