@@ -8,6 +8,7 @@
 #include "play/board_marks.h"
 #include "play/command_table.h"
 #include "script/board_geometry.h"
+#include "script/board_labels.h"
 
 namespace {
 

@@ -71,7 +71,7 @@ class MainFrameTest : public QObject {
     QImage drawn(board.size(), QImage::Format_RGB32);
     drawn.setDevicePixelRatio(ratio);
     QPainter painter(&drawn);
-    PaintScene(painter, m_frame->Play(), m_pictures, ratio);
+    PaintScene(painter, DescribeScene(m_frame->Play()), m_pictures, ratio);
     painter.end();
     QCOMPARE(shown.copy(board), drawn.copy(board));
   }

@@ -1,4 +1,5 @@
 #include "play/board_marks.h"
+#include "script/board_labels.h"
 
 #include <gtest/gtest.h>
 
