@@ -1,5 +1,8 @@
 #include "play/client_play.h"
 
+#include <memory>
+#include <utility>
+
 #include "arrangement/arrangement.h"
 #include "messages/message_texts.h"
 #include "play/file_kind.h"
@@ -39,9 +42,31 @@ bool ChangesTheGame(int id) {
   }
 }
 
+const SgfGameInfo& InfoOf(const SharedGameInfo& shared) {
+  static const SgfGameInfo kNone;
+  return shared ? *shared : kNone;
+}
+
+// The same address is the same value: a long value that stayed costs no comparison.
+bool SameInfo(const SharedGameInfo& a, const SharedGameInfo& b) {
+  return a == b || InfoOf(a) == InfoOf(b);
+}
+
+SharedGameInfo Shared(SgfGameInfo info) {
+  return info.Empty() ? nullptr : std::make_shared<const SgfGameInfo>(std::move(info));
+}
+
 }  // namespace
 
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
+
+const SgfGameInfo& CClientPlay::GameInfo() const {
+  return InfoOf(m_gameInfo);
+}
+
+void CClientPlay::SetGameInfo(SgfGameInfo info) {
+  m_gameInfo = Shared(std::move(info));
+}
 
 CClientPlay::~CClientPlay() = default;
 
@@ -58,7 +83,7 @@ void CClientPlay::GoBackTo(GameSnapshot snapshot) {
 
 void CClientPlay::KeepChange(GameSnapshot before) {
   if (Holds(m_doc, before.document) && m_bFlowerConvert == before.flowerConvert &&
-      m_gameInfo == before.gameInfo) {
+      SameInfo(m_gameInfo, before.gameInfo)) {
     return;
   }
   m_history.Record(std::move(before));
@@ -73,7 +98,7 @@ void CClientPlay::RunAsChange(Change&& change) {
 
 void CClientPlay::StartDocumentSerial() {
   m_nDocumentSerial = ++m_nLastDocumentSerial;
-  m_gameInfo = {};
+  m_gameInfo = nullptr;
 }
 
 void CClientPlay::ForgetHistory() {
@@ -363,13 +388,13 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
   if (newDocument || otherBoard) {
     NewDocumentOn(*size);
   }
-  const SgfImportResult imported = ImportSgfBytes(m_doc, bytes);
+  SgfImportResult imported = ImportSgfBytes(m_doc, bytes);
   if (imported.message) {
     GoBackTo(std::move(before));
     Show(*imported.message);
     return false;
   }
-  m_gameInfo = imported.info;
+  m_gameInfo = Shared(std::move(imported.info));
   KeepChange(std::move(before));
   NotifyChanged();
   return true;

@@ -63,9 +63,9 @@ class CClientPlay {
   const CClientDoc& Doc() const { return m_doc; }
   // What the SGF file imported last into this document said of the game; empty for any other
   // document. It is shown, never saved in the record.
-  const SgfGameInfo& GameInfo() const { return m_gameInfo; }
+  const SgfGameInfo& GameInfo() const;
   // For a document that was loaded without this controller (kavo-tool): what its SGF file said.
-  void SetGameInfo(SgfGameInfo info) { m_gameInfo = std::move(info); }
+  void SetGameInfo(SgfGameInfo info);
 
   // A left click on the board point p (already turned from pixels; a point off the board is
   // ignored). Runs the gate, the forbidden-move tests in their order and the placement; in
@@ -190,7 +190,7 @@ class CClientPlay {
   CUndoHistory m_history;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
-  SgfGameInfo m_gameInfo;
+  SharedGameInfo m_gameInfo;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the
