@@ -394,7 +394,9 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
     Show(*imported.message);
     return false;
   }
-  m_gameInfo = Shared(std::move(imported.info));
+  // The same information again stays shared with the states before the import.
+  m_gameInfo =
+      InfoOf(before.gameInfo) == imported.info ? before.gameInfo : Shared(std::move(imported.info));
   KeepChange(std::move(before));
   NotifyChanged();
   return true;

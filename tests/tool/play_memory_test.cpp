@@ -12,24 +12,55 @@ namespace {
 
 constexpr long kMegabyte = 1024;  // in kilobytes, as the peak is given
 
-TEST(PlayMemory, ChangesAfterAnImportShareItsLongGameInformation) {
+struct MemoryCase {
+  const char* name;
+  // The actions after the first import, before an undo; "import" imports the same file again.
+  std::vector<std::string> actions;
+  const char* moves;
+  // How many copies of the name the game after them may take beyond the import alone.
+  long copiesMore;
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PlayMemory : public testing::TestWithParam<MemoryCase> {};
+
+TEST_P(PlayMemory, ChangesAfterAnImportShareItsLongGameInformation) {
   TempDir dir;
   const std::string path = dir.File("long-name.sgf");
   // A 60 MB player name, under the 64 MB that an SGF file may hold.
   WriteText(path, "(;SZ[9]PB[" + std::string(60 * kMegabyte * 1024, 'n') + "];B[ee])");
-  std::vector<std::string> passes = {"play", "import:" + path};
-  const ToolRun imported = RunTool(passes);
-  passes.insert(passes.end(), 40, "pass");
-  passes.push_back("undo");
-  const ToolRun played = RunTool(passes);
+  std::vector<std::string> args = {"play", "import:" + path};
+  const ToolRun imported = RunTool(args);
+  for (const std::string& action : GetParam().actions) {
+    args.push_back(action == "import" ? "import:" + path : action);
+  }
+  args.push_back("undo");
+  const ToolRun played = RunTool(args);
   ASSERT_EQ(imported.status, 0) << imported.err;
   ASSERT_EQ(played.status, 0) << played.err;
-  EXPECT_NE(played.out.find("moves: 39/39"), std::string::npos) << played.out;
-  // A copy of the name for each of the 40 undo steps would come to 2.4 GB; the game after
-  // them takes less than one copy more than the import alone.
-  EXPECT_LT(played.peakKilobytes, imported.peakKilobytes + 60 * kMegabyte)
-      << "import alone: " << imported.peakKilobytes
-      << " KB, with 40 passes and an undo: " << played.peakKilobytes << " KB";
+  EXPECT_NE(played.out.find(GetParam().moves), std::string::npos) << played.out;
+  // A copy of the name for each undo step would come to gigabytes.
+  EXPECT_LT(played.peakKilobytes, imported.peakKilobytes + GetParam().copiesMore * 60 * kMegabyte)
+      << "import alone: " << imported.peakKilobytes << " KB, after the changes "
+      << played.peakKilobytes << " KB";
 }
+
+std::vector<std::string> Times(int n, const std::vector<std::string>& actions) {
+  std::vector<std::string> all;
+  for (int i = 0; i < n; ++i) {
+    all.insert(all.end(), actions.begin(), actions.end());
+  }
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PlayMemory,
+    testing::Values(MemoryCase{"FortyPassesAndAnUndo", Times(40, {"pass"}), "moves: 39/39", 1},
+                    MemoryCase{"TenImportsOfTheSameFileAndPassesAndAnUndo",
+                               Times(10, {"import", "pass"}), "moves: 9/10", 2}),
+    [](const testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
