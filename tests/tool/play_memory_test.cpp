@@ -2,6 +2,7 @@
 // follow: the undo steps share what an SGF file said of the game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ TEST_P(PlayMemory, ChangesAfterAnImportShareItsLongGameInformation) {
   const std::string path = dir.File("long-name.sgf");
   // A 60 MB player name, under the 64 MB that an SGF file may hold.
   WriteText(path, "(;SZ[9]PB[" + std::string(60 * kMegabyte * 1024, 'n') + "];B[ee])");
+  // Freed blocks that the address sanitizer holds back (256 MB) are none of the tool's own.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const ScopedEnvironmentVariable noQuarantine(
+      "ASAN_OPTIONS", std::string(sanitizer == nullptr ? "" : sanitizer) + ":quarantine_size_mb=0");
   std::vector<std::string> args = {"play", "import:" + path};
   const ToolRun imported = RunTool(args);
   for (const std::string& action : GetParam().actions) {
