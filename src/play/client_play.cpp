@@ -42,48 +42,28 @@ bool ChangesTheGame(int id) {
   }
 }
 
-const SgfGameInfo& InfoOf(const SharedGameInfo& shared) {
-  static const SgfGameInfo kNone;
-  return shared ? *shared : kNone;
-}
-
-// The same address is the same value: a long value that stayed costs no comparison.
-bool SameInfo(const SharedGameInfo& a, const SharedGameInfo& b) {
-  return a == b || InfoOf(a) == InfoOf(b);
-}
-
-SharedGameInfo Shared(SgfGameInfo info) {
-  return info.Empty() ? nullptr : std::make_shared<const SgfGameInfo>(std::move(info));
-}
-
 }  // namespace
 
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
-const SgfGameInfo& CClientPlay::GameInfo() const {
-  return InfoOf(m_gameInfo);
-}
-
-void CClientPlay::SetGameInfo(SgfGameInfo info) {
-  m_gameInfo = Shared(std::move(info));
-}
-
 CClientPlay::~CClientPlay() = default;
 
+void CClientPlay::SetGameInfo(SgfGameInfo info) {
+  m_gameInfo = SharedValue(std::move(info));
+}
+
 GameSnapshot CClientPlay::TakeSnapshot() const {
-  return GameSnapshot{StateOf(m_doc), m_bFlowerConvert, m_nDocumentSerial, m_gameInfo};
+  return GameSnapshot{StateOf(m_doc), static_cast<const PlayFields&>(*this), m_nDocumentSerial};
 }
 
 void CClientPlay::GoBackTo(GameSnapshot snapshot) {
   Restore(m_doc, std::move(snapshot.document));
-  m_bFlowerConvert = snapshot.flowerConvert;
+  static_cast<PlayFields&>(*this) = std::move(snapshot.play);
   m_nDocumentSerial = snapshot.documentSerial;
-  m_gameInfo = std::move(snapshot.gameInfo);
 }
 
 void CClientPlay::KeepChange(GameSnapshot before) {
-  if (Holds(m_doc, before.document) && m_bFlowerConvert == before.flowerConvert &&
-      SameInfo(m_gameInfo, before.gameInfo)) {
+  if (Holds(m_doc, before.document) && static_cast<const PlayFields&>(*this) == before.play) {
     return;
   }
   m_history.Record(std::move(before));
@@ -98,7 +78,7 @@ void CClientPlay::RunAsChange(Change&& change) {
 
 void CClientPlay::StartDocumentSerial() {
   m_nDocumentSerial = ++m_nLastDocumentSerial;
-  m_gameInfo = nullptr;
+  m_gameInfo = {};
 }
 
 void CClientPlay::ForgetHistory() {
@@ -395,8 +375,9 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
     return false;
   }
   // The same information again stays shared with the states before the import.
-  m_gameInfo =
-      InfoOf(before.gameInfo) == imported.info ? before.gameInfo : Shared(std::move(imported.info));
+  m_gameInfo = before.play.m_gameInfo.Get() == imported.info
+                   ? before.play.m_gameInfo
+                   : SharedValue(std::move(imported.info));
   KeepChange(std::move(before));
   NotifyChanged();
   return true;
