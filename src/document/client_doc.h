@@ -30,9 +30,9 @@ struct ArrangedRecord {
 
 // The one document: the board, the move counter, the record, the chain list, the flags the
 // three-colour rules leave for later moves, and the status texts of the last move. The board,
-// the chain list and the remembered single liberty come from Position, the other undoable
-// fields from DocumentFields. Its state is its own: other code reads it and changes it only
-// through the operations below, which keep it Consistent().
+// the chain list and the remembered single liberty come from Position, the undoable fields
+// beside them and the record from DocumentFields. Its state is its own: other code reads it and
+// changes it only through the operations below, which keep it Consistent().
 class CClientDoc : private Position, private DocumentFields {
  public:
   CClientDoc();
