@@ -1,11 +1,13 @@
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/fake_dialogs.h"
 #include "app/main_frame.h"
+#include "app/qt_dialogs.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
@@ -110,6 +112,31 @@ class FileCommandsTest : public QObject {
     Run(ID_FILE_NEW);
     QCOMPARE(m_dialogs->questions.back(), std::string("将改动保存到 kept.kvo？"));
     QCOMPARE(Doc().GetMoveCount(), 1);
+  }
+
+  // A record's name is shown as it is, never read as markup: in the save question's box and in
+  // the recent files, where a "&" marks no key.
+  void aRecordsNameIsShownAsItIs() {
+    const char* markup = "<h1>BIG<font color=red>red.kvo";
+    ClickPoint({4, 4});
+    m_dialogs->paths = {Path("black&white.kvo").toStdString(), Path(markup).toStdString()};
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_FILE_SAVE_AS);
+    ClickPoint({5, 5});
+    m_dialogs->saveAnswers = {SaveAnswer::Cancel};
+    Run(ID_FILE_NEW);
+    const std::string question = "将改动保存到 <h1>BIG<font color=red>red.kvo？";
+    QCOMPARE(m_dialogs->questions.back(), question);
+    const auto box = MakeSaveQuestionBox(question, m_frame.get());
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), QString::fromStdString(question));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    const QList<QAction*> recent = m_frame->RecentFilesMenu().actions();
+    QCOMPARE(recent.size(), 2);
+    QCOMPARE(recent[0]->text(), "&1 " + Path(markup));
+    QCOMPARE(recent[1]->text(), "&2 " + Path("black&&white.kvo"));
   }
 
   void openLoadsTheRecordAheadOfAnEmptyBoard() {
