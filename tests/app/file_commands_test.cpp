@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/fake_dialogs.h"
@@ -11,6 +12,7 @@
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
+#include "play/game_info_line.h"
 #include "view/qt_text.h"
 
 namespace {
@@ -255,6 +257,38 @@ class FileCommandsTest : public QObject {
              (UserMessage{MessageKind::FileError, std::string(texts::kPictureSaveFailed)}));
     QCOMPARE(m_dialogs->messages.back().reason, std::string("no such file or folder"));
     QCOMPARE(m_frame->Action(ID_EXPORT_PICTURE)->text(), QtText("导出图片"));
+  }
+
+  // What a file says of its game and a record's name go into the line under the board and into
+  // the SVG picture as they can be shown: control characters as U+FFFD, markup as text, and the
+  // marks that turn the text's direction left out. An XML reader takes the picture.
+  void theInformationLineIsShownAsItStandsAndThePictureIsXml() {
+    Write(Path("hostile.sgf"),
+          "(;SZ[9]PB[a\x01z]BR[<&>]PW[\u202Eevil\u202C]RE[x\uFFFFy]GN[\u2066g\u2069];B[cc])");
+    m_dialogs->paths = {Path("hostile.sgf").toStdString(), Path("x\x02y.kvo").toStdString(),
+                        Path("board.svg").toStdString()};
+    Run(ID_IMPORT_SGF);
+    ClickPoint({5, 5});
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_EXPORT_PICTURE);
+    QVERIFY(m_dialogs->messages.empty());
+    const QString line = "x\uFFFDy.kvo  黑 a\uFFFDz <&>  白 evil  x\uFFFDy  g";
+    QCOMPARE(QString::fromStdString(GameInfoLine(m_frame->Play())), line);
+
+    QFile svg(Path("board.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&svg);
+    QString text;
+    while (!reader.atEnd()) {
+      if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+        text += reader.text();
+      }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    // The picture draws the line in runs, one for each script and font.
+    for (const QString& run : line.split(QRegularExpression("[黑白]"))) {
+      QVERIFY2(text.contains(run.trimmed()), qPrintable(run));
+    }
   }
 
   void cancelledDialogsChangeNothing() {
