@@ -2,7 +2,7 @@
 # "scripts/run tool ARGS..." as another script calls it: its standard output holds only what
 # kavo-tool prints, so that a JSON report stays JSON; what the setup and the build say goes to
 # standard error.
-#   run_script_test.sh SOURCE_DIR KAVO_TOOL
+#   run_tool_output_test.sh SOURCE_DIR KAVO_TOOL
 # The script runs from a made-up checkout whose setup and cmake only speak, so that nothing is
 # installed or built; its kavo-tool is the real one.
 set -euo pipefail
