@@ -53,6 +53,12 @@ std::optional<Decoded> DecodeUtf8(std::string_view text) {
   return Decoded{code, length};
 }
 
+// Tab and the line breaks of ASCII and Unicode (NEL, the line and paragraph separators).
+bool IsBreak(char32_t code) {
+  return code == '\t' || code == '\n' || code == '\r' || code == 0x85 || code == 0x2028 ||
+         code == 0x2029;
+}
+
 bool IsDirectionMark(char32_t code) {
   return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
@@ -74,7 +80,7 @@ std::string ShownLine(std::string_view text) {
       continue;
     }
     const char32_t code = decoded->code;
-    if (code == '\t' || code == '\n' || code == '\r') {
+    if (IsBreak(code)) {
       shown += ' ';
     } else if (IsControl(code) || code == 0xFFFE || code == 0xFFFF) {
       shown += kReplacement;

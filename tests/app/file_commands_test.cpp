@@ -263,8 +263,10 @@ class FileCommandsTest : public QObject {
   // the SVG picture as they can be shown: control characters as U+FFFD, markup as text, and the
   // marks that turn the text's direction left out. An XML reader takes the picture.
   void theInformationLineIsShownAsItStandsAndThePictureIsXml() {
-    Write(Path("hostile.sgf"),
-          "(;SZ[9]PB[a\x01z]BR[<&>]PW[\u202Eevil\u202C]RE[x\uFFFFy]GN[\u2066g\u2069];B[cc])");
+    Write(
+        Path("hostile.sgf"),
+        "(;SZ[9]PB[a\x01z]BR[<&>]PW[\u202Eevil\u202C]RE[x\uFFFFy]GN[\u2066g\u2069\u2028h\xC2\x85i];"
+        "B[cc])");
     m_dialogs->paths = {Path("hostile.sgf").toStdString(), Path("x\x02y.kvo").toStdString(),
                         Path("board.svg").toStdString()};
     Run(ID_IMPORT_SGF);
@@ -272,7 +274,7 @@ class FileCommandsTest : public QObject {
     Run(ID_FILE_SAVE_AS);
     Run(ID_EXPORT_PICTURE);
     QVERIFY(m_dialogs->messages.empty());
-    const QString line = "x\uFFFDy.kvo  黑 a\uFFFDz <&>  白 evil  x\uFFFDy  g";
+    const QString line = "x\uFFFDy.kvo  黑 a\uFFFDz <&>  白 evil  x\uFFFDy  g h i";
     QCOMPARE(QString::fromStdString(GameInfoLine(m_frame->Play())), line);
 
     QFile svg(Path("board.svg"));
