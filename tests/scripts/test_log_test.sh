@@ -36,9 +36,10 @@ for program in cmake ctest npm; do
   ln -s "$work/bin/speaker" "$work/bin/$program"
 done
 
-CI=true FORCE_COLOR=1 PATH="$work/bin:$PATH" "$checkout/scripts/test" >"$work/log" 2>&1 ||
-  fail "scripts/test failed: $(cat "$work/log")"
-grep -q ok "$work/log" || fail "the log is empty"
+# Whether the run passes is not the question here (a step that the made-up checkout lacks may
+# end it early): only what went into its log.
+CI=true FORCE_COLOR=1 PATH="$work/bin:$PATH" "$checkout/scripts/test" >"$work/log" 2>&1 || true
+grep -q ok "$work/log" || fail "nothing of the programs reached the log: $(cat "$work/log")"
 if grep -q $'\033' "$work/log"; then
   fail "the log carries colour codes: $(cat -v "$work/log")"
 fi
