@@ -31,8 +31,11 @@ TEST(ActionWordsTest, OnlyTheGameCommandsWordsAreActions) {
 }
 
 struct WordCase {
+  std::string_view name;
   std::string_view word;
   std::optional<PlayAction> action;
+
+  friend void PrintTo(const WordCase& c, std::ostream* os) { *os << '"' << c.word << '"'; }
 };
 
 class ActionWordTest : public testing::TestWithParam<WordCase> {};
@@ -43,15 +46,19 @@ TEST_P(ActionWordTest, ReadsTheWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, ActionWordTest,
-    testing::Values(WordCase{"pass8", CommandAction{ID_PASS_TO_EIGHT}},
-                    WordCase{"size13", CommandAction{ID_BOARD_SIZE_13}},
-                    WordCase{"3,4", LeftClickAction{{3, 4}}},
-                    WordCase{"rclick:3,4", RightClickAction{{3, 4}}},
-                    WordCase{"open:a.kvo", OpenAction{"a.kvo"}},
-                    WordCase{"save:b.kvo", SaveAsAction{"b.kvo"}},
+    testing::Values(WordCase{"PassToEight", "pass8", CommandAction{ID_PASS_TO_EIGHT}},
+                    WordCase{"BoardSize", "size13", CommandAction{ID_BOARD_SIZE_13}},
+                    WordCase{"LeftClick", "3,4", LeftClickAction{{3, 4}}},
+                    WordCase{"RightClick", "rclick:3,4", RightClickAction{{3, 4}}},
+                    WordCase{"Open", "open:a.kvo", OpenAction{"a.kvo"}},
+                    WordCase{"Save", "save:b.kvo", SaveAsAction{"b.kvo"}},
                     // A frame's word, a word cut short or given a path, and a bare prefix.
-                    WordCase{"print", std::nullopt}, WordCase{"save", std::nullopt},
-                    WordCase{"pas", std::nullopt}, WordCase{"pass:x", std::nullopt},
-                    WordCase{"open:", std::nullopt}, WordCase{"3,", std::nullopt}));
+                    WordCase{"FramesWord", "print", std::nullopt},
+                    WordCase{"FileCommandsWord", "save", std::nullopt},
+                    WordCase{"CutShort", "pas", std::nullopt},
+                    WordCase{"CommandWithPath", "pass:x", std::nullopt},
+                    WordCase{"PrefixAlone", "open:", std::nullopt},
+                    WordCase{"HalfAPoint", "3,", std::nullopt}),
+    [](const testing::TestParamInfo<WordCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
