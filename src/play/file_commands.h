@@ -35,6 +35,10 @@ class CFileDialogs {
 
 // The question before a modified record is left, with the document's title.
 std::string SaveQuestion(std::string_view title);
+// The document's title, or "Kavo" before it has one.
+std::string TitleOf(const CClientDoc& doc);
+// The name the save box proposes: the title, with the record's extension when it has none.
+std::string ProposedRecordName(const CClientDoc& doc);
 
 // Open, Save, Save As and the SGF file commands, each with its dialogs and the save question,
 // on top of the play controller. New and the board sizes ask the save question through the

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/board_marks.h"
 #include "play/command_ids.h"
@@ -12,7 +11,6 @@
 #include "play/file_commands.h"
 #include "play/game_info_line.h"
 #include "script/board_geometry.h"
-#include "support/file_names.h"
 
 namespace {
 
@@ -65,12 +63,15 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   const CClientDoc& doc = play.Doc();
   const BoardSize size = doc.GetBoardSize();
   Json view;
-  view["title"] = doc.GetTitle().empty() ? std::string(texts::kUntitled) : doc.GetTitle();
+  const std::string title = TitleOf(doc);
+  view["title"] = title;
   view["path"] = doc.GetPathName();
-  const std::string title = view["title"].get<std::string>();
   view["saveQuestion"] = SaveQuestion(title);
+  // Save writes under the document's own name without a box while it has a file; else it is
+  // Save As.
+  view["saveTo"] = doc.GetPathName().empty() ? std::string() : title;
   // The names the save and export boxes propose.
-  view["saveName"] = WithDefaultExtension(title, shell::kRecordExtension);
+  view["saveName"] = ProposedRecordName(doc);
   view["exportName"] =
       std::filesystem::path(title).stem().string() + std::string(shell::kSgfExtension);
   view["numbers"] = NumberMode(play);

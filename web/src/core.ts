@@ -33,6 +33,8 @@ export interface ViewState {
   title: string;
   path: string;
   saveQuestion: string;
+  // The name Save writes under without asking; empty when Save asks as Save As.
+  saveTo: string;
   saveName: string;
   exportName: string;
   numbers: 'none' | 'last' | 'lastTen' | 'all';

@@ -221,7 +221,7 @@ class Page {
 
   // Save: under the game's own name when it has one, else Save As. The file comes as a download.
   private async OnFileSave(): Promise<boolean> {
-    const name = this.view.path === '' ? await this.AskFileName('saveas', this.view.saveName) : this.view.title;
+    const name = this.view.saveTo || (await this.AskFileName('saveas', this.view.saveName));
     return name !== null && this.SaveTo(name);
   }
 
