@@ -15,9 +15,13 @@ class CClientPlay;
 // and the picture files draw from it, and so does kavo-tool's module of pictures, which holds
 // nothing of the game itself.
 struct SceneDescription {
+  // A move number on its point, which may lie just left of or above the board, where its number
+  // falls off the picture.
   struct Number {
     Point point;
     int32_t number = 0;
+    // It stands on a flower stone, and is outlined to stand out from the grey.
+    bool onFlower = false;
   };
 
   BoardSize size = BoardSize::Lines9;
@@ -34,7 +38,7 @@ struct SceneDescription {
   // Empty when there is none to show.
   std::string infoLine;
 
-  // The state of a point of the board.
+  // The state of a point of the board (1..N in both directions).
   PointState At(Point p) const {
     return points[static_cast<std::size_t>((p.y - 1) * LineCount(size) + (p.x - 1))];
   }

@@ -108,7 +108,7 @@ void PaintMoveNumbers(QPainter& painter, const SceneDescription& scene) {
     // A number is drawn up to six times: laid out once.
     QStaticText text(QString::number(mark.number));
     text.prepare(painter.transform(), font);
-    if (scene.At(mark.point) == kFlower) {
+    if (mark.onFlower) {
       painter.setPen(kNumberOutlineColour);
       for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
         painter.drawStaticText(corner.x + dx, corner.y + dy, text);
