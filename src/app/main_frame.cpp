@@ -25,6 +25,7 @@
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
 #include "play/command_table.h"
+#include "script/frame_state.h"
 #include "support/file_names.h"
 #include "view/qt_text.h"
 
@@ -340,10 +341,11 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 
 void CMainFrame::UpdateCommandUI() {
   m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
-  for (const auto& [id, action] : m_actions) {
-    action->setEnabled(IsCommandEnabled(m_play, this, id));
-    if (action->isCheckable()) {
-      action->setChecked(IsCommandChecked(m_play, this, id));
+  for (const CommandState& command : FrameStateOf(m_play, this).commands) {
+    QAction* action = Action(command.id);
+    action->setEnabled(command.enabled);
+    if (command.showsMode) {
+      action->setChecked(command.checked);
     }
   }
 }

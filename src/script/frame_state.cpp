@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "messages/window_texts.h"
-#include "play/board_marks.h"
 #include "play/command_ids.h"
 #include "play/command_table.h"
 #include "play/file_commands.h"
-#include "play/game_info_line.h"
 #include "script/board_geometry.h"
+#include "script/scene_description.h"
 
 namespace {
 
@@ -41,50 +40,55 @@ Json RectJson(const PixelRect& r) {
   return Json::array({r.left, r.top, r.right, r.bottom});
 }
 
-// The view's modes in force that a frame keeps with the game and chooses again when it brings
-// the game back: the number display and the right-click mode. Neither changes the game.
-Json KeptModes(const CClientPlay& play) {
-  Json modes = Json::array();
-  for (const CommandInfo& command : CommandTable()) {
-    if (command.side == CommandSide::Game && !command.changesGame && command.checked != nullptr &&
-        command.id != ID_TOGGLE_PLAY_MODE && command.checked(play, nullptr)) {
-      modes.push_back(command.id);
-    }
-  }
-  return modes;
-}
-
 }  // namespace
 
-// The view's modes, the last-move marker and the move numbers with their places, the enabled
-// commands, the document's title and save question, and the line of game information under
-// the board.
-std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
+FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
   const CClientDoc& doc = play.Doc();
-  const BoardSize size = doc.GetBoardSize();
+  FrameState state;
+  state.title = TitleOf(doc);
+  state.path = doc.GetPathName();
+  state.saveQuestion = SaveQuestion(state.title);
+  state.saveTo = state.path.empty() ? std::string() : state.title;
+  state.saveName = ProposedRecordName(doc);
+  state.exportName =
+      std::filesystem::path(state.title).stem().string() + std::string(shell::kSgfExtension);
+  for (const CommandInfo& command : CommandTable()) {
+    const bool showsMode = ShowsItsMode(command.id);
+    const bool checked = IsCommandChecked(play, frame, command.id);
+    state.commands.push_back(
+        {command.id, IsCommandEnabled(play, frame, command.id), showsMode, checked});
+    // Neither the number display nor the right-click mode changes the game; engine play is
+    // started anew, never brought back.
+    if (command.side == CommandSide::Game && !command.changesGame && checked &&
+        command.id != ID_TOGGLE_PLAY_MODE) {
+      state.keptModes.push_back(command.id);
+    }
+  }
+  return state;
+}
+
+std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
+  const FrameState state = FrameStateOf(play, nullptr);
+  const SceneDescription scene = DescribeScene(play);
   Json view;
-  const std::string title = TitleOf(doc);
-  view["title"] = title;
-  view["path"] = doc.GetPathName();
-  view["saveQuestion"] = SaveQuestion(title);
-  // Save writes under the document's own name without a box while it has a file; else it is
-  // Save As.
-  view["saveTo"] = doc.GetPathName().empty() ? std::string() : title;
-  // The names the save and export boxes propose.
-  view["saveName"] = ProposedRecordName(doc);
-  view["exportName"] =
-      std::filesystem::path(title).stem().string() + std::string(shell::kSgfExtension);
+  view["title"] = state.title;
+  view["path"] = state.path;
+  view["saveQuestion"] = state.saveQuestion;
+  view["saveTo"] = state.saveTo;
+  view["saveName"] = state.saveName;
+  view["exportName"] = state.exportName;
   view["numbers"] = NumberMode(play);
   view["rightClick"] = RightClickMode(play);
   view["playMode"] = play.m_nPlayMode;
-  if (const auto marker = LastMoveMarker(doc)) {
-    view["marker"] = {{"point", PointJson(*marker)}, {"rect", RectJson(CellRect(*marker, size))}};
+  if (scene.marker) {
+    view["marker"] = {{"point", PointJson(*scene.marker)},
+                      {"rect", RectJson(CellRect(*scene.marker, scene.size))}};
   } else {
     view["marker"] = nullptr;
   }
   Json numbers = Json::array();
-  for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
-    const PixelPoint corner = MoveNumberCorner(mark.point, size);
+  for (const SceneDescription::Number& mark : scene.numbers) {
+    const PixelPoint corner = MoveNumberCorner(mark.point, scene.size);
     numbers.push_back({{"point", PointJson(mark.point)},
                        {"number", mark.number},
                        {"corner", Json::array({corner.x, corner.y})}});
@@ -92,17 +96,17 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   view["moveNumbers"] = std::move(numbers);
   Json enabled = Json::object();
   Json checked = Json::object();
-  for (const CommandInfo& command : CommandTable()) {
-    enabled[std::to_string(command.id)] = play.IsCommandEnabled(command.id);
-    if (ShowsItsMode(command.id)) {
-      checked[std::to_string(command.id)] = play.IsCommandChecked(command.id);
+  for (const CommandState& command : state.commands) {
+    enabled[std::to_string(command.id)] = command.enabled;
+    if (command.showsMode) {
+      checked[std::to_string(command.id)] = command.checked;
     }
   }
   view["enabled"] = std::move(enabled);
   view["checked"] = std::move(checked);
-  view["keptModes"] = KeptModes(play);
+  view["keptModes"] = state.keptModes;
   view["putAsideRefused"] = putAsideRefused;
-  view["infoLine"] = GameInfoLine(play);
+  view["infoLine"] = scene.infoLine;
   // What an SGF file says of its game may hold bytes that are not UTF-8.
   return view.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
