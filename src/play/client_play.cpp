@@ -372,6 +372,9 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
   m_gameInfo = imported.info;
   KeepChange(std::move(before));
   NotifyChanged();
+  for (const UserMessage& notice : imported.notices) {
+    Show(notice);
+  }
   return true;
 }
 
