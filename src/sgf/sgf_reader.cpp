@@ -435,7 +435,7 @@ std::optional<SgfGame> ReadSgf(std::span<const uint8_t> bytes) {
   if (!game || IsValidUtf8(bytes)) {
     return game;
   }
-  // Read again as UTF-8: the bytes of a national character set may hold '\\' and ']' inside
+  // Read again as UTF-8: the bytes of a national character set may hold '\' and ']' inside
   // its characters, which the first reading took for SGF's own. Its CA, in the root node before
   // any such text, is read right all the same.
   DecodedText decoded = DecodeToUtf8(bytes, CharsetOfName(game->declaredCharset));
