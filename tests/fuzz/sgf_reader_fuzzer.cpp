@@ -32,9 +32,8 @@ void CheckGame(const SgfGame& game) {
   }
   Require(game.boardSize >= 0);
   for (const std::string* text :
-       {&game.info.blackPlayer, &game.info.whitePlayer, &game.info.blackRank,
-        &game.info.whiteRank, &game.info.result, &game.info.date, &game.info.event,
-        &game.info.gameName}) {
+       {&game.info.blackPlayer, &game.info.whitePlayer, &game.info.blackRank, &game.info.whiteRank,
+        &game.info.result, &game.info.date, &game.info.event, &game.info.gameName}) {
     Require(text->size() <= kMaxGameInfoBytes);
     Require(IsValidUtf8({reinterpret_cast<const uint8_t*>(text->data()), text->size()}));
   }
