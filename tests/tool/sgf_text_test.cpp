@@ -53,6 +53,16 @@ TEST(SgfText, ShowAndPlayReportTheNamesOfEachCharacterSet) {
   }
 }
 
+// Kavo writes UTF-8, and an export holds no text but its fixed header, so it has no CA: a game
+// read from GB2312 exports the same bytes as the same moves from anywhere.
+TEST(SgfText, AnExportOfAGameReadFromGb2312IsTheFixedHeaderAndItsMoves) {
+  TempDir dir;
+  const std::string exported = dir.File("exported.sgf");
+  PlayJson({"import:" + EncodedFile("gb2312.sgf"), "export:" + exported});
+  const std::string expected = "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n;B[pd];W[dp];B[pp])";
+  EXPECT_EQ(ReadBytes(exported), std::vector<uint8_t>(expected.begin(), expected.end()));
+}
+
 struct LeftOutCase {
   const char* name;
   const char* sgf;
