@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "sgf/text_decoding.h"
+#include "support/utf8.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "support/utf8.h"
+
 namespace {
 
 // How the bytes of a character set make up its characters, for weighing how ordinary a text
@@ -41,42 +43,11 @@ bool In(uint8_t c, uint8_t low, uint8_t high) {
   return c >= low && c <= high;
 }
 
-bool IsContinuation(uint8_t c) {
-  return (c & 0xC0) == 0x80;
-}
-
 // The length of the UTF-8 character at p, or 0 when the bytes there are not one.
 std::size_t Utf8Length(const uint8_t* p, const uint8_t* end) {
-  const uint8_t c = p[0];
-  if (c < 0x80) {
-    return 1;
-  }
-  std::size_t length = 0;
-  // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
-  uint8_t low = 0x80;
-  uint8_t high = 0xBF;
-  if (In(c, 0xC2, 0xDF)) {
-    length = 2;
-  } else if (In(c, 0xE0, 0xEF)) {
-    length = 3;
-    low = c == 0xE0 ? 0xA0 : 0x80;
-    high = c == 0xED ? 0x9F : 0xBF;
-  } else if (In(c, 0xF0, 0xF4)) {
-    length = 4;
-    low = c == 0xF0 ? 0x90 : 0x80;
-    high = c == 0xF4 ? 0x8F : 0xBF;
-  } else {
-    return 0;
-  }
-  if (static_cast<std::size_t>(end - p) < length || !In(p[1], low, high)) {
-    return 0;
-  }
-  for (std::size_t i = 2; i < length; ++i) {
-    if (!IsContinuation(p[i])) {
-      return 0;
-    }
-  }
-  return length;
+  const std::optional<Utf8Char> c =
+      DecodeUtf8({reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)});
+  return c ? c->length : 0;
 }
 
 // UTF-8 with each byte that starts no character as U+FFFD; the count of such bytes.
@@ -311,20 +282,4 @@ DecodedText DecodeToUtf8(std::span<const uint8_t> bytes, const std::optional<Cha
     RepairUtf8(bytes, &decoded.text);
   }
   return decoded;
-}
-
-std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) {
-    return text;
-  }
-  // A character is at most four bytes: past three continuation bytes the text is no UTF-8 and
-  // is cut where it is.
-  std::size_t cut = maxBytes;
-  while (cut > 0 && cut + 3 > maxBytes && IsContinuation(static_cast<uint8_t>(text[cut]))) {
-    --cut;
-  }
-  if (IsContinuation(static_cast<uint8_t>(text[cut]))) {
-    cut = maxBytes;
-  }
-  return text.substr(0, cut);
 }

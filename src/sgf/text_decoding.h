@@ -50,6 +50,3 @@ struct DecodedText {
 // use the same byte ranges as GB2312, so a file in either that does not name its character set
 // is read as GB18030. Linear in the bytes.
 DecodedText DecodeToUtf8(std::span<const uint8_t> bytes, const std::optional<Charset>& declared);
-
-// The longest start of the UTF-8 text of at most maxBytes bytes that does not cut a character.
-std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);

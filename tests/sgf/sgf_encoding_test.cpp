@@ -11,6 +11,7 @@
 #include "sgf/sgf_reader.h"
 #include "sgf/text_decoding.h"
 #include "support/sgf_corpus.h"
+#include "support/utf8.h"
 
 namespace {
 
