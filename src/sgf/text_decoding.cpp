@@ -90,8 +90,9 @@ Character CharacterAt(Layout layout, const uint8_t* p, const uint8_t* end) {
       if (In(trail, 0x30, 0x39)) {
         return {4, false};
       }
-      // GB2312's rows.
-      return {2, In(lead, 0xA1, 0xF7) && In(trail, 0xA1, 0xFE)};
+      // GB2312's rows but its kana (rows A4 and A5), which Chinese text hardly uses and which
+      // fill Japanese text in EUC-JP, whose kana have the same bytes.
+      return {2, In(lead, 0xA1, 0xF7) && lead != 0xA4 && lead != 0xA5 && In(trail, 0xA1, 0xFE)};
     case Layout::Big5:
       // Symbols and the common characters.
       return {2, In(lead, 0xA1, 0xC6)};

@@ -70,6 +70,8 @@ TEST(SgfEncoding, ReadsEachCharacterSetWithAndWithoutItsName) {
       {"shift_jis-wrong-ca", "SHIFT_JIS", "井山裕太", "張栩", "黒中押し勝ち",
        "ソフト表示の本因坊戦"},
       {"euc-jp", "EUC-JP", "井山裕太", "張栩", "黒中押し勝ち", "本因坊戦"},
+      // Its kana tell it from GB2312, which has the same bytes for them.
+      {"euc-jp-no-ca", "EUC-JP", "井山裕太", "張栩", "黒中押し勝ち", "本因坊戦"},
       {"euc-kr", "EUC-KR", "이세돌", "박정환", "흑 불계승", "삼성화재배"},
       {"iso-8859-1", "ISO-8859-1", "Müller", "Émile Çelik", "B+R", "Coupe de Genève"},
       // Windows-1252 has the same letters.
@@ -82,21 +84,27 @@ TEST(SgfEncoding, ReadsEachCharacterSetWithAndWithoutItsName) {
   }
 }
 
-TEST(SgfEncoding, ReadsEucFilesWithoutCaAsGb18030) {
-  // EUC-JP's and EUC-KR's characters are pairs of bytes from 0xA1 that GB2312 reads as its
-  // own: without a CA such a file is taken for GB18030, and only its kana come out right.
-  const fs::path dir = fs::path(KAVO_TEST_DATA_DIR) / "sgf-encodings";
-  for (const char* file : {"euc-jp-no-ca.sgf", "euc-kr-no-ca.sgf"}) {
-    SCOPED_TRACE(file);
-    const std::optional<SgfGame> game = ReadSgf(FileBytes(dir / file));
-    ASSERT_TRUE(game.has_value());
-    EXPECT_EQ(game->charset, "GB18030");
-    EXPECT_EQ(game->moves.size(), 3u);
-  }
-  const std::optional<SgfGame> kana = ReadSgf(FileBytes(dir / "euc-jp-no-ca.sgf"));
+TEST(SgfEncoding, ReadsEucFilesWithoutCaOrKanaAsGb18030) {
+  // EUC-KR's and EUC-JP's characters are pairs of bytes from 0xA1 that GB2312 reads as its own:
+  // without a CA, Korean text and Japanese text without kana are taken for GB18030.
+  const std::optional<SgfGame> korean =
+      ReadSgf(FileBytes(fs::path(KAVO_TEST_DATA_DIR) / "sgf-encodings" / "euc-kr-no-ca.sgf"));
+  ASSERT_TRUE(korean.has_value());
+  EXPECT_EQ(korean->charset, "GB18030");
+  EXPECT_EQ(korean->moves.size(), 3u);
+  // 井山裕太 and 本因坊 in EUC-JP.
+  const std::optional<SgfGame> kanji =
+      ReadSgf(Bytes("(;PB[\xB0\xE6\xBB\xB3\xCD\xB5\xC2\xC0]EV[\xCB\xDC\xB0\xF8\xCB\xB7])"));
+  ASSERT_TRUE(kanji.has_value());
+  EXPECT_EQ(kanji->charset, "GB18030");
+  // The same with a name in kana.
+  const std::optional<SgfGame> kana =
+      ReadSgf(Bytes("(;PB[\xB0\xE6\xBB\xB3\xCD\xB5\xC2\xC0]PW[\xA4\xB5\xA4\xAF\xA4\xE9]EV[\xCB\xDC"
+                    "\xB0\xF8\xCB\xB7])"));
   ASSERT_TRUE(kana.has_value());
-  EXPECT_NE(kana->info.result.find("し"), std::string::npos);
-  EXPECT_TRUE(kana->info.result.ends_with("ち"));
+  EXPECT_EQ(kana->charset, "EUC-JP");
+  EXPECT_EQ(kana->info.blackPlayer, "井山裕太");
+  EXPECT_EQ(kana->info.whitePlayer, "さくら");
 }
 
 TEST(SgfEncoding, ReadsTheRealFilesOfOtherEditors) {

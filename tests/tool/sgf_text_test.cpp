@@ -33,6 +33,7 @@ TEST(SgfText, ShowAndPlayReportTheNamesOfEachCharacterSet) {
       {"big5-no-ca.sgf", "許皓鋐", "聶衛平", "黑中盤勝"},
       {"shift_jis-no-ca.sgf", "井山裕太", "張栩", "黒中押し勝ち"},
       {"euc-jp.sgf", "井山裕太", "張栩", "黒中押し勝ち"},
+      {"euc-jp-no-ca.sgf", "井山裕太", "張栩", "黒中押し勝ち"},
       {"euc-kr.sgf", "이세돌", "박정환", "흑 불계승"},
       {"iso-8859-1-no-ca.sgf", "Müller", "Émile Çelik", "B+R"},
   };
