@@ -133,7 +133,7 @@ TEST(SgfEncoding, ReadsTheRealFilesOfOtherEditors) {
   }
 }
 
-TEST(SgfEncoding, KeepsUtf8AndRepairsAFewBrokenBytes) {
+TEST(SgfEncoding, KeepsUtf8AndRepairsAFewBrokenBytesOfAnySet) {
   struct Utf8Case {
     const char* name;
     std::string sgf;
@@ -145,6 +145,14 @@ TEST(SgfEncoding, KeepsUtf8AndRepairsAFewBrokenBytes) {
       {"one byte cut from a long UTF-8 text",
        "(;PB[柯洁]PW[\xE5\x8F]C[三星杯决赛第一局，柯洁执黑中盘胜古力])", "UTF-8", "柯洁"},
       {"a CA that names no set", "(;CA[KLINGON]PB[\xB9\xC5\xC1\xA6])", "GB18030", "古力"},
+      // 0xFF is no byte of GB18030: the rest of the text is GB2312 all the same.
+      {"a broken byte in GB2312 without CA",
+       "(;PB[\xB9\xC5\xC1\xA6\xFF]PW[\xBF\xC2\xBD\xE0]RE[\xBA\xDA\xD6\xD0\xC5\xCC\xCA\xA4])",
+       "GB18030", "古力\uFFFD"},
+      {"a broken byte in GB2312 with its CA",
+       "(;CA[GB2312]PB[\xB9\xC5\xC1\xA6\xFF]PW[\xBF\xC2\xBD\xE0])", "GB18030", "古力\uFFFD"},
+      {"a Latin-1 name that is no GB18030", "(;PB[J\xF6rg M\xFCller])", "WINDOWS-1252",
+       "Jörg Müller"},
   };
   for (const Utf8Case& c : cases) {
     SCOPED_TRACE(c.name);
