@@ -54,6 +54,8 @@ TEST(SgfEncoding, ReadsEachCharacterSetWithAndWithoutItsName) {
       {"gb2312-no-ca", "GB18030", "古力", "柯洁", "黑中盘胜", "第一届百灵杯"},
       // Its CA says UTF-8, which its bytes are not.
       {"gb2312-wrong-ca", "GB18030", "古力", "柯洁", "黑中盘胜", "第一届百灵杯"},
+      // A byte that is no byte of GB18030 after the first name.
+      {"gb2312-broken-no-ca", "GB18030", "古力\uFFFD", "柯洁", "黑中盘胜", "第一届百灵杯"},
       // 镕 and 钰 are GBK's, outside GB2312.
       {"gbk", "GB18030", "朱镕基", "范廷钰", "白中盘胜", "围棋甲级联赛"},
       {"gbk-no-ca", "GB18030", "朱镕基", "范廷钰", "白中盘胜", "围棋甲级联赛"},
