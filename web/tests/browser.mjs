@@ -30,7 +30,7 @@ export async function ServeSite() {
     build: { outDir: siteDir },
     preview: { host: '127.0.0.1', port: 0, strictPort: false },
   });
-  const address = server.httpServer.address();
+  const address = /** @type {import('node:net').AddressInfo} */ (server.httpServer.address());
   return { url: `http://127.0.0.1:${address.port}/`, close: () => server.close() };
 }
 

@@ -175,7 +175,7 @@ describe('random games give the same game and files in the module and kavo-tool'
 });
 
 function SampleFiles(folder) {
-  return readdirSync(folder, { recursive: true })
+  return readdirSync(folder, { recursive: true, encoding: 'utf8' })
     .filter((name) => /\.sgf$/i.test(name))
     .sort();
 }

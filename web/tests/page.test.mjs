@@ -65,7 +65,7 @@ async function Click(page, x, y, button = 'left') {
 // The canvas's colour at points of the 600 x 632 scene.
 function Pixels(page, points) {
   return page.evaluate((points) => {
-    const canvas = document.getElementById('board');
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
     const k = canvas.width / 600;
     const context = canvas.getContext('2d');
     return points.map(([px, py]) => [
@@ -170,6 +170,7 @@ test('keys, the wheel and the toolbar step through the record and change it as t
       await Click(page, x, y);
     }
     await page.locator('#board').hover();
+    /** @type {[string, number][]} */
     const steps = [
       ['Control+b', 5],
       ['ArrowLeft', 4],
@@ -253,10 +254,12 @@ test("a record opened through the file picker is kavo-tool's game; save and expo
     await Click(page, 3, 7);
     await Command(page, 32811);
     // A name typed without its extension gets it, as in the desktop's file box.
-    for (const [id, typed, name] of [
+    /** @type {[number, string, string][]} */
+    const saves = [
       [57604, 'saved', 'saved.kvo'],
       [32812, 'saved.sgf', 'saved.sgf'],
-    ]) {
+    ];
+    for (const [id, typed, name] of saves) {
       await Command(page, id);
       const box = page.locator('dialog.save-as[open]');
       await box.locator('input').fill(typed);
@@ -302,7 +305,7 @@ test('on a phone: the board fits the screen, sharp; a tap is a click and a long 
     { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
     async (page) => {
       const size = await page.evaluate(() => {
-        const canvas = document.getElementById('board');
+        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
         return {
           css: canvas.getBoundingClientRect().width,
           pixels: canvas.width,
