@@ -34,6 +34,11 @@ case $how in
     done
     dpkg-deb -f "$deb" Recommends | grep -q gnugo || fail "gnugo is not recommended"
     lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+    # Packed again a second later, the package is the same byte for byte: nothing in it carries
+    # the time of packing (scripts/package --twice compares two whole builds).
+    sleep 1
+    cpack --config "$build/CPackConfig.cmake" -B "$work/again" >/dev/null
+    cmp "$deb" "$work/again/kavo_${version}_amd64.deb" || fail "a second packing differs"
     dpkg-deb -x "$deb" "$work/root"
     usr=$work/root/usr
     ;;
