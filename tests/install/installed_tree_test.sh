@@ -41,6 +41,13 @@ case $how in
     cmp "$deb" "$work/again/kavo_${version}_amd64.deb" || fail "a second packing differs"
     dpkg-deb -x "$deb" "$work/root"
     usr=$work/root/usr
+    # The packed programs and module are stripped, of the compiler's .comment too.
+    module=$(find "$usr/lib" -name kavo-pictures.so)
+    for elf in "$usr/$bindir/kavo" "$usr/$bindir/kavo-tool" "$module"; do
+      sections=$(readelf -S -W "$elf")
+      grep -qF '.symtab' <<<"$sections" && fail "$elf is not stripped"
+      grep -qF '.comment' <<<"$sections" && fail "$elf keeps its .comment"
+    done
     ;;
   *) fail "unknown kind $how" ;;
 esac
