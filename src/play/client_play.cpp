@@ -348,6 +348,9 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
                    : SharedValue(std::move(imported.info));
   KeepChange(std::move(before));
   NotifyChanged();
+  for (const UserMessage& notice : imported.notices) {
+    Show(notice);
+  }
   return true;
 }
 
