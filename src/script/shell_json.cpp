@@ -55,8 +55,7 @@ std::string ShellJson() {
                         {"menuText", command.menuText},
                         {"prompt", StatusPrompt(command)},
                         {"tooltip", ToolTip(command)},
-                        {"icon", command.icon},
-                        {"changesGame", command.changesGame}});
+                        {"icon", command.icon}});
   }
   shell["commands"] = std::move(commands);
   Json menus = Json::array();
