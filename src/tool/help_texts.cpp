@@ -1,8 +1,8 @@
 #include "tool/help_texts.h"
 
 #include "engine/engine_command.h"
-#include "tool/game_json.h"
-#include "tool/play_actions.h"
+#include "script/action_words.h"
+#include "script/game_json.h"
 
 const char* const kSgfBoardHelp =
     "Board lines: 19, 13 or 9 (default: the file's SZ when it is one of them, else 19)";

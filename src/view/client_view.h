@@ -4,7 +4,7 @@
 
 #include "document/file_io.h"
 #include "play/client_play.h"
-#include "view/board_geometry.h"
+#include "script/board_geometry.h"
 #include "view/board_pictures.h"
 
 class QPrinter;

@@ -166,7 +166,7 @@ export class Frame {
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'tool';
-      button.innerHTML = ToolbarIcon(id);
+      button.innerHTML = ToolbarIcon(command.icon);
       button.title = command.tooltip;
       button.setAttribute('aria-label', command.tooltip);
       this.Track(id, button, command.prompt);

@@ -196,3 +196,32 @@ test('files in each character set, and what an import leaves out, come out as ka
     rmSync(work, { recursive: true, force: true });
   }
 });
+
+test("the shell's command table: each game command's word and id run the same command", () => {
+  const { commands } = JSON.parse(core.shellJson());
+  const words = commands.map((command) => command.word).filter((word) => word !== '');
+  assert.equal(new Set(words).size, words.length);
+  const opening = ['5,5', '4,4', '5,4', 'pass', '3,3', 'back', 'back'];
+  for (const command of commands.filter(
+    (c) => c.side === 'game' && c.word !== '' && c.word !== 'mode',
+  )) {
+    const [byWord, byId] = [
+      (game) => game.run([command.word], true),
+      (game) => game.command(command.id, true),
+    ].map((run) =>
+      WithGame(9, (game) => {
+        game.run(opening, true);
+        return [JSON.parse(run(game)), JSON.parse(game.viewJson())];
+      }),
+    );
+    assert.deepEqual(byId, byWord, command.word);
+  }
+  // A game command that would put a modified game aside waits for the save question.
+  WithGame(9, (game) => {
+    game.run(['5,5'], true);
+    const size13 = commands.find((c) => c.word === 'size13');
+    assert.equal(JSON.parse(game.command(size13.id, false)).size, 9);
+    assert.equal(JSON.parse(game.viewJson()).putAsideRefused, true);
+    assert.equal(JSON.parse(game.command(size13.id, true)).size, 13);
+  });
+});

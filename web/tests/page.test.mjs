@@ -498,3 +498,39 @@ test('in an open menu the arrows move through the items that can run and through
     assert.deepEqual((await Reports(page)).game, ToolReport(['5,5', '4,4', 'back', 'pass']));
   });
 });
+
+test("the toolbar and the menus are the core's command table: every button its image, every mode its check mark", async () => {
+  await WithPage({}, async (page) => {
+    const buttons = page.locator('#toolbar button.tool');
+    assert.equal(await buttons.count(), 22);
+    for (const button of await buttons.all()) {
+      assert.equal(
+        await button.locator('svg').count(),
+        1,
+        await button.getAttribute('data-command'),
+      );
+    }
+    const checked = (id) =>
+      page
+        .locator(`li[data-command="${id}"]`)
+        .evaluate((item) => item.classList.contains('checked'));
+    // The number display (none, all), the board sizes (9, 13) and manual capture.
+    assert.deepEqual(await Promise.all([32801, 32790, 32819, 32818, 32800].map(checked)), [
+      true,
+      false,
+      true,
+      false,
+      false,
+    ]);
+    await Command(page, 32790);
+    await Command(page, 32818);
+    await Command(page, 32800);
+    assert.deepEqual(await Promise.all([32801, 32790, 32819, 32818, 32800].map(checked)), [
+      false,
+      true,
+      false,
+      true,
+      true,
+    ]);
+  });
+});

@@ -1,42 +1,23 @@
-#include "tool/play_actions.h"
+#include "script/action_words.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <utility>
 
-#include "play/command_ids.h"
+#include "play/command_table.h"
 
 namespace {
 
-struct CommandWord {
-  std::string_view word;
-  int id;
-  std::string_view help;
-};
-
-constexpr std::array<CommandWord, 20> kCommandWords{{
-    {"pass", ID_PASS, "one pass"},
-    {"pass8", ID_PASS_TO_EIGHT, "passes until the move number ends in 8"},
-    {"convert", ID_FLOWER_CONVERSION, "the coming flower stone becomes black or white"},
-    {"back", ID_STEP_BACK, "one move back"},
-    {"back10", ID_STEP_BACK_TEN, "ten moves back"},
-    {"forward", ID_STEP_FORWARD, "one move forward"},
-    {"forward10", ID_STEP_FORWARD_TEN, "ten moves forward"},
-    {"start", ID_REWIND_TO_START, "back to the start"},
-    {"end", ID_RUN_TO_END, "forward to the end of the record"},
-    {"capture", ID_TOGGLE_CAPTURE_MODE, "switch between automatic and manual capture"},
-    {"chainmode", ID_DELETE_CHAIN_MODE, "a right click deletes the whole chain"},
-    {"stonemode", ID_DELETE_STONE_MODE, "a right click deletes one stone"},
-    {"size19", ID_BOARD_SIZE_19, "new game on the 19-line board"},
-    {"size13", ID_BOARD_SIZE_13, "new game on the 13-line board"},
-    {"size9", ID_BOARD_SIZE_9, "new game on the 9-line board"},
-    {"new", ID_FILE_NEW, "new game on the same board"},
-    {"arrange", ID_ARRANGE_GO_RECORD, "arrange the record as a three-colour game"},
-    {"mode", ID_TOGGLE_PLAY_MODE, "switch between play of two people and play against the engine"},
-    {"undo", ID_EDIT_UNDO, "take back the last change to the game (stepping is none)"},
-    {"redo", ID_EDIT_REDO, "make the last change that undo took back again"},
-}};
+// The commands of kavo-tool's words: the game's own, which need no dialog.
+std::vector<const CommandInfo*> WordCommands() {
+  std::vector<const CommandInfo*> commands;
+  for (const CommandInfo& command : CommandTable()) {
+    if (command.side == CommandSide::Game && !command.word.empty()) {
+      commands.push_back(&command);
+    }
+  }
+  return commands;
+}
 
 constexpr std::string_view kRightClickPrefix = "rclick:";
 constexpr std::string_view kOpenPrefix = "open:";
@@ -90,10 +71,8 @@ std::optional<std::string> PathAfter(std::string_view word, std::string_view pre
 }  // namespace
 
 std::optional<PlayAction> ParsePlayAction(std::string_view word) {
-  for (const CommandWord& command : kCommandWords) {
-    if (word == command.word) {
-      return CommandAction{command.id};
-    }
+  if (const CommandInfo* command = FindGameCommand(word)) {
+    return CommandAction{command->id};
   }
   if (const auto rest = AfterPrefix(word, kRightClickPrefix)) {
     if (const auto point = ParsePoint(*rest)) {
@@ -142,23 +121,23 @@ ParsedActions ParsePlayActions(const std::vector<std::string>& words) {
 
 std::string CommandWords() {
   std::string list;
-  for (const CommandWord& command : kCommandWords) {
+  for (const CommandInfo* command : WordCommands()) {
     if (!list.empty()) {
       list += ' ';
     }
-    list += command.word;
+    list += command->word;
   }
   return list;
 }
 
 std::string CommandHelp(std::size_t indent) {
   std::string help;
-  for (const CommandWord& command : kCommandWords) {
+  for (const CommandInfo* command : WordCommands()) {
     std::string line(indent, ' ');
-    line += command.word;
+    line += command->word;
     line.resize(std::max(line.size() + 1, indent + 13), ' ');
     help += line;
-    help += command.help;
+    help += command->wordHelp;
     help += '\n';
   }
   return help;

@@ -1,4 +1,4 @@
-#include "view/board_geometry.h"
+#include "script/board_geometry.h"
 
 #include <gtest/gtest.h>
 

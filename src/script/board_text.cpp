@@ -1,4 +1,4 @@
-#include "tool/board_text.h"
+#include "script/board_text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tool/game_json.h"
+#include "script/game_json.h"
 
 #include <cassert>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "tool/board_text.h"
+#include "script/board_text.h"
 
 namespace {
 
