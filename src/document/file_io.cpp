@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -41,16 +45,16 @@ bool Fail(FileError* error) {
   return false;
 }
 
-// Reads an open file to its end, at most maxBytes: straight into the vector, the size the file
-// says and one byte more to see its end where it has grown; devices and pipes that say nothing
-// are read in steps.
-std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat* info,
+// Reads an open regular file to its end, at most maxBytes: straight into the vector, the size
+// the file says and one byte more to see its end where it has grown; a file that says it is
+// empty is read in steps.
+std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat& info,
                                                  std::size_t maxBytes, FileError* error) {
   constexpr std::size_t kStep = 65536;
   std::size_t expected = kStep;
-  const bool sized = info != nullptr && S_ISREG(info->st_mode) && info->st_size > 0;
+  const bool sized = info.st_size > 0;
   if (sized) {
-    expected = static_cast<std::size_t>(info->st_size) + 1;
+    expected = static_cast<std::size_t>(info.st_size) + 1;
   }
   std::vector<uint8_t> bytes(std::min(expected, maxBytes));
   std::size_t filled = 0;
@@ -70,8 +74,8 @@ std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat* info
       break;
     }
     filled += static_cast<std::size_t>(n);
-    // A regular file that tells its size and gives less than was asked for (its size and one
-    // byte) is at its end: no read to learn it. Files of /proc tell no size and come in pieces.
+    // A file that tells its size and gives less than was asked for (its size and one byte) is
+    // at its end: no read to learn it.
     if (sized && filled < bytes.size()) {
       break;
     }
@@ -260,29 +264,40 @@ std::string DescribeFileError(const FileError& error) {
   return std::strerror(error.code);
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                                                  FileError* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Fail(error);
-    return std::nullopt;
-  }
-  FileDescriptor file(fd);
-  struct stat info {};
-  const bool known = ::fstat(fd, &info) == 0;
-  if (known && S_ISDIR(info.st_mode)) {
-    // Opening a folder for reading works; reading it does not.
-    Report(error, FileError::System(EISDIR));
-    return std::nullopt;
-  }
-  return ReadOpenFile(fd, known ? &info : nullptr, maxBytes, error);
-}
-
 namespace {
 
-// ReadRegularFile of the file `name` in the folder of folderFd (AT_FDCWD: the name as it is).
+// Files of the kernel's own file systems (/proc, /sys) call themselves regular, tell no size or
+// a made-up one, and hold no game.
+bool IsKernelFile(int fd) {
+#ifdef __linux__
+  struct statfs where {};
+  if (::fstatfs(fd, &where) != 0) {
+    return false;
+  }
+  switch (static_cast<unsigned long>(where.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+// Reads the file `name` in the folder of folderFd (AT_FDCWD: the name as it is) when it is a
+// regular file: whole when it holds at most maxBytes, else its first maxBytes unless `refuse`.
 std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* name,
-                                                      std::size_t maxBytes, FileError& error) {
+                                                      std::size_t maxBytes, bool refuseLarger,
+                                                      FileError& error) {
   // O_NONBLOCK: opening a named pipe must not wait for a writer before it is refused.
   const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -299,16 +314,19 @@ std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* 
     error = FileError::System(EISDIR);
     return std::nullopt;
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!S_ISREG(info.st_mode) || IsKernelFile(fd)) {
     error = {FileError::Kind::NotRegularFile, 0, 0};
     return std::nullopt;
+  }
+  if (!refuseLarger) {
+    return ReadOpenFile(fd, info, maxBytes, &error);
   }
   if (static_cast<uint64_t>(info.st_size) > maxBytes) {
     error = {FileError::Kind::TooLarge, 0, maxBytes};
     return std::nullopt;
   }
   // A file that grows while it is read stops at the limit plus one byte, and is refused too.
-  std::optional<std::vector<uint8_t>> bytes = ReadOpenFile(fd, &info, maxBytes + 1, &error);
+  std::optional<std::vector<uint8_t>> bytes = ReadOpenFile(fd, info, maxBytes + 1, &error);
   if (bytes && bytes->size() > maxBytes) {
     error = {FileError::Kind::TooLarge, 0, maxBytes};
     return std::nullopt;
@@ -318,9 +336,20 @@ std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* 
 
 }  // namespace
 
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                                  FileError* error) {
+  FileError failure;
+  std::optional<std::vector<uint8_t>> bytes =
+      ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, false, failure);
+  if (!bytes) {
+    Report(error, failure);
+  }
+  return bytes;
+}
+
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
                                                     FileError& error) {
-  return ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, error);
+  return ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, true, error);
 }
 
 namespace {
@@ -428,7 +457,7 @@ std::optional<std::vector<uint8_t>> FolderReader::Read(const std::string& path,
   if (folderFd < 0 || *name == '\0') {
     return ReadRegularFile(path, maxBytes, error);
   }
-  return ReadRegularFileAt(folderFd, name, maxBytes, error);
+  return ReadRegularFileAt(folderFd, name, maxBytes, true, error);
 }
 
 bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,

@@ -34,13 +34,15 @@ struct FileError {
 std::string DescribeFileError(const FileError& error);
 
 // The whole file, or its first maxBytes bytes, opened for reading only; nothing when it cannot
-// be opened or read, with the reason in *error when given.
+// be opened or read, with the reason in *error when given. Only a regular file is read: a
+// folder, a device, a named pipe (which is not waited on) and the kernel's files of /proc and
+// /sys are refused before a byte is read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(
     const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
     FileError* error = nullptr);
 
-// A file that is read whole as the input of a command (an SGF file): anything but a regular file
-// of at most maxBytes bytes is refused before a byte is read.
+// A file that is read whole as the input of a command (an SGF file): as ReadWholeFile, and a
+// file of more than maxBytes bytes is refused too.
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
                                                     FileError& error);
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QMimeData>
 
@@ -184,6 +186,26 @@ class GameSafetyTest : public FrameTestBase {
     Write("cut2.kvo", bytes);
     QVERIFY(m_frame->OpenCommandLineFile(Path("cut2.kvo")));
     QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
+  }
+
+  // A named pipe is not waited on and a device is not read as a game, given on the command line
+  // or chosen in Open; the game stays. A hang ends the test at the alarm.
+  void namedPipesAndDevicesAreRefusedAtOnce() {
+    QCOMPARE(mkfifo(Path("pipe.kvo").toLocal8Bit().constData(), 0600), 0);
+    QCOMPARE(mkfifo(Path("pipe.sgf").toLocal8Bit().constData(), 0600), 0);
+    ClickPoint({4, 4});
+    alarm(60);
+    for (const QString& path : {Path("pipe.kvo"), Path("pipe.sgf"), QString("/dev/zero")}) {
+      m_dialogs->messages.clear();
+      QVERIFY(!m_frame->OpenCommandLineFile(path));
+      m_dialogs->saveAnswers = {SaveAnswer::No};
+      m_dialogs->paths = {path.toStdString()};
+      Run(ID_FILE_OPEN);
+      const UserMessage refused{MessageKind::FileError, std::string(texts::kNotARegularFile)};
+      QCOMPARE(m_dialogs->messages, (std::vector<UserMessage>{refused, refused}));
+      QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
+    }
+    alarm(0);
   }
 
   void arrangementShowsTheArrangedRecordAtTheCounter() {

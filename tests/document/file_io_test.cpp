@@ -87,8 +87,13 @@ TEST_F(FileIoTest, ARegularFileIsReadWholeUpToItsLimit) {
   EXPECT_EQ(ReadRegularFile(file, 99, error), std::nullopt);
   EXPECT_EQ(error.kind, FileError::Kind::TooLarge);
   EXPECT_EQ(error.limit, 99u);
-  EXPECT_EQ(ReadRegularFile("/dev/zero", 100, error), std::nullopt);
-  EXPECT_EQ(error.kind, FileError::Kind::NotRegularFile);
+  EXPECT_EQ(ReadWholeFile(file, 60, &error), Bytes(60, 'x'));
+  for (const char* other : {"/dev/zero", "/proc/self/status"}) {
+    EXPECT_EQ(ReadRegularFile(other, 100, error), std::nullopt) << other;
+    EXPECT_EQ(error.kind, FileError::Kind::NotRegularFile) << other;
+    EXPECT_EQ(ReadWholeFile(other, 100, &error), std::nullopt) << other;
+    EXPECT_EQ(error.kind, FileError::Kind::NotRegularFile) << other;
+  }
   EXPECT_EQ(DescribeFileError(FileError{FileError::Kind::TooLarge, 0, std::size_t{64} << 20}),
             "larger than 64 MB");
 }

@@ -138,10 +138,14 @@ TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithTheEntriesItHoldsAndSaysSo
   EXPECT_FALSE(again.IsModified());
 }
 
-TEST_F(OpenSaveTest, AnEndlessFileIsReadOnlyAsFarAsARecordCanReach) {
-  // A device that never ends: the count (zero) is read and the rest never needed.
-  EXPECT_EQ(doc.OnOpenDocument("/dev/zero"), std::nullopt);
-  EXPECT_EQ(doc.GetMoves().GetSize(), 0u);
+TEST_F(OpenSaveTest, ADeviceIsNoRecord) {
+  PlaceAll(doc, {{5, 5}});
+  // A device that never ends, or gives other bytes each time, holds no game.
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    EXPECT_EQ(doc.OnOpenDocument(device),
+              (UserMessage{MessageKind::FileError, "不是普通文件，无法导入。"}));
+    EXPECT_EQ(doc.GetMoves().GetSize(), 1u);
+  }
 }
 
 TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {

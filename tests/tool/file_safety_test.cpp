@@ -99,34 +99,35 @@ void PrintTo(const InputCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The input of a case with the extension given, made in the folder where it is one of ours.
+std::string MakeInput(const TempDir& dir, const std::string& path, const std::string& extension) {
+  if (path == "{big}") {
+    // 64 MB and one byte, without taking the disk: a file with a hole.
+    const std::string big = dir.File("big" + extension);
+    WriteText(big, "(;B[aa])");
+    fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);
+    return big;
+  }
+  if (path == "{fifo}") {
+    const std::string fifo = dir.File("fifo" + extension);
+    EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    return fifo;
+  }
+  if (path == "{device}") {
+    const std::string device = dir.File("zero" + extension);
+    fs::create_symlink("/dev/zero", device);
+    return device;
+  }
+  if (path == "{folder}") {
+    fs::create_directories(dir.File("folder" + extension));
+    return dir.File("folder" + extension);
+  }
+  return path;
+}
+
 class SgfInput : public FileSafety, public testing::WithParamInterface<InputCase> {
  protected:
-  // The input of the case, made in the test's folder where it is one of ours.
-  std::string Input() {
-    const std::string& path = GetParam().path;
-    if (path == "{big}") {
-      // 64 MB and one byte, without taking the disk: a file with a hole.
-      const std::string big = m_dir.File("big.sgf");
-      WriteText(big, "(;B[aa])");
-      fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);
-      return big;
-    }
-    if (path == "{fifo}") {
-      const std::string fifo = m_dir.File("fifo.sgf");
-      EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-      return fifo;
-    }
-    if (path == "{device}") {
-      const std::string device = m_dir.File("zero.sgf");
-      fs::create_symlink("/dev/zero", device);
-      return device;
-    }
-    if (path == "{folder}") {
-      fs::create_directories(m_dir.File("folder.sgf"));
-      return m_dir.File("folder.sgf");
-    }
-    return path;
-  }
+  std::string Input() { return MakeInput(m_dir, GetParam().path, ".sgf"); }
 };
 
 // Each command refuses the input at once, names why, and writes nothing; a named pipe is not
@@ -150,14 +151,55 @@ TEST_P(SgfInput, IsRefusedWithItsReasonByEveryCommand) {
   EXPECT_FALSE(fs::exists(out));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SgfInput,
-                         testing::Values(InputCase{"LargerThan64MB", "{big}", "larger than 64 MB"},
-                                         InputCase{"Device", "{device}", "not a regular file"},
-                                         InputCase{"NamedPipe", "{fifo}", "not a regular file"},
-                                         InputCase{"Folder", "{folder}", "is a folder"}),
-                         [](const testing::TestParamInfo<InputCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SgfInput,
+    testing::Values(InputCase{"LargerThan64MB", "{big}", "larger than 64 MB"},
+                    InputCase{"Device", "{device}", "not a regular file"},
+                    InputCase{"NamedPipe", "{fifo}", "not a regular file"},
+                    InputCase{"KernelFile", "/proc/self/status", "not a regular file"},
+                    InputCase{"Folder", "{folder}", "is a folder"}),
+    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+class RecordInput : public FileSafety, public testing::WithParamInterface<InputCase> {
+ protected:
+  std::string Input() { return MakeInput(m_dir, GetParam().path, ".kvo"); }
+};
+
+// A record is read as an SGF file is: only a regular file, and a named pipe is not waited on,
+// by every command that opens one.
+TEST_P(RecordInput, IsRefusedWithItsReasonByEveryCommand) {
+  const std::string input = Input();
+  const std::string& reason = GetParam().reason;
+  const std::string out = m_dir.File("out.sgf");
+
+  const ToolRun shown = RunToolOrEndIt({"show", input});
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_EQ(shown.err, "kavo-tool show: " + input + ": " + reason + "\n");
+  const ToolRun exported = RunToolOrEndIt({"export", input, "-o", out});
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_EQ(exported.err, "kavo-tool export: " + input + ": " + reason + "\n");
+  const ToolRun opened = RunToolOrEndIt({"play", "--open", input});
+  EXPECT_EQ(opened.status, 2);
+  EXPECT_EQ(opened.err, "kavo-tool play: cannot open " + input + ": " + reason + "\n");
+  const ToolRun action = RunToolOrEndIt({"play", "--json", "5,5", "open:" + input});
+  EXPECT_EQ(action.status, 0);
+  EXPECT_EQ(action.err, "kavo-tool play: open:" + input + ": " + reason + "\n");
+  const Json game = Json::parse(action.out, nullptr, false);
+  ASSERT_FALSE(game.is_discarded()) << action.out;
+  EXPECT_EQ(game["record"], Json::parse("[[5,5]]"));
+  EXPECT_EQ(game["messages"].size(), 1u);
+  EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RecordInput,
+    testing::Values(InputCase{"NamedPipe", "{fifo}", "not a regular file"},
+                    InputCase{"Zeros", "/dev/zero", "not a regular file"},
+                    InputCase{"LinkToZeros", "{device}", "not a regular file"},
+                    InputCase{"RandomBytes", "/dev/urandom", "not a regular file"},
+                    InputCase{"KernelFile", "/proc/self/status", "not a regular file"},
+                    InputCase{"Folder", "{folder}", "is a folder"}),
+    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 // The window's import, as play's import: action shows it, keeps its own texts.
 TEST_F(FileSafety, PlayImportShowsTheWindowsMessages) {
