@@ -318,6 +318,10 @@ void CMainFrame::OfferRecovery() {
   }
   const std::optional<RecoveredGame> game = m_recovery->LeftBehind();
   if (!game) {
+    // A file that holds no game it can offer is left where it is: nothing goes unread.
+    if (m_recovery->HasLeftBehind()) {
+      m_recovery->KeepForLater();
+    }
     return;
   }
   const std::string title =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -7,6 +9,8 @@
 #include <vector>
 
 #include "document/client_doc.h"
+#include "document/record_file.h"
+#include "messages/user_message.h"
 
 // What the window keeps of a game not yet saved, so that a crash or a kill does not take it:
 // the board, the position, the file the game belongs to, and the record. The file starts with
@@ -17,12 +21,26 @@ struct RecoveredGame {
   int32_t moveCount = 0;
   std::string path;
   MoveRecord moves;
+  // Part of the file could not be read (cut short, or a field out of its bounds): the game
+  // holds what came before the damage, and `moves` the whole entries read.
+  bool damaged = false;
 };
 
+// No path is longer; a longer one is damage.
+inline constexpr std::size_t kMaxRecoveryPathBytes = PATH_MAX;
+// No recovery file needs more bytes than this; the rest of a longer one is never read.
+inline constexpr std::size_t kMaxRecoveryFileBytes =
+    256 + kMaxRecoveryPathBytes + kMaxRecordFileBytes;
+
 std::vector<uint8_t> StoreRecovery(const CClientDoc& doc);
-// Nothing for bytes that are not such a file.
+// Nothing for bytes that do not begin as such a file; a file damaged after its first line
+// gives what it still holds.
 std::optional<RecoveredGame> LoadRecovery(std::span<const uint8_t> bytes);
 
 // The game back in the document as it was left: its board and record, its path and title,
 // stepped to its position, and modified, since it was never saved.
 void RestoreGame(CClientDoc& doc, const RecoveredGame& game);
+
+// The notice after a damaged game was restored: the moves read, as a record file cut short
+// says it; nothing for a whole one.
+std::optional<UserMessage> DamageNotice(const RecoveredGame& game);

@@ -85,6 +85,9 @@ void CClientPlay::OnRestoreGame(const RecoveredGame& game) {
   StartDocumentSerial();
   ForgetHistory();
   NotifyChanged();
+  if (const std::optional<UserMessage> notice = DamageNotice(game)) {
+    Show(*notice);
+  }
 }
 
 void CClientPlay::Show(MessageKind kind, std::string_view text) {

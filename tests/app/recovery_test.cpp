@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -138,6 +139,50 @@ class RecoveryTest : public QObject {
     QVERIFY(!Written());
     m_frame = Start(m_dialogs);
     QVERIFY(m_dialogs->questions.empty());
+  }
+
+  // One byte cut off the end: the game is offered with the whole moves the file still holds,
+  // as a record cut short opens.
+  void aDamagedFileIsOfferedWithWhatItHolds() {
+    LeaveAGameBehind();
+    const QString kept = Folder() + "/recovery-0.kvr";
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 1));
+    file.close();
+    m_frame = Start(m_dialogs, {SaveAnswer::Yes});
+    QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{2});
+    QCOMPARE(Doc().GetMoveCount(), 2);
+    QVERIFY(Doc().IsModified());
+    QCOMPARE(m_dialogs->messages, std::vector<UserMessage>{UserMessage(
+                                      MessageKind::FileNotice, "棋谱文件不完整，只读入了2手。")});
+  }
+
+  // A slot's file that holds no game (not one of ours, or no regular file: a named pipe is not
+  // waited on) is not offered, and stays where it is however the window ends.
+  void aFileThatHoldsNoGameIsNeverRemoved() {
+    m_frame.reset();
+    QDir().mkpath(Folder());
+    const QString junk = Folder() + "/recovery-0.kvr";
+    const QString pipe = Folder() + "/recovery-1.kvr";
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no game here");
+    file.close();
+    QCOMPARE(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    for (int start = 0; start < 2; ++start) {
+      m_frame = Start(m_dialogs);
+      QVERIFY(m_dialogs->questions.empty());
+      QCOMPARE(m_frame->Recovery()->FilePath(), Folder() + "/recovery-2.kvr");
+      ClickPoint({4, 4});
+      QTRY_VERIFY(Written());
+      m_dialogs->saveAnswers = {SaveAnswer::No};
+      QVERIFY(m_frame->close());
+      m_frame.reset();
+      QVERIFY(QFileInfo::exists(junk));
+      QVERIFY(QFileInfo(pipe).exists());
+    }
   }
 
   void twoWindowsKeepTwoFiles() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -56,22 +58,101 @@ TEST(RecoveryFileTest, AGameNeverSavedIsNamedKavo) {
 
 TEST(RecoveryFileTest, AnythingElseIsNoRecoveredGame) {
   const std::string record("\x01\x00\x05\x00\x00\x00\x05\x00\x00\x00", 10);
-  const std::string head = "KAVO-RECOVERY 1\n";
-  ASSERT_TRUE(LoadRecovery(Bytes(head + "size 9\nmove 1\npath 0\n\n" + record)).has_value());
   const std::vector<std::string> others = {
       std::string(),
       "KAVO-RECOVERY 2\nsize 9\nmove 1\npath 0\n\n" + record,
+      "KAVO-RECOVERY 1",
       record,
-      head + "size 7\nmove 1\npath 0\n\n" + record,
-      head + "size 9\nmove -1\npath 0\n\n" + record,
-      head + "size 9\nmove 1\npath 99\n\n" + record,
-      head + "size 9\nmove 1\npath 0\nx" + record,
-      head + "size 9\npath 0\n\n" + record,
-      head + "size 9\nmove 1\npath 0\n\n\x01",
   };
   for (const std::string& text : others) {
     EXPECT_FALSE(LoadRecovery(Bytes(text)).has_value()) << text;
   }
+}
+
+struct DamageCase {
+  const char* name;
+  std::string text;  // after the first line
+  BoardSize size;
+  int32_t moveCount;
+  std::string path;
+  std::size_t moves;  // the entries read, all of them (5, 5)
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::string kRecord(
+    "\x02\x00\x05\x00\x00\x00\x05\x00\x00\x00\x05\x00\x00\x00\x05\x00\x00\x00", 18);
+
+class RecoveryDamage : public testing::TestWithParam<DamageCase> {};
+
+// A damaged file gives the fields before the damage and the whole entries of its record read,
+// and says it is damaged; a field out of its bounds is damage, and a path beyond it is dropped
+// rather than taken in part.
+TEST_P(RecoveryDamage, GivesWhatTheFileStillHolds) {
+  const DamageCase& c = GetParam();
+  const std::optional<RecoveredGame> game = LoadRecovery(Bytes("KAVO-RECOVERY 1\n" + c.text));
+  ASSERT_TRUE(game.has_value());
+  EXPECT_EQ(game->damaged, std::string(c.name) != "Whole");
+  EXPECT_EQ(game->size, c.size);
+  EXPECT_EQ(game->moveCount, c.moveCount);
+  EXPECT_EQ(game->path, c.path);
+  const std::vector<MoveEntry> expected(c.moves, MoveEntry{5, 5});
+  EXPECT_TRUE(std::ranges::equal(game->moves.Entries(), expected));
+  const std::optional<UserMessage> notice = DamageNotice(*game);
+  if (game->damaged) {
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(*notice,
+              (UserMessage{MessageKind::FileNotice,
+                           "棋谱文件不完整，只读入了" + std::to_string(c.moves) + "手。"}));
+  } else {
+    EXPECT_EQ(notice, std::nullopt);
+  }
+}
+
+const std::string kLongPath(PATH_MAX + 1, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecoveryDamage,
+    testing::Values(
+        DamageCase{"Whole", "size 13\nmove 1\npath 3\na/b\n" + kRecord, BoardSize::Lines13, 1,
+                   "a/b", 2},
+        DamageCase{"RecordCutShort", "size 13\nmove 1\npath 3\na/b\n" + kRecord.substr(0, 17),
+                   BoardSize::Lines13, 1, "a/b", 1},
+        DamageCase{"RecordWithoutItsCount", "size 13\nmove 1\npath 3\na/b\n\x01",
+                   BoardSize::Lines13, 1, "a/b", 0},
+        DamageCase{"PathCutShort", "size 13\nmove 1\npath 99\na/b\n" + kRecord, BoardSize::Lines13,
+                   1, "", 0},
+        DamageCase{"PathWithoutItsEnd", "size 13\nmove 1\npath 3\na/bc" + kRecord,
+                   BoardSize::Lines13, 1, "", 0},
+        DamageCase{"PathLongerThanAnyPath",
+                   "size 13\nmove 1\npath " + std::to_string(kLongPath.size()) + "\n" + kLongPath +
+                       "\n" + kRecord,
+                   BoardSize::Lines13, 1, "", 0},
+        DamageCase{"NoMoveLine", "size 13\npath 0\n\n" + kRecord, BoardSize::Lines13, 0, "", 0},
+        DamageCase{"NegativeMove", "size 13\nmove -1\npath 0\n\n" + kRecord, BoardSize::Lines13, 0,
+                   "", 0},
+        DamageCase{"MoveBeyondAnyRecord", "size 13\nmove 1000001\npath 0\n\n" + kRecord,
+                   BoardSize::Lines13, 0, "", 0},
+        DamageCase{"NumberLineWithoutEnd", "size 13\nmove " + std::string(100, '1'),
+                   BoardSize::Lines13, 0, "", 0},
+        DamageCase{"BoardOfNoSize", "size 7\nmove 1\npath 0\n\n" + kRecord, BoardSize::Lines9, 0,
+                   "", 0}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// A restored game from a damaged file is the game it holds, as a whole one would be.
+TEST(RecoveryFileTest, ADamagedGameIsRestoredWithWhatItHolds) {
+  const std::optional<RecoveredGame> game = LoadRecovery(
+      Bytes("KAVO-RECOVERY 1\nsize 13\nmove 2\npath 3\na/b\n" + kRecord.substr(0, 17)));
+  ASSERT_TRUE(game.has_value());
+  CClientDoc restored;
+  RestoreGame(restored, *game);
+  EXPECT_EQ(restored.GetBoardSize(), BoardSize::Lines13);
+  EXPECT_EQ(restored.GetMoves().GetSize(), 1u);
+  EXPECT_EQ(restored.GetMoveCount(), 1);
+  EXPECT_EQ(restored.GetPathName(), "a/b");
+  EXPECT_TRUE(restored.IsModified());
 }
 
 }  // namespace
