@@ -446,6 +446,7 @@ std::pair<int, const char*> HeldFolder::Open(const std::string& path, bool make)
   if (m_folderFd < 0 && make && errno == ENOENT && MakeFolders(m_folder)) {
     m_folderFd = ::open(m_folder.c_str(), kFlags);
   }
+  m_nFailure = m_folderFd < 0 ? errno : 0;
   return {m_folderFd, name};
 }
 
@@ -464,9 +465,14 @@ bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes
                          FileError& error) {
   const WriteOptions options{.replace = replace, .syncToDisk = false};
   const auto [folderFd, name] = m_folder.Open(path, true);
-  // A replacement, a folder that cannot be made or opened (its failure is the write's) and a
-  // system without nameless files take the way by the path.
-  if (folderFd < 0 || replace) {
+  // A folder that cannot be made or opened fails the write with its own reason (a folder above
+  // that may not be written, rather than the missing folder that follows from it).
+  if (folderFd < 0) {
+    error = FileError::System(m_folder.Failure());
+    return false;
+  }
+  // A replacement and a system without nameless files take the way by the path.
+  if (replace) {
     return WriteFileAtomically(path, bytes, options, &error);
   }
   const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);

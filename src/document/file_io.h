@@ -77,10 +77,13 @@ class HeldFolder {
   // descriptor is -1 when the folder cannot be opened (or made first, when `make` is set and
   // the folder and those on the way to it do not exist).
   std::pair<int, const char*> Open(const std::string& path, bool make);
+  // Why the last Open gave -1: the system's error number of the step that failed.
+  int Failure() const { return m_nFailure; }
 
  private:
   std::string m_folder;
   int m_folderFd = -1;
+  int m_nFailure = 0;
 };
 
 // Reads input files one after another as ReadRegularFile does, each opened in the folder held.

@@ -284,6 +284,61 @@ TEST_F(FileSafety, ReadAndWriteFailuresNameTheSystemsReason) {
       "kavo-tool import: " + m_dir.File("new.kvo") + ": 保存文档失败。 (permission denied)\n");
 }
 
+// The window's open and import, as play's open: and import: run them: a file that may not be
+// read or is a folder is not a file not found, in the messages and on standard error.
+TEST_F(FileSafety, PlayNamesWhyAFileThatIsThereCannotBeRead) {
+  WriteText(m_dir.File("secret.sgf"), kGame);
+  WriteBytes(m_dir.File("secret.kvo"), kGameRecord);
+  chmod(m_dir.File("secret.sgf").c_str(), 0);
+  chmod(m_dir.File("secret.kvo").c_str(), 0);
+  fs::create_directories(m_dir.File("folder.kvo"));
+  chmod(m_dir.Path().c_str(), 0755);
+
+  const std::vector<std::string> actions = {
+      "open:" + m_dir.File("secret.kvo"), "import:" + m_dir.File("secret.sgf"),
+      "open:" + m_dir.File("folder.kvo"), "import:" + m_dir.File("folder.kvo")};
+  std::vector<std::string> args = {"play", "--json", "5,5"};
+  args.insert(args.end(), actions.begin(), actions.end());
+  const ToolRun run = RunToolUnprivileged(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Json game = Json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(game.is_discarded()) << run.out;
+  EXPECT_EQ(
+      game["messages"],
+      Json::array({"无法读取该文件（permission denied）。", "无法读取该文件（permission denied）。",
+                   "无法读取该文件（is a folder）。", "无法读取该文件（is a folder）。"}));
+  EXPECT_EQ(game["record"], Json::parse("[[5,5]]"));
+  EXPECT_EQ(run.err, "kavo-tool play: " + actions[0] + ": permission denied\n" +
+                         "kavo-tool play: " + actions[1] + ": permission denied\n" +
+                         "kavo-tool play: " + actions[2] + ": is a folder\n" +
+                         "kavo-tool play: " + actions[3] + ": is a folder\n");
+  const ToolRun opened = RunToolUnprivileged({"play", "--open", m_dir.File("secret.kvo")});
+  EXPECT_EQ(opened.status, 2);
+  EXPECT_EQ(opened.err,
+            "kavo-tool play: cannot open " + m_dir.File("secret.kvo") + ": permission denied\n");
+}
+
+// A folder that cannot be made because the one above may not be written is refused for that,
+// not as a folder that does not exist.
+TEST_F(FileSafety, AnOutputFolderThatCannotBeMadeNamesWhy) {
+  WriteText(m_dir.File("games/a.sgf"), kGame);
+  fs::create_directories(m_dir.File("locked"));
+  chmod(m_dir.Path().c_str(), 0755);
+  chmod(m_dir.File("games").c_str(), 0755);
+  chmod(m_dir.File("locked").c_str(), 0555);
+  const std::string input = m_dir.File("games/a.sgf");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"arrange", m_dir.File("games"), "--out-dir", m_dir.File("locked/new")},
+           {"arrange", input, "-o", m_dir.File("locked/new/a.kvo")}}) {
+    const ToolRun run = RunToolUnprivileged(args);
+    EXPECT_EQ(run.status, 1) << args[2];
+    EXPECT_EQ(run.err, "kavo-tool arrange: " + input + ": cannot write " +
+                           m_dir.File("locked/new/a.kvo") + ": permission denied\n")
+        << args[2];
+  }
+  EXPECT_FALSE(fs::exists(m_dir.File("locked/new")));
+}
+
 // --- Standard output ------------------------------------------------------------------------
 
 TEST_F(FileSafety, AFullStandardOutputFailsTheCommand) {
