@@ -100,7 +100,9 @@ void CRecovery::Write() {
   if (bytes == m_written) {
     return;
   }
-  if (WriteFileAtomically(FilePath().toStdString(), bytes)) {
+  // A link at the slot is replaced, never written through, and only the user may read the game.
+  if (WriteFileAtomically(FilePath().toStdString(), bytes,
+                          WriteOptions{.followLinks = false, .mode = 0600})) {
     m_written = std::move(bytes);
   }
 }

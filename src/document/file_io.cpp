@@ -173,14 +173,14 @@ bool NameTheFile(int fd, const std::string& target, bool replace, FileError* err
 // Where the system has no nameless files: a named temporary beside the target, renamed over it
 // or, when nothing may be replaced, linked to the target's name and removed.
 bool WriteThroughNamedFile(const std::string& target, std::span<const uint8_t> bytes,
-                           const struct stat* existing, WriteOptions options, FileError* error) {
+                           std::optional<mode_t> mode, WriteOptions options, FileError* error) {
   // A name of our own with O_EXCL rather than mkstemp, so a new file gets the mode that the
   // umask gives every new file.
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = TemporaryName(target);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
     if (fd < 0 && errno != EEXIST) {
       return Fail(error);
     }
@@ -189,8 +189,8 @@ bool WriteThroughNamedFile(const std::string& target, std::span<const uint8_t> b
     return Fail(error);
   }
   FileDescriptor file(fd);
-  bool ok = (existing == nullptr || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
-            WriteAll(fd, bytes) && (!options.syncToDisk || ::fsync(fd) == 0);
+  bool ok = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) &&
+            (!options.syncToDisk || ::fsync(fd) == 0);
   int failure = ok ? 0 : errno;
   if (!file.Close() && ok) {
     ok = false;
@@ -356,41 +356,48 @@ namespace {
 
 bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, WriteOptions options,
                   FileError* error) {
-  // Replace the file a link points to, not the link; keep an existing file's mode, and refuse
-  // one that may not be written, as writing into it would. A file that may replace nothing
-  // needs no look first: the link that names it fails with EEXIST when anything has the name.
+  // Replace the file a link points to, not the link (unless links are not followed); keep an
+  // existing file's mode, and refuse one that may not be written, as writing into it would. A
+  // file that may replace nothing needs no look first: the link that names it fails with EEXIST
+  // when anything has the name.
   std::string target = path;
   struct stat existing {};
   bool exists = options.replace && ::lstat(path.c_str(), &existing) == 0;
-  if (exists && S_ISLNK(existing.st_mode)) {
+  const bool linkReplaced = exists && S_ISLNK(existing.st_mode) && !options.followLinks;
+  if (exists && S_ISLNK(existing.st_mode) && options.followLinks) {
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
       target = resolved;
       std::free(resolved);
     }
     exists = ::stat(target.c_str(), &existing) == 0;
   }
-  if (exists && S_ISDIR(existing.st_mode)) {
+  if (exists && !linkReplaced && S_ISDIR(existing.st_mode)) {
     errno = EISDIR;
     return Fail(error);
   }
-  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+  if (exists && !linkReplaced &&
+      (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
     if (S_ISREG(existing.st_mode)) {
       return Fail(error);
     }
     Report(error, {FileError::Kind::NotRegularFile, 0, 0});
     return false;
   }
-  const struct stat* old = exists ? &existing : nullptr;
+  std::optional<mode_t> mode = options.mode;
+  if (!mode && exists && !linkReplaced) {
+    mode = existing.st_mode & 07777;
+  }
 
-  const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode.value_or(0666));
   if (fd < 0) {
     if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-      return WriteThroughNamedFile(target, bytes, old, options, error);
+      return WriteThroughNamedFile(target, bytes, mode, options, error);
     }
     return Fail(error);
   }
   FileDescriptor file(fd);
-  if (!((old == nullptr || ::fchmod(fd, old->st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+  if (!((!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) &&
         (!options.syncToDisk || ::fsync(fd) == 0))) {
     return Fail(error);
   }
@@ -403,7 +410,7 @@ bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, Write
   if (!named) {
     // Neither /proc nor the privilege to link a descriptor: the file is written again, named.
     if ((error->code == ENOENT || error->code == EPERM) && ::access("/proc/self/fd", F_OK) != 0) {
-      return WriteThroughNamedFile(target, bytes, old, options, error);
+      return WriteThroughNamedFile(target, bytes, mode, options, error);
     }
     return false;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -53,14 +55,21 @@ struct WriteOptions {
   bool replace = true;
   // Batch work that writes thousands of files may skip the flush to disk.
   bool syncToDisk = true;
+  // Without it a link at the path is replaced by the new file, and what it leads to is left
+  // alone (a file of the program's own, where a link is nothing the user made).
+  bool followLinks = true;
+  // The new file's mode in place of the old file's or the one the umask gives (0600 for a file
+  // only its user may read).
+  std::optional<mode_t> mode = std::nullopt;
 };
 
 // Writes the bytes into a file without a name in the target's folder and gives it the target's
 // name only once it is whole, so the target is either the old file or the new one, never a
 // half-written one, and no temporary file is left behind when the program is stopped at any
 // moment; only a replacement passes through a temporary name, for the instant between two
-// calls. A link is followed when replacing; an existing file keeps its mode, and one that may
-// not be written is refused. False when anything fails, with the reason in *error when given.
+// calls. A link is followed when replacing, unless options say otherwise; an existing file
+// keeps its mode, and one that may not be written is refused. False when anything fails, with
+// the reason in *error when given.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          WriteOptions options = {}, FileError* error = nullptr);
 

@@ -185,6 +185,28 @@ class RecoveryTest : public QObject {
     }
   }
 
+  // A link put at the slot's file is replaced by the next write, never written through, and
+  // the file may be read by its user alone.
+  void aLinkAtTheSlotIsReplacedAndTheFileIsPrivate() {
+    ClickPoint({4, 4});
+    QTRY_VERIFY(Written());
+    const QString slot = m_frame->Recovery()->FilePath();
+    const QString victim = m_dir.filePath("victim.kvo");
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    QVERIFY(QFile::remove(slot));
+    QVERIFY(QFile::link(victim, slot));
+    ClickPoint({6, 6});
+    QTRY_VERIFY(!QFileInfo(slot).isSymLink());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    struct stat info {};
+    QCOMPARE(stat(slot.toLocal8Bit().constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, 0600u);
+  }
+
   void twoWindowsKeepTwoFiles() {
     FakeDialogs* otherDialogs = nullptr;
     std::unique_ptr<CMainFrame> other = Start(otherDialogs);
