@@ -57,6 +57,7 @@ DocumentState StateOf(const CClientDoc& doc) {
       .boardSize = doc.m_boardSize,
       .pathName = doc.m_strPathName,
       .title = doc.m_strTitle,
+      .fileDigest = doc.m_nFileDigest,
       .modified = doc.IsModified(),
   };
   FlatChains chains = FlatChains::Of(doc.m_chainList);
@@ -85,6 +86,7 @@ void Restore(CClientDoc& doc, DocumentState state) {
   doc.m_boardSize = state.boardSize;
   doc.m_strPathName = std::move(state.pathName);
   doc.m_strTitle = std::move(state.title);
+  doc.m_nFileDigest = state.fileDigest;
   doc.SetModifiedFlag(state.modified);
 }
 
@@ -99,5 +101,6 @@ bool Holds(const CClientDoc& doc, const DocumentState& state) {
          doc.m_strCaptureMode == state.captureText && doc.m_strColLabel == state.colLabel &&
          doc.m_chRowLabel == state.rowLabel && doc.m_recordBlocks.Same(doc.m_moves, state.moves) &&
          doc.m_boardSize == state.boardSize && doc.m_strPathName == state.pathName &&
-         doc.m_strTitle == state.title && doc.IsModified() == state.modified;
+         doc.m_strTitle == state.title && doc.m_nFileDigest == state.fileDigest &&
+         doc.IsModified() == state.modified;
 }

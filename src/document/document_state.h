@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct DocumentState {
   BoardSize boardSize = BoardSize::Lines9;
   std::string pathName;
   std::string title;
+  std::optional<uint64_t> fileDigest;
   bool modified = false;
 };
 

@@ -321,7 +321,7 @@ bool CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
 std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path, bool mayReplace) {
   std::optional<UserMessage> message = m_doc.OnSaveDocument(path, mayReplace);
   if (!message) {
-    m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(),
+    m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(), m_doc.GetFileDigest(),
                     m_doc.GetMoves().Entries());
   }
   return message;

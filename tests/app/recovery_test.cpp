@@ -106,6 +106,39 @@ class RecoveryTest : public QObject {
     QVERIFY(!Written());
   }
 
+  // The record file changed after the crash (or the path was never the game's: a file written by
+  // hand): the title keeps the stored name, but the first Save asks where to save.
+  void aSavedGameWhoseFileChangedSinceAsksAtItsFirstSave() {
+    const QString path = m_dir.filePath("mine.kvo");
+    ClickPoint({4, 4});
+    m_dialogs->paths = {path.toStdString()};
+    m_frame->Action(ID_FILE_SAVE_AS)->trigger();
+    ClickPoint({6, 6});
+    QTRY_VERIFY(Written());
+    m_frame.reset();
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly));
+    changed.write(QByteArray("\x00\x00", 2));
+    changed.close();
+
+    m_frame = Start(m_dialogs, {SaveAnswer::Yes});
+    QCOMPARE(Doc().GetTitle(), std::string("mine.kvo"));
+    const QString elsewhere = m_dir.filePath("elsewhere.kvo");
+    m_dialogs->paths = {elsewhere.toStdString()};
+    m_frame->Action(ID_FILE_SAVE)->trigger();
+    QVERIFY(m_dialogs->paths.empty());
+    QVERIFY(changed.open(QIODevice::ReadOnly));
+    QCOMPARE(changed.readAll(), QByteArray("\x00\x00", 2));
+    changed.close();
+    QCOMPARE(Doc().GetPathName(), elsewhere.toStdString());
+    QVERIFY(!Doc().IsModified());
+    // Saved once, the game's file is its own again.
+    ClickPoint({5, 3});
+    m_frame->Action(ID_FILE_SAVE)->trigger();
+    QVERIFY(!Doc().IsModified());
+    QCOMPARE(QFileInfo(elsewhere).size(), qint64{2 + 3 * 8});
+  }
+
   void noLetsTheGameGoAndCancelKeepsItForLater() {
     LeaveAGameBehind();
     m_frame = Start(m_dialogs, {SaveAnswer::Cancel});

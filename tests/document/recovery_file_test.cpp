@@ -3,18 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "document/record_file.h"
 #include "support/document_edit.h"
 #include "support/document_moves.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
+}
+
+std::string Hex(uint64_t value) {
+  std::array<char, 16> digits{};
+  return {digits.data(), std::to_chars(digits.data(), digits.data() + 16, value, 16).ptr};
 }
 
 TEST(RecoveryFileTest, KeepsTheBoardThePositionThePathAndTheRecord) {
@@ -27,7 +36,7 @@ TEST(RecoveryFileTest, KeepsTheBoardThePositionThePathAndTheRecord) {
 
   const std::vector<uint8_t> bytes = StoreRecovery(doc);
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_TRUE(text.starts_with("KAVO-RECOVERY 1\nsize 13\nmove 2\npath 31\n"));
+  EXPECT_TRUE(text.starts_with("KAVO-RECOVERY 2\nsize 13\nmove 2\nfile -\npath 31\n"));
   const std::optional<RecoveredGame> game = LoadRecovery(bytes);
   ASSERT_TRUE(game.has_value());
   EXPECT_EQ(game->size, BoardSize::Lines13);
@@ -60,7 +69,7 @@ TEST(RecoveryFileTest, AnythingElseIsNoRecoveredGame) {
   const std::string record("\x01\x00\x05\x00\x00\x00\x05\x00\x00\x00", 10);
   const std::vector<std::string> others = {
       std::string(),
-      "KAVO-RECOVERY 2\nsize 9\nmove 1\npath 0\n\n" + record,
+      "KAVO-RECOVERY 3\nsize 9\nmove 1\nfile -\npath 0\n\n" + record,
       "KAVO-RECOVERY 1",
       record,
   };
@@ -140,6 +149,46 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BoardOfNoSize", "size 7\nmove 1\npath 0\n\n" + kRecord, BoardSize::Lines9, 0,
                    "", 0}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// The file a game was opened from is its own to save to while it holds what it held: a game
+// restored after the file changed, or from a file of version 1 that knows nothing of it, asks
+// for a name at its first Save.
+TEST(RecoveryFileTest, APathIsTheGamesFileOnlyWhileItHoldsWhatItHeld) {
+  TempDir dir;
+  const std::string path = dir.File("game.kvo");
+  WriteBytes(path, StoreRecord(MoveRecord()));
+  CClientDoc doc;
+  ASSERT_EQ(doc.OnOpenDocument(path), std::nullopt);
+  ASSERT_TRUE(doc.GetFileDigest().has_value());
+  PlaceAll(doc, {{5, 5}});
+  const std::vector<uint8_t> kept = StoreRecovery(doc);
+  const std::string text(kept.begin(), kept.end());
+  EXPECT_NE(text.find("\nfile " + Hex(*doc.GetFileDigest()) + "\n"), std::string::npos) << text;
+
+  CClientDoc restored;
+  RestoreGame(restored, *LoadRecovery(kept));
+  EXPECT_EQ(restored.GetFileDigest(), doc.GetFileDigest());
+  EXPECT_EQ(restored.GetPathName(), path);
+
+  std::string version1 = text;
+  version1.replace(0, version1.find("path"), "KAVO-RECOVERY 1\nsize 9\nmove 1\n");
+  RestoreGame(restored, *LoadRecovery(Bytes(version1)));
+  EXPECT_EQ(restored.GetFileDigest(), std::nullopt);
+  EXPECT_EQ(restored.GetPathName(), path);
+  EXPECT_EQ(restored.GetMoves(), doc.GetMoves());
+
+  WriteBytes(path, StoreRecord(doc.GetMoves()));
+  RestoreGame(restored, *LoadRecovery(kept));
+  EXPECT_EQ(restored.GetFileDigest(), std::nullopt);
+  EXPECT_EQ(restored.GetTitle(), "game.kvo");
+  std::filesystem::remove(path);
+  RestoreGame(restored, *LoadRecovery(kept));
+  EXPECT_EQ(restored.GetFileDigest(), std::nullopt);
+
+  // A digest that is no number is damage.
+  version1.replace(0, version1.find("path"), "KAVO-RECOVERY 2\nsize 9\nmove 1\nfile xyz\n");
+  EXPECT_TRUE(LoadRecovery(Bytes(version1))->damaged);
+}
 
 // A restored game from a damaged file is the game it holds, as a whole one would be.
 TEST(RecoveryFileTest, ADamagedGameIsRestoredWithWhatItHolds) {
