@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 
@@ -206,6 +207,16 @@ class GameSafetyTest : public FrameTestBase {
       QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
     }
     alarm(0);
+  }
+
+  // A folder chosen in Open is named as what it is, not as a file that was not found.
+  void aFolderIsNamedAsAFolder() {
+    QDir().mkpath(Path("games.kvo"));
+    m_dialogs->paths = {PathText("games.kvo")};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(
+        m_dialogs->messages,
+        (std::vector<UserMessage>{{MessageKind::FileError, "无法读取该文件（is a folder）。"}}));
   }
 
   void arrangementShowsTheArrangedRecordAtTheCounter() {
