@@ -267,7 +267,7 @@ std::string DescribeFileError(const FileError& error) {
 namespace {
 
 // Files of the kernel's own file systems (/proc, /sys) call themselves regular, tell no size or
-// a made-up one, and hold no game.
+// a made-up one, and change from one read to the next: nothing is read from them as a file.
 bool IsKernelFile(int fd) {
 #ifdef __linux__
   struct statfs where {};
@@ -294,7 +294,8 @@ bool IsKernelFile(int fd) {
 }
 
 // Reads the file `name` in the folder of folderFd (AT_FDCWD: the name as it is) when it is a
-// regular file: whole when it holds at most maxBytes, else its first maxBytes unless `refuse`.
+// regular file: whole when it holds at most maxBytes, else its first maxBytes, or nothing with
+// refuseLarger.
 std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* name,
                                                       std::size_t maxBytes, bool refuseLarger,
                                                       FileError& error) {
