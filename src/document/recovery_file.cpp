@@ -109,8 +109,8 @@ std::vector<uint8_t> StoreRecovery(const CClientDoc& doc) {
   std::string digest(kNoDigest);
   if (const std::optional<uint64_t>& fileDigest = doc.GetFileDigest()) {
     std::array<char, 16> hex{};
-    const auto [end, ec] = std::to_chars(hex.data(), hex.data() + hex.size(), *fileDigest, 16);
-    digest.assign(hex.data(), end);
+    digest.assign(hex.data(),
+                  std::to_chars(hex.data(), hex.data() + hex.size(), *fileDigest, 16).ptr);
   }
   AppendLine(out, "file", digest);
   AppendLine(out, "path", std::to_string(doc.GetPathName().size()));
@@ -134,7 +134,7 @@ std::optional<RecoveredGame> LoadRecovery(std::span<const uint8_t> bytes) {
   if (!version1 && !StartsWith(bytes, kFirstLine)) {
     return std::nullopt;
   }
-  std::size_t offset = kFirstLine.size();
+  std::size_t offset = (version1 ? kFirstLineOfVersion1 : kFirstLine).size();
   RecoveredGame game;
   if (!ReadHead(bytes, offset, !version1, game)) {
     // Without its path the game goes without a name, rather than under a wrong one.
