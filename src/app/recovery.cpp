@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 
 namespace {
 

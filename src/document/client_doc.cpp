@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "document/file_io.h"
 #include "document/file_messages.h"
 #include "document/record_board.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "rules/capture.h"
 #include "rules/forbidden_moves.h"

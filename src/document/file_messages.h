@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "messages/user_message.h"
 
 // The message of a file that could not be read: the window's own text where it has one (a file

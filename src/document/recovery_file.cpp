@@ -5,7 +5,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "play/client_play.h"
 #include "view/board_pictures.h"
 

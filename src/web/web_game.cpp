@@ -6,8 +6,8 @@
 #include <utility>
 #include <variant>
 
-#include "document/file_io.h"
 #include "document/recovery_file.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/board_marks.h"

@@ -1,4 +1,4 @@
-#include "document/file_io.h"
+#include "files/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
