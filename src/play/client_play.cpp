@@ -1,5 +1,8 @@
 #include "play/client_play.h"
 
+#include <memory>
+#include <utility>
+
 #include "arrangement/arrangement.h"
 #include "messages/message_texts.h"
 #include "play/file_kind.h"
@@ -45,20 +48,22 @@ CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
 CClientPlay::~CClientPlay() = default;
 
+void CClientPlay::SetGameInfo(SgfGameInfo info) {
+  m_gameInfo = SharedValue(std::move(info));
+}
+
 GameSnapshot CClientPlay::TakeSnapshot() const {
-  return GameSnapshot{StateOf(m_doc), m_bFlowerConvert, m_nDocumentSerial, m_gameInfo};
+  return GameSnapshot{StateOf(m_doc), static_cast<const PlayFields&>(*this), m_nDocumentSerial};
 }
 
 void CClientPlay::GoBackTo(GameSnapshot snapshot) {
   Restore(m_doc, std::move(snapshot.document));
-  m_bFlowerConvert = snapshot.flowerConvert;
+  static_cast<PlayFields&>(*this) = std::move(snapshot.play);
   m_nDocumentSerial = snapshot.documentSerial;
-  m_gameInfo = std::move(snapshot.gameInfo);
 }
 
 void CClientPlay::KeepChange(GameSnapshot before) {
-  if (Holds(m_doc, before.document) && m_bFlowerConvert == before.flowerConvert &&
-      m_gameInfo == before.gameInfo) {
+  if (Holds(m_doc, before.document) && static_cast<const PlayFields&>(*this) == before.play) {
     return;
   }
   m_history.Record(std::move(before));
@@ -366,15 +371,21 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
   if (newDocument || otherBoard) {
     NewDocumentOn(*size);
   }
-  const SgfImportResult imported = ImportSgfBytes(m_doc, bytes);
+  SgfImportResult imported = ImportSgfBytes(m_doc, bytes);
   if (imported.message) {
     GoBackTo(std::move(before));
     Show(*imported.message);
     return false;
   }
-  m_gameInfo = imported.info;
+  // The same information again stays shared with the states before the import.
+  m_gameInfo = before.play.m_gameInfo.Get() == imported.info
+                   ? before.play.m_gameInfo
+                   : SharedValue(std::move(imported.info));
   KeepChange(std::move(before));
   NotifyChanged();
+  for (const UserMessage& notice : imported.notices) {
+    Show(notice);
+  }
   return true;
 }
 

@@ -13,12 +13,13 @@
 #include "engine/gtp_channel.h"
 #include "messages/user_message.h"
 #include "play/command_ids.h"
+#include "play/play_fields.h"
 #include "play/undo_history.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
 // and its command handlers. The window owns one and turns pixels into points for it; kavo-tool
 // drives one directly.
-class CClientPlay {
+class CClientPlay : private PlayFields {
  public:
   explicit CClientPlay(CClientDoc& doc);
   ~CClientPlay();
@@ -54,7 +55,7 @@ class CClientPlay {
   // Clicks count only while the engine link is up (always, outside engine play).
   bool m_bEngineLinkOk = true;
   // The coming 9th or 10th stone becomes black or white instead of flower.
-  bool m_bFlowerConvert = false;
+  using PlayFields::m_bFlowerConvert;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
@@ -63,9 +64,9 @@ class CClientPlay {
   const CClientDoc& Doc() const { return m_doc; }
   // What the SGF file imported last into this document said of the game; empty for any other
   // document. It is shown, never saved in the record.
-  const SgfGameInfo& GameInfo() const { return m_gameInfo; }
+  const SgfGameInfo& GameInfo() const { return m_gameInfo.Get(); }
   // For a document that was loaded without this controller (kavo-tool): what its SGF file said.
-  void SetGameInfo(SgfGameInfo info) { m_gameInfo = std::move(info); }
+  void SetGameInfo(SgfGameInfo info);
 
   // A left click on the board point p (already turned from pixels; a point off the board is
   // ignored). Runs the gate, the forbidden-move tests in their order and the placement; in
@@ -190,7 +191,6 @@ class CClientPlay {
   CUndoHistory m_history;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
-  SgfGameInfo m_gameInfo;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

@@ -61,10 +61,10 @@ void CUndoHistory::Saved(uint64_t documentSerial, const std::string& pathName,
       if (snapshot.documentSerial != documentSerial) {
         continue;
       }
-      snapshot.document.pathName = pathName;
-      snapshot.document.title = title;
-      snapshot.document.fileDigest = fileDigest;
-      snapshot.document.modified = !snapshot.document.moves.Equals(saved);
+      snapshot.document.m_strPathName = pathName;
+      snapshot.document.m_strTitle = title;
+      snapshot.document.m_nFileDigest = fileDigest;
+      snapshot.document.m_bModified = !snapshot.document.moves.Equals(saved);
     }
   }
 }

@@ -8,16 +8,15 @@
 #include <string>
 
 #include "document/document_state.h"
-#include "sgf/sgf_reader.h"
+#include "play/play_fields.h"
 
-// A state of the game that undo and redo go back to: the document's, the view's armed flower
-// conversion, the serial number of the document it belongs to (New, Open and the like start
-// another document), and what an imported SGF file said of the game.
+// A state of the game that undo and redo go back to: the document's, the controller's (the
+// armed flower conversion and what an imported SGF file said of the game), and the serial
+// number of the document it belongs to (New, Open and the like start another document).
 struct GameSnapshot {
   DocumentState document;
-  bool flowerConvert = false;
+  PlayFields play;
   uint64_t documentSerial = 0;
-  SgfGameInfo gameInfo;
 };
 
 // The states before the changes that can be undone, and after those undone that can be redone.

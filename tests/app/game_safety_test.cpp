@@ -8,6 +8,7 @@
 #include "document/record_file.h"
 #include "messages/message_texts.h"
 #include "play/command_ids.h"
+#include "play/game_info_line.h"
 
 namespace {
 
@@ -161,6 +162,22 @@ class GameSafetyTest : public FrameTestBase {
     QApplication::sendEvent(m_frame.get(), &drop);
     QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines19);
     QCOMPARE(Record(), (std::vector<MoveEntry>{{1, 1}}));
+  }
+
+  // A GB2312 file that names no character set, with a handicap and a variation: its main line,
+  // its players' names as they are written, and a notice for each thing left out.
+  void anSgfGameOpensItsMainLineAndNamesWhatItLeavesOut() {
+    Write("handicap.sgf",
+          "(;SZ[19]HA[2]PB[\xB9\xC5\xC1\xA6]PW[\xBF\xC2\xBD\xE0]AB[dd][pp];W[pd](;B[dp])"
+          "(;B[qq]))");
+    m_dialogs->paths = {PathText("handicap.sgf")};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(m_dialogs->messages,
+             (std::vector<UserMessage>{
+                 {MessageKind::FileNotice, "此棋谱有让子/摆子 2 个，三色围棋棋谱不含摆子，已略去"},
+                 {MessageKind::FileNotice, "此棋谱有变化 1 个，只导入了主线，变化已略去"}}));
+    QCOMPARE(Record(), (std::vector<MoveEntry>{{16, 4}, {4, 16}}));
+    QCOMPARE(GameInfoLine(m_frame->Play()), std::string("Kavo *  黑 古力  白 柯洁"));
   }
 
   void aRecordCutShortOpensWithWhatItHoldsAndANotice() {

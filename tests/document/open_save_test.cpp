@@ -81,7 +81,7 @@ TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
   CClientDoc other;
   PlaceAll(other, {{5, 5}});
   EditState(other, [](DocumentState& state) {
-    state.captureMode = 3;
+    state.m_nCaptureMode = 3;
     state.libertyX = 7;
     state.libertyY = 8;
   });
@@ -89,10 +89,10 @@ TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
   EXPECT_EQ(other.OnOpenDocument(path), std::nullopt);
   // The record is laid out as part of the open, unseen: the texts of the last move stay, the
   // remembered liberty starts anew.
-  EXPECT_EQ(other.GetColourText(), before.colour);
-  EXPECT_EQ(other.GetCaptureText(), before.captureText);
-  EXPECT_EQ(other.GetColLabel(), before.colLabel);
-  EXPECT_EQ(other.GetRowLabel(), before.rowLabel);
+  EXPECT_EQ(other.GetColourText(), before.m_strColour);
+  EXPECT_EQ(other.GetCaptureText(), before.m_strCaptureMode);
+  EXPECT_EQ(other.GetColLabel(), before.m_strColLabel);
+  EXPECT_EQ(other.GetRowLabel(), before.m_chRowLabel);
   EXPECT_EQ(other.GetLiberty(), (Point{0, 0}));
   EXPECT_TRUE(other.GetMoves() == saved);
   EXPECT_EQ(other.GetMoveCount(), 0);
@@ -151,8 +151,8 @@ TEST_F(OpenSaveTest, ADeviceIsNoRecord) {
 
 TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {
   PlaceAll(doc, {{5, 5}, {6, 6}});
-  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
-  EditState(doc, [](DocumentState& state) { state.pathName = "/keep/me.kvo"; });
+  EditState(doc, [](DocumentState& state) { state.m_strTitle = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.m_strPathName = "/keep/me.kvo"; });
   const BoardGrid board = doc.GetBoard();
   // A file not found keeps the program's own words; a folder is named as what it is.
   const std::vector<std::pair<std::string, std::string>> failures = {
@@ -180,9 +180,9 @@ TEST_P(MalformedFileTest, LeavesAnEmptyUnmodifiedDocumentNamedKavo) {
   WriteBytes(path, GetParam());
   CClientDoc doc;
   PlaceAll(doc, {{5, 5}, {6, 6}});
-  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
-  EditState(doc, [](DocumentState& state) { state.pathName = "/keep/me.kvo"; });
-  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
+  EditState(doc, [](DocumentState& state) { state.m_strTitle = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.m_strPathName = "/keep/me.kvo"; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 1; });
   const auto message = doc.OnOpenDocument(path);
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, "非预期的文件格式。"}));
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(TooShortOrTooLong, MalformedFileTest,
 
 TEST_F(OpenSaveTest, AFailedSaveKeepsTheModifiedFlagAndThePath) {
   PlaceAll(doc, {{5, 5}});
-  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.m_strTitle = "mine"; });
   const std::string path = dir.File("no-such-folder/game.kvo");
   const auto message = doc.OnSaveDocument(path);
   ASSERT_TRUE(message.has_value());

@@ -32,7 +32,8 @@ TEST(RecoveryFileTest, KeepsTheBoardThePositionThePathAndTheRecord) {
   doc.OnNewDocument();
   PlaceAll(doc, {{4, 4}, {6, 6}, {5, 3}});
   doc.StepBack();
-  EditState(doc, [](DocumentState& state) { state.pathName = "/home/player/games/对局\n1.kvo"; });
+  EditState(doc,
+            [](DocumentState& state) { state.m_strPathName = "/home/player/games/对局\n1.kvo"; });
 
   const std::vector<uint8_t> bytes = StoreRecovery(doc);
   const std::string text(bytes.begin(), bytes.end());

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,12 +95,17 @@ class ToolForAnyUser {
   fs::path m_folder;
 };
 
-int ExitStatus(pid_t pid) {
+// Waits for the child; its exit status, and into run its peak memory.
+void Finish(pid_t pid, ToolRun& run) {
   int wstatus = 0;
-  if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
-    return WEXITSTATUS(wstatus);
+  rusage usage{};
+  if (wait4(pid, &wstatus, 0, &usage) != pid) {
+    return;
   }
-  return -1;
+  run.peakKilobytes = usage.ru_maxrss;
+  if (WIFEXITED(wstatus)) {
+    run.status = WEXITSTATUS(wstatus);
+  }
 }
 
 }  // namespace
@@ -150,7 +156,7 @@ ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> 
     return run;
   }
   Drain(outPipe[0], errPipe[0], run.out, run.err);
-  run.status = ExitStatus(pid);
+  Finish(pid, run);
   return run;
 }
 
@@ -198,7 +204,7 @@ ToolRun RunToolOnTerminal(const std::vector<std::string>& args) {
     run.out.append(buffer.data(), static_cast<std::size_t>(n));
   }
   close(terminal);
-  run.status = ExitStatus(pid);
+  Finish(pid, run);
   return run;
 }
 

@@ -11,7 +11,8 @@
 struct ToolRun {
   std::string out;
   std::string err;
-  int status = -1;  // the exit status, or -1 when the child did not exit normally
+  int status = -1;         // the exit status, or -1 when the child did not exit normally
+  long peakKilobytes = 0;  // the child's largest resident memory
 };
 
 ToolRun RunTool(const std::vector<std::string>& args);

@@ -1,5 +1,5 @@
 // The WebAssembly core as the page sees it: the game of kavo-tool's actions, its JSON, and the
-// shell's tables. kavo_core.js, loaded before the page's script, defines createKavoModule.
+// shell's tables. kavo_core.js, a plain script beside the page, defines createKavoModule.
 
 // `kavo-tool play --json`'s report.
 export interface GameState {
@@ -116,6 +116,18 @@ declare global {
   function createKavoModule(options?: object): Promise<KavoModule>;
 }
 
+// Emscripten's script is not a module: it is added to the page as a classic script, which
+// leaves it out of the bundle and keeps its global createKavoModule.
+function LoadScript(src: string): Promise<void> {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = src;
+    script.onload = () => resolve();
+    script.onerror = () => reject(new Error(`${src} could not be loaded`));
+    document.head.append(script);
+  });
+}
+
 // The one game of the page.
 export class Core {
   readonly shell: Shell;
@@ -127,6 +139,7 @@ export class Core {
   }
 
   static async Load(): Promise<Core> {
+    await LoadScript('kavo_core.js');
     return new Core(await createKavoModule());
   }
 

@@ -43,14 +43,23 @@ class Page {
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
     this.BuildLocks();
-    this.frame = new Frame(core.shell, this.menuBar, this.toolBar, document.getElementById('prompt')!,
-      (id) => void this.OnCommand(id));
+    this.frame = new Frame(
+      core.shell,
+      this.menuBar,
+      this.toolBar,
+      document.getElementById('prompt')!,
+      (id) => void this.OnCommand(id),
+    );
     this.keys = new KeyTable(core.shell.keys);
-    this.board = new BoardView(document.getElementById('board') as HTMLCanvasElement,
-      document.getElementById('gameinfo')!, core, {
-      LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
-      RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
-    });
+    this.board = new BoardView(
+      document.getElementById('board') as HTMLCanvasElement,
+      document.getElementById('gameinfo')!,
+      core,
+      {
+        LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
+        RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
+      },
+    );
     this.RestoreKept();
     this.game = core.Game();
     this.view = core.View();
@@ -82,8 +91,14 @@ class Page {
     if (this.view.rightClick !== 'none') {
       modes.push(this.view.rightClick === 'chain' ? Ids.DeleteChainMode : Ids.DeleteStoneMode);
     }
-    Keep({ bytes: this.core.KeptGame(), modified: this.game.modified, gameInfo: this.game.gameInfo, modes,
-      toolbar: !this.toolBar.hidden, statusBar: !this.statusBar.hidden });
+    Keep({
+      bytes: this.core.KeptGame(),
+      modified: this.game.modified,
+      gameInfo: this.game.gameInfo,
+      modes,
+      toolbar: !this.toolBar.hidden,
+      statusBar: !this.statusBar.hidden,
+    });
   }
 
   private Refresh(): void {
@@ -195,7 +210,9 @@ class Page {
     if (!this.game.modified) {
       return true;
     }
-    switch (await AskSave(this.core.shell.buttons, this.core.shell.appTitle, this.view.saveQuestion)) {
+    switch (
+      await AskSave(this.core.shell.buttons, this.core.shell.appTitle, this.view.saveQuestion)
+    ) {
       case 'yes':
         return this.OnFileSave();
       case 'no':
@@ -226,7 +243,10 @@ class Page {
 
   // Save: under the game's own name when it has one, else Save As. The file comes as a download.
   private async OnFileSave(): Promise<boolean> {
-    const name = this.view.path === '' ? await this.AskFileName(Ids.FileSaveAs, this.view.saveName) : this.view.title;
+    const name =
+      this.view.path === ''
+        ? await this.AskFileName(Ids.FileSaveAs, this.view.saveName)
+        : this.view.title;
     return name !== null && this.SaveTo(name);
   }
 
@@ -243,12 +263,20 @@ class Page {
   private async OnExportSgf(): Promise<void> {
     const name = await this.AskFileName(Ids.ExportSgf, this.view.exportName);
     if (name !== null) {
-      await this.WriteAndDownload('export', this.core.WithDefaultExtension(name, this.core.shell.sgfExtension), kSgfType);
+      await this.WriteAndDownload(
+        'export',
+        this.core.WithDefaultExtension(name, this.core.shell.sgfExtension),
+        kSgfType,
+      );
     }
   }
 
   // The core writes the file in its folder as kavo-tool writes it; the page hands it over.
-  private async WriteAndDownload(verb: 'save' | 'export', name: string, type: string): Promise<boolean> {
+  private async WriteAndDownload(
+    verb: 'save' | 'export',
+    name: string,
+    type: string,
+  ): Promise<boolean> {
     const path = this.core.FilePath(name);
     const game = this.core.Run([`${verb}:${path}`]);
     const bytes = game.messages.length === 0 ? this.core.FileBytes(path) : null;
@@ -269,7 +297,9 @@ class Page {
   private async OnEditPaste(): Promise<void> {
     const text = await navigator.clipboard.readText().catch(() => null);
     if (text !== null) {
-      await this.ImportAsking(`paste:${this.core.PutFile(kClipboardFile, new TextEncoder().encode(text))}`);
+      await this.ImportAsking(
+        `paste:${this.core.PutFile(kClipboardFile, new TextEncoder().encode(text))}`,
+      );
     }
   }
 
@@ -326,22 +356,26 @@ class Page {
 
   // The wheel steps through the record: away from the user back, towards the user forward.
   private TakeWheel(): void {
-    this.board.canvas.addEventListener('wheel', (event) => {
-      event.preventDefault();
-      const scale = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? kWheelNotch / 3 : 1;
-      this.wheelDelta += event.deltaY * scale;
-      const steps = Math.trunc(this.wheelDelta / kWheelNotch);
-      this.wheelDelta -= steps * kWheelNotch;
-      if (steps !== 0) {
-        void this.Act(() => {
-          let game = this.game;
-          for (let i = 0; i < Math.abs(steps); ++i) {
-            game = this.core.Command(steps < 0 ? Ids.StepBack : Ids.StepForward);
-          }
-          return game;
-        });
-      }
-    }, { passive: false });
+    this.board.canvas.addEventListener(
+      'wheel',
+      (event) => {
+        event.preventDefault();
+        const scale = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? kWheelNotch / 3 : 1;
+        this.wheelDelta += event.deltaY * scale;
+        const steps = Math.trunc(this.wheelDelta / kWheelNotch);
+        this.wheelDelta -= steps * kWheelNotch;
+        if (steps !== 0) {
+          void this.Act(() => {
+            let game = this.game;
+            for (let i = 0; i < Math.abs(steps); ++i) {
+              game = this.core.Command(steps < 0 ? Ids.StepBack : Ids.StepForward);
+            }
+            return game;
+          });
+        }
+      },
+      { passive: false },
+    );
   }
 
   // A record or an SGF file dropped on the page opens after the save question.
