@@ -8,9 +8,11 @@
 #include <utility>
 
 #include "sgf/sgf_commands.h"
+#include "tool/count_report.h"
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
 #include "tool/play_engine.h"
+#include "tool/play_player.h"
 #include "tool/tool_messages.h"
 
 namespace {
@@ -46,6 +48,8 @@ class ActionRunner {
   }
   // A save: or export: was refused because its file exists.
   bool Refused() const { return m_refused; }
+  // The last count action's count.
+  const std::optional<GameCount>& Count() const { return m_count; }
   // What a failed file action said of its reason, for err.
   std::string m_reason;
 
@@ -56,6 +60,10 @@ class ActionRunner {
     m_play.FinishEngineTurn();
   }
   void Apply(const RightClickAction& a) { m_play.OnRButtonDown(a.point); }
+  void Apply(const CountAction&) {
+    const CClientDoc& doc = m_play.Doc();
+    m_count = CountBoard(doc.GetBoard(), doc.GetBoardSize(), m_options.komi);
+  }
   void Apply(const CommandAction& a) {
     // A command the window shows disabled cannot be chosen there.
     if (m_play.IsCommandEnabled(a.id)) {
@@ -118,6 +126,7 @@ class ActionRunner {
   std::ostream& m_err;
   WrittenFiles m_written;
   bool m_refused = false;
+  std::optional<GameCount> m_count;
 };
 
 }  // namespace
@@ -143,7 +152,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
       runner.m_reason = message.reason;
     }
   };
-  play.m_startEngine = EngineStarter(options.engine, options.engineTimeout);
+  play.m_startEngine =
+      KavoEngineStarter(options.engine, doc, options.seed.value_or(1), options.komi)
+          .value_or(EngineStarter(options.engine, options.engineTimeout));
   play.m_engineUnaskedReply = [&err](const std::string& reply) {
     err << "kavo-tool play: the engine's reply to no command is dropped: "
         << reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)) << '\n';
@@ -167,6 +178,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // The tool ends as the window closes: an engine still in play is quit.
   play.OnDestroy();
 
-  out << GameReport(play, messages, options.json);
+  const std::string report = GameReport(play, messages, options.json);
+  out << (runner.Count() ? WithCount(report, *runner.Count(), options.json) : report);
   return runner.Refused() ? kFileFailure : 0;
 }
