@@ -24,6 +24,20 @@ KavoPlayer::KavoPlayer(const PlayerSettings& settings) : m_settings(settings) {
 KavoPlayer::~KavoPlayer() = default;
 
 PlayerMove KavoPlayer::ChooseMove(CClientDoc& doc, bool mayConvert) {
+  // After the other side's pass a pass ends the game as it stands: a sure win when the count
+  // says so, whatever the search would add to it.
+  const int64_t moves = doc.GetMoveCount();
+  if (moves > 0 &&
+      !IsPlayable(doc.GetMoves()[static_cast<std::size_t>(moves - 1)], doc.GetBoardSize())) {
+    const double margin = CountBoard(doc.GetBoard(), doc.GetBoardSize(), m_settings.komi).Margin();
+    const bool blackMoves = (moves + 1) % 2 != 0;
+    if (blackMoves ? margin > 0 : margin < 0) {
+      PlayerMove pass;
+      pass.pass = true;
+      pass.winRate = 1;
+      return pass;
+    }
+  }
   std::optional<std::chrono::steady_clock::time_point> deadline;
   int64_t playouts = m_settings.playouts.value_or(PlayoutsOfLevel(m_settings.level));
   if (m_settings.seconds && !m_settings.playouts) {
@@ -33,8 +47,11 @@ PlayerMove KavoPlayer::ChooseMove(CClientDoc& doc, bool mayConvert) {
     playouts = INT64_MAX;
   }
   const auto threads = static_cast<int64_t>(m_trees.size());
+  // The visits kept with the tree are not this move's playouts.
+  std::vector<int64_t> keptVisits;
   for (const auto& tree : m_trees) {
     tree->SetRoot(doc);
+    keptVisits.push_back(tree->RootVisits());
   }
   if (threads == 1) {
     m_trees[0]->Run(playouts, deadline);
@@ -59,8 +76,9 @@ PlayerMove KavoPlayer::ChooseMove(CClientDoc& doc, bool mayConvert) {
   };
   std::map<SearchTree::Cell, Sum> sums;
   PlayerMove chosen;
-  for (const auto& tree : m_trees) {
-    chosen.playouts += tree->RootVisits();
+  for (std::size_t i = 0; i < m_trees.size(); ++i) {
+    const auto& tree = m_trees[i];
+    chosen.playouts += tree->RootVisits() - keptVisits[i];
     for (const SearchTree::Choice& choice : tree->RootChoices()) {
       Sum& sum = sums[choice.move];
       sum.visits += choice.visits;
