@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "messages/count_texts.h"
+
 namespace {
 
 // Each side's bit in the mask of the colours a region touches.
@@ -14,11 +16,8 @@ uint32_t TouchOf(PointState state) {
   return state == kBlack ? kTouchesBlack : state == kWhite ? kTouchesWhite : 0;
 }
 
-// The margin without a sign, shortest form: 2.5, 3, 0.25.
 std::string MarginText(double margin) {
-  std::array<char, 32> text{};
-  std::snprintf(text.data(), text.size(), "%g", std::fabs(margin));
-  return text.data();
+  return PointsText(std::fabs(margin));
 }
 
 }  // namespace
@@ -72,6 +71,12 @@ GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi) {
   return count;
 }
 
+std::string PointsText(double points) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%g", points);
+  return text.data();
+}
+
 std::string ResultText(const GameCount& count) {
   const double margin = count.Margin();
   if (margin == 0) {
@@ -83,7 +88,7 @@ std::string ResultText(const GameCount& count) {
 std::string ChineseResultText(const GameCount& count) {
   const double margin = count.Margin();
   if (margin == 0) {
-    return "和棋";
+    return std::string(texts::kDrawnGame);
   }
-  return (margin > 0 ? "黑胜 " : "白胜 ") + MarginText(margin);
+  return std::string(margin > 0 ? texts::kBlackWins : texts::kWhiteWins) + " " + MarginText(margin);
 }

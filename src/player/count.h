@@ -23,6 +23,8 @@ inline constexpr double kDefaultKomi = 7.5;
 
 GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi);
 
+// A number of points in its shortest form: "7.5", "9", "-0.5".
+std::string PointsText(double points);
 // "B+2.5", "W+0.5", or "0" for a draw.
 std::string ResultText(const GameCount& count);
 // "黑胜 2.5", "白胜 0.5", or "和棋" for a draw.

@@ -12,8 +12,7 @@ std::string WithCount(const std::string& report, const GameCount& count, bool js
     const std::size_t close = report.rfind('}');
     return report.substr(0, close) + ",\"count\":" + value.dump() + report.substr(close);
   }
-  const nlohmann::json komi = count.komi;
   return report + "count: black " + std::to_string(count.black) + ", white " +
-         std::to_string(count.white) + ", komi " + komi.dump() + ": " + ResultText(count) + " (" +
-         ChineseResultText(count) + ")\n";
+         std::to_string(count.white) + ", komi " + PointsText(count.komi) + ": " +
+         ResultText(count) + " (" + ChineseResultText(count) + ")\n";
 }

@@ -133,7 +133,7 @@ int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) 
   double marginSum = 0;
   int64_t moves = 0;
   bool writeFailed = false;
-  nlohmann::json games = nlohmann::json::array();
+  nlohmann::ordered_json games = nlohmann::ordered_json::array();
   std::string lines;
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     const GameOutcome& o = outcomes[i];
@@ -151,16 +151,16 @@ int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) 
       writeFailed = true;
       err << "kavo-tool match: cannot write " << o.recordPath << ": " << o.writeError << '\n';
     }
-    nlohmann::json game = {{"game", i + 1},
-                           {"black", black},
-                           {"white", white},
-                           {"moves", o.game.moves},
-                           {"replaced", o.game.replaced},
-                           {"count",
-                            {{"black", o.game.count.black},
-                             {"white", o.game.count.white},
-                             {"komi", o.game.count.komi},
-                             {"result", result}}}};
+    nlohmann::ordered_json game = {{"game", i + 1},
+                                   {"black", black},
+                                   {"white", white},
+                                   {"moves", o.game.moves},
+                                   {"replaced", o.game.replaced},
+                                   {"count",
+                                    {{"black", o.game.count.black},
+                                     {"white", o.game.count.white},
+                                     {"komi", o.game.count.komi},
+                                     {"result", result}}}};
     if (!o.recordPath.empty()) {
       game["record"] = o.recordPath;
     }
@@ -176,16 +176,16 @@ int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) 
   const double gamesPerSecond = seconds > 0 ? played / seconds : 0;
   const double movesPerSecond = seconds > 0 ? static_cast<double>(moves) / seconds : 0;
   if (options.json) {
-    out << nlohmann::json{{"players", {options.first, options.second}},
-                          {"size", LineCount(options.size)},
-                          {"komi", options.komi},
-                          {"games", games},
-                          {"wins", {firstWins, secondWins}},
-                          {"first_win_percent", share.percent},
-                          {"first_win_interval", {share.low, share.high}},
-                          {"mean_result", meanMargin},
-                          {"games_per_second", gamesPerSecond},
-                          {"moves_per_second", movesPerSecond}}
+    out << nlohmann::ordered_json{{"players", {options.first, options.second}},
+                                  {"size", LineCount(options.size)},
+                                  {"komi", options.komi},
+                                  {"games", games},
+                                  {"wins", {firstWins, secondWins}},
+                                  {"first_win_percent", share.percent},
+                                  {"first_win_interval", {share.low, share.high}},
+                                  {"mean_result", meanMargin},
+                                  {"games_per_second", gamesPerSecond},
+                                  {"moves_per_second", movesPerSecond}}
                .dump(2)
         << '\n';
   } else {
