@@ -282,8 +282,10 @@ void CMainFrame::FillRecentFilesMenu() {
   m_recentMenu->clear();
   for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
     const QString& path = m_recentFiles.at(i);
-    QAction* item = m_recentMenu->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+    // A "&" of the path is a letter of it, not the mark of a key.
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace('&', QStringLiteral("&&"));
+    QAction* item = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
     item->setStatusTip(QtText(StatusPrompt(*FindCommand(ID_FILE_MRU_FILE1))));
     connect(item, &QAction::triggered, this, [this, path] { OnRecentFile(path); });
   }

@@ -337,6 +337,11 @@ struct RealGame {
   std::vector<std::pair<std::size_t, Point>> entries;
 };
 
+// A game is named by its file, in messages and in the test's name.
+void PrintTo(const RealGame& game, std::ostream* os) {
+  *os << game.path;
+}
+
 class ImportRealGame : public testing::TestWithParam<RealGame> {};
 
 TEST_P(ImportRealGame, AppendsEveryMoveOfTheMainLine) {
@@ -388,6 +393,10 @@ struct ImportFailure {
   std::string path;
   UserMessage message;
 };
+
+void PrintTo(const ImportFailure& failure, std::ostream* os) {
+  *os << failure.name;
+}
 
 class ImportFails : public testing::TestWithParam<ImportFailure> {};
 

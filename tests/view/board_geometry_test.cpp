@@ -10,6 +10,11 @@ struct PixelCase {
   int32_t line;
 };
 
+// "pixel 14 of 19 lines", in messages and in the test's name.
+void PrintTo(const PixelCase& c, std::ostream* os) {
+  *os << "pixel " << c.pixel << " of " << LineCount(c.size) << " lines";
+}
+
 class PointFromPixelTest : public testing::TestWithParam<PixelCase> {};
 
 TEST_P(PointFromPixelTest, TurnsAPixelIntoTheLineUnderIt) {

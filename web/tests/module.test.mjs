@@ -96,6 +96,12 @@ test('the line under the board is the desktop\'s: the file, its modified mark an
       ...Buffer.from(']PW[Two\nLines];B[cc])')]));
     game.run([`import:${odd}`], true);
     assert.equal(infoLine(), 'Kavo *  黑 \ufffd\ufffd  白 Two Lines');
+    // Control characters show as U+FFFD, and the marks that turn the text's direction are left
+    // out, as on the desktop.
+    const marks = game.putFile('marks.sgf', Buffer.from(
+      '(;SZ[9]PB[a\x01z]PW[\u202eevil\u202c]RE[x\uffffy]GN[\u2067g\u2069];B[cc])'));
+    game.run([`import:${marks}`], true);
+    assert.equal(infoLine(), 'Kavo *  黑 a\ufffdz  白 evil  x\ufffdy  g');
   });
 });
 
