@@ -2,6 +2,8 @@
 // only the edge, stones of every kind, komi, and the texts of the result.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "player/count.h"
@@ -27,6 +29,10 @@ struct CountCase {
   const char* result;
   const char* chinese;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class CountBoardTest : public testing::TestWithParam<CountCase> {};
 

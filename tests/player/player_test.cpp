@@ -3,6 +3,8 @@
 // pass, spends exactly its playout budget and repeats itself from a seed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <vector>
 
@@ -75,6 +77,10 @@ struct PassCase {
   std::vector<Move> moves;
   bool passes;
 };
+
+void PrintTo(const PassCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PlayerPassTest : public testing::TestWithParam<PassCase> {};
 

@@ -3,6 +3,8 @@
 // both, the boards stay equal, and the record replays to the same board, conversions included.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "document/client_doc.h"
@@ -73,6 +75,10 @@ void PlaySelfGame(const SelfPlayCase& c, uint64_t seed, Tally& tally) {
   replay.RunToEnd();
   EXPECT_EQ(DiagramOf(replay.GetBoard(), c.size), DiagramOf(doc.GetBoard(), c.size))
       << "seed " << seed;
+}
+
+void PrintTo(const SelfPlayCase& c, std::ostream* os) {
+  *os << LineCount(c.size) << " lines";
 }
 
 class SelfPlayTest : public testing::TestWithParam<SelfPlayCase> {};

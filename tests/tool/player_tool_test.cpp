@@ -3,6 +3,8 @@
 // player, their records and their repeatability.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ struct CountCase {
   double komi;
   const char* result;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class PlayCountTest : public testing::TestWithParam<CountCase> {};
 
