@@ -156,6 +156,19 @@ TEST(KavoPlayer, SpendsExactlyItsPlayoutBudget) {
   }
 }
 
+// Searches on several threads share the budget out and sum their choices.
+TEST(KavoPlayer, SharesItsBudgetOutAmongThreads) {
+  CClientDoc doc;
+  Play(doc, {Point{5, 5}, Point{4, 4}});
+  PlayerSettings settings = Budget(301);
+  settings.threads = 3;
+  KavoPlayer player(settings);
+  const PlayerMove move = player.ChooseMove(doc);
+  EXPECT_EQ(move.playouts, 301);
+  ASSERT_FALSE(move.pass);
+  EXPECT_EQ(doc.Judge(move.point, move.convert), MoveVerdict::Allowed);
+}
+
 // The same seed gives the same game; the tree kept between moves is part of it.
 TEST(KavoPlayer, RepeatsItsGameFromTheSameSeed) {
   const auto game = [](uint64_t seed) {
