@@ -324,6 +324,11 @@ CLI::App* AddMatchCommand(CLI::App& app, MatchArguments& arguments) {
   command->add_option("-j,--jobs", options.jobs, "Games played at once (default 1)")
       ->type_name("J")
       ->check(WholeNumberFrom(1, 1024));
+  command
+      ->add_option("--threads", options.threads,
+                   "Threads of each of Kavo's players, their searches summed (default 1)")
+      ->type_name("N")
+      ->check(WholeNumberFrom(1, 256));
   command->add_option("--out-dir", options.outDir, "The folder of the games' records")
       ->type_name("DIR")
       ->check(NotEmpty());

@@ -103,6 +103,7 @@ int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) 
                              .seconds = options.seconds,
                              .komi = options.komi,
                              .seed = options.seed + static_cast<uint64_t>(i),
+                             .threads = options.threads,
                              .engineTimeout = options.engineTimeout,
                              .complain = complain};
       const std::unique_ptr<GamePlayer> a = MakeMatchPlayer(*first, setup);

@@ -21,6 +21,8 @@ struct MatchOptions {
   double komi = kDefaultKomi;
   uint64_t seed = 1;
   int32_t jobs = 1;
+  // Threads of each of Kavo's players.
+  int32_t threads = 1;
   std::optional<std::string> outDir;
   bool json = false;
   double engineTimeout = 120;

@@ -147,6 +147,7 @@ std::unique_ptr<GamePlayer> MakeMatchPlayer(const MatchPlayerSpec& spec,
       settings.playouts = setup.playouts;
       settings.seconds = setup.seconds;
       settings.seed = setup.seed;
+      settings.threads = setup.threads;
       settings.komi = setup.komi;
       return MakeKavoGamePlayer(settings, spec.name);
     }

@@ -29,6 +29,7 @@ struct MatchPlayerSetup {
   std::optional<double> seconds;
   double komi = kDefaultKomi;
   uint64_t seed = 1;
+  int32_t threads = 1;
   double engineTimeout = 120;
   // Where an engine's failure is told.
   std::function<void(const std::string&)> complain;

@@ -125,6 +125,12 @@ TEST(Match, KavoBeatsRandomInEveryGame) {
   }
 }
 
+TEST(Match, KavoOnTwoThreadsBeatsRandom) {
+  const Json match =
+      MatchJson({"random", "kavo", "--games", "1", "--playouts", "300", "--threads", "2"});
+  EXPECT_EQ(match["wins"], Json::parse("[0.0, 1.0]"));
+}
+
 TEST(Match, RepeatsItsGamesFromASeedWithAPlayoutBudget) {
   const Words args{"kavo:2", "kavo", "--games", "2", "--playouts", "60", "--seed", "9", "-j", "2"};
   const Json first = MatchJson(args);
