@@ -14,8 +14,11 @@ using Cell = PlayoutBoard::Cell;
 constexpr Cell kPassMove = PlayoutBoard::kPass;
 constexpr std::array<Cell, 4> kSteps{-kGridSide, kGridSide, -1, 1};
 
-// The tree stops growing at this many nodes (32 bytes each); the simulations go on.
+// The tree stops growing at this many nodes (32 bytes each); the simulations go on. Room for
+// them and one more expansion is reserved once, so the pool is never copied as it grows, and
+// only the pages the tree reaches are ever touched.
 constexpr std::size_t kMaxNodes = 1 << 21;
+constexpr std::size_t kPoolSize = kMaxNodes + kGridSide * kGridSide;
 // How strongly the AMAF win rate counts against the node's own, as in michi.
 constexpr float kRaveEquivalence = 3500;
 // Priors, in simulations won and lost, of the kinds michi gives its moves.
@@ -65,7 +68,9 @@ int32_t LineFromEdge(BoardSize size, Cell c) {
 
 }  // namespace
 
-SearchTree::SearchTree(uint64_t seed, double komi) : m_random(seed), m_komi(komi) {}
+SearchTree::SearchTree(uint64_t seed, double komi) : m_random(seed), m_komi(komi) {
+  m_nodes.reserve(kPoolSize);
+}
 
 void SearchTree::SetRoot(const CClientDoc& doc) {
   PlayoutBoard board(doc.GetBoardSize());
@@ -114,7 +119,7 @@ void SearchTree::SetRoot(const CClientDoc& doc) {
 
 void SearchTree::KeepSubtree(int32_t index) {
   std::vector<Node> kept;
-  kept.reserve(m_nodes.size());
+  kept.reserve(kPoolSize);
   kept.push_back(m_nodes[static_cast<std::size_t>(index)]);
   kept[0].move = PlayoutBoard::kNoCell;
   // Breadth first: each node's children are copied together, so they stay side by side.
