@@ -3,6 +3,8 @@
 // both, the boards stay equal, and the record replays to the same board, conversions included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 
 #include <string>
@@ -26,6 +28,8 @@ struct Tally {
   int64_t flowerStones = 0;
   int64_t conversions = 0;
   int64_t passes = 0;
+  // The earliest move number of a pass in any game.
+  int64_t firstPass = INT64_MAX;
 };
 
 void PlaySelfGame(const SelfPlayCase& c, uint64_t seed, Tally& tally) {
@@ -50,6 +54,7 @@ void PlaySelfGame(const SelfPlayCase& c, uint64_t seed, Tally& tally) {
       reference.OnPass();
       ++passesInARow;
       ++tally.passes;
+      tally.firstPass = std::min(tally.firstPass, number);
     } else {
       ASSERT_TRUE(IsPlayable(move.point, c.size));
       ASSERT_EQ(doc.Judge(move.point, move.convert), MoveVerdict::Allowed);
@@ -95,6 +100,9 @@ TEST_P(SelfPlayTest, EveryMoveIsAllowedByTheRulesAndTheReference) {
   // The games reach the flower moves, which are stones of their own choice.
   EXPECT_GT(tally.flowerStones, 0);
   EXPECT_GT(tally.moves, c.games * 20);
+  // Nobody passes while half the board is still to be played for.
+  const int64_t points = int64_t{LineCount(c.size)} * LineCount(c.size);
+  EXPECT_GT(tally.firstPass, points / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardSizes, SelfPlayTest,
