@@ -13,19 +13,16 @@ constexpr std::array<ArrangementBoard::Cell, 4> kDiagonals{-kGridSide - 1, -kGri
 // The tests of the verdict at one cell of the playout board, as the judge asks them.
 class Tests {
  public:
-  Tests(ArrangementBoard& board, ArrangementBoard::Cell cell, ArrangementBoard::Cell koCell,
-        bool convertible)
+  Tests(ArrangementBoard& board, ArrangementBoard::Cell cell, bool ko, bool convertible)
       : m_board(board),
         m_spot(ArrangementBoard::SpotOf(PlayoutBoard::PointOf(cell))),
-        m_koCell(koCell),
+        m_ko(ko),
         m_convertible(convertible) {}
 
   bool IsOccupied() const { return m_board.At(m_spot) != kEmpty; }
   bool IsEnclosed() const { return m_board.IsEnclosed(m_spot); }
   bool IsSuicide(PointState state) { return m_board.IsSuicide(state, m_spot) == 1; }
-  // The position before the previous move comes back only when a single stone retakes the
-  // single stone that has just taken one.
-  bool IsKoRepetition() const { return m_spot.cell == m_koCell; }
+  bool IsKoRepetition() const { return m_ko; }
   OpponentShape OpponentShapeAt(int32_t digit) const {
     return OpponentShapeOf(m_board.Around(m_spot), FlowerSidesOf(digit));
   }
@@ -39,7 +36,7 @@ class Tests {
  private:
   ArrangementBoard& m_board;
   ArrangementBoard::Spot m_spot;
-  ArrangementBoard::Cell m_koCell;
+  bool m_ko;
   bool m_convertible;
   bool m_converts = false;
 };
@@ -89,19 +86,19 @@ void PlayoutBoard::SetUp(const CClientDoc& doc) {
     }
   }
   m_moveCount = doc.GetMoveCount();
-  const int32_t lastDigit = LastDigit(m_moveCount);
-  m_convertible = (lastDigit == 8 || lastDigit == 9) && doc.GetFlowerConvertible() == 1;
+  m_atariAfter8Or9 = doc.GetFlowerConvertible() == 1;
+  if (!IsFlowerDigit(NextDigit())) {
+    m_documentKo = true;
+    for (int32_t i = 0; i < m_cellCount; ++i) {
+      const Cell c = m_cells[static_cast<std::size_t>(i)];
+      m_documentKoCells[static_cast<std::size_t>(c)] =
+          grid.cells[c] == kEmpty && doc.IsKoRepetition(PointOf(c)) == 1;
+    }
+  }
   if (m_moveCount > 0) {
     const Point last = doc.GetMoves()[static_cast<std::size_t>(m_moveCount - 1)];
     if (IsPlayable(last, m_size)) {
-      const Cell c = ArrangementBoard::CellOf(last);
-      m_lastMove = c;
-      if (IsBlackOrWhite(At(c)) && m_board.StonesOf(c) == 1 && m_board.IsInAtari(c)) {
-        const Cell liberty = m_board.OnlyLibertyOf(c);
-        if (doc.IsKoRepetition(PointOf(liberty)) == 1) {
-          m_koCell = liberty;
-        }
-      }
+      m_lastMove = ArrangementBoard::CellOf(last);
     } else {
       m_lastMove = kPass;
       m_passesInARow = 1;
@@ -110,7 +107,7 @@ void PlayoutBoard::SetUp(const CClientDoc& doc) {
 }
 
 bool PlayoutBoard::IsLegal(Cell c, bool& converts) {
-  Tests tests(m_board, c, m_koCell, m_convertible);
+  Tests tests(m_board, c, IsKoCell(c), IsConversionOpen());
   const bool allowed =
       JudgeMove(tests, NextDigit(), JudgeMode::FirstRefusal) == MoveVerdict::Allowed;
   converts = tests.Converts();
@@ -143,9 +140,9 @@ void PlayoutBoard::Play(Cell c) {
   const int32_t digit = NextDigit();
   bool converts = false;
   {
-    Tests tests(m_board, c, m_koCell, m_convertible);
+    Tests tests(m_board, c, false, IsConversionOpen());
     if (IsFlowerDigit(digit) && tests.FillsLastLiberty()) {
-      converts = m_convertible;
+      converts = IsConversionOpen();
     }
   }
   const PointState state = IsFlowerDigit(digit) && !converts ? kFlower : Mover();
@@ -164,7 +161,10 @@ void PlayoutBoard::Play(Cell c) {
   m_board.Play(spot, state);
   m_koCell =
       single != kNoCell && m_board.StonesOf(c) == 1 && m_board.IsInAtari(c) ? single : kNoCell;
-  m_convertible = (digit == 8 || digit == 9) && m_board.PutsOpponentInAtari(digit, spot) == 1;
+  m_documentKo = false;
+  if (digit == 8 || digit == 9) {
+    m_atariAfter8Or9 = m_board.PutsOpponentInAtari(digit, spot) == 1;
+  }
   ++m_moveCount;
   m_passesInARow = 0;
   m_lastMove = c;
@@ -172,7 +172,7 @@ void PlayoutBoard::Play(Cell c) {
 
 void PlayoutBoard::Pass() {
   m_koCell = kNoCell;
-  m_convertible = false;
+  m_documentKo = false;
   ++m_moveCount;
   ++m_passesInARow;
   m_lastMove = kPass;

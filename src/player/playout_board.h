@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 #include "arrangement/arrangement_board.h"
@@ -63,6 +64,13 @@ class PlayoutBoard {
   static Point PointOf(Cell c) { return {c / kGridSide, c % kGridSide}; }
 
  private:
+  // Whether the ko refuses the next black or white move at the cell: the document's own test at
+  // its position, else a single stone retaking the single stone that has just taken one, the
+  // one way the position before the previous move comes back.
+  bool IsKoCell(Cell c) const {
+    return m_documentKo ? m_documentKoCells[static_cast<std::size_t>(c)] : c == m_koCell;
+  }
+
   ArrangementBoard m_board;
   BoardSize m_size;
   int64_t m_moveCount = 0;
@@ -71,8 +79,18 @@ class PlayoutBoard {
   // The cell the next black or white move may not take back: a single stone just taken by a
   // single stone.
   Cell m_koCell = kNoCell;
-  // The last 8th or 9th move put an opponent chain in atari.
-  bool m_convertible = false;
+  // At the document's position, the cells where its own ko test refuses the next move instead:
+  // that test replays the record with every converted stone as a flower stone, so after a
+  // conversion its answer can differ from the board's.
+  bool m_documentKo = false;
+  std::bitset<kGridSide * kGridSide> m_documentKoCells;
+  // The last 8th or 9th stone put an opponent chain in atari; a pass leaves it as it was, as the
+  // document's flag. It opens the conversion when the last move's number ends in 8 or 9.
+  bool m_atariAfter8Or9 = false;
+  bool IsConversionOpen() const {
+    const int32_t last = static_cast<int32_t>(m_moveCount % 10);
+    return (last == 8 || last == 9) && m_atariAfter8Or9;
+  }
   std::array<Cell, 19 * 19> m_cells{};
   int32_t m_cellCount = 0;
 };
