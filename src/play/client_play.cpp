@@ -388,6 +388,10 @@ void CClientPlay::OnEditRedo() {
   }
 }
 
+void CClientPlay::OnCount() {
+  m_lastCount = CountBoard(m_doc.GetBoard(), m_doc.GetBoardSize(), m_dKomi);
+}
+
 std::string CClientPlay::CopyText() const {
   return ExportSgfText(m_doc);
 }

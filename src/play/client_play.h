@@ -15,6 +15,7 @@
 #include "play/command_ids.h"
 #include "play/play_fields.h"
 #include "play/undo_history.h"
+#include "player/count.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
 // and its command handlers. The window owns one and turns pixels into points for it; kavo-tool
@@ -56,6 +57,9 @@ class CClientPlay : private PlayFields {
   bool m_bEngineLinkOk = true;
   // The coming 9th or 10th stone becomes black or white instead of flower.
   using PlayFields::m_bFlowerConvert;
+
+  // The komi of Kavo's count.
+  double m_dKomi = kDefaultKomi;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
@@ -133,6 +137,9 @@ class CClientPlay : private PlayFields {
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();
+  // Kavo's count of the board as it stands, kept as the last count; it changes nothing.
+  void OnCount();
+  const std::optional<GameCount>& LastCount() const { return m_lastCount; }
   // Human-versus-human play or play against the engine, by turns.
   void OnTogglePlayMode();
   // The window goes: a running engine is quit.
@@ -192,6 +199,7 @@ class CClientPlay : private PlayFields {
   CUndoHistory m_history;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
+  std::optional<GameCount> m_lastCount;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

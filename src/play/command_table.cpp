@@ -43,6 +43,12 @@ void NewOnBoard(Target t) {
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 constexpr std::array kCommands = {
     // The commands of kavo-tool's action words, in the order of its help.
+    CommandInfo{.id = ID_COUNT,
+                .word = "count",
+                .wordHelp = "Kavo's count of the board as it stands (see kavo-tool match --help), "
+                            "added to\n               the report: a \"count: \" line, or the key "
+                            "count in JSON, with --komi (default 7.5)",
+                .run = [](Target t) { t.play.OnCount(); }},
     CommandInfo{.id = ID_PASS,
                 .word = "pass",
                 .wordHelp = "one pass",

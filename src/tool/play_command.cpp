@@ -20,6 +20,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   doc.SetBoardSize(options.size);
   doc.OnNewDocument();
   CClientPlay play(doc);
+  play.m_dKomi = options.komi;
   // A file that exists is replaced only when this run wrote it, or with --force.
   ActionRunner runner(
       play, {.force = options.force,
@@ -35,8 +36,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
              .fileFailed =
                  [&err](std::string_view word, const std::string& path, const std::string& reason) {
                    err << "kavo-tool play: " << word << path << ": " << reason << '\n';
-                 },
-             .komi = options.komi});
+                 }});
   std::vector<std::string> messages;
   std::optional<UserMessage> lastMessage;
   play.m_showMessage = [&](const UserMessage& message) {
@@ -71,6 +71,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   play.OnDestroy();
 
   const std::string report = GameReport(play, messages, options.json);
-  out << (runner.Count() ? WithCount(report, *runner.Count(), options.json) : report);
+  out << (play.LastCount() ? WithCount(report, *play.LastCount(), options.json) : report);
   return runner.Refused() ? kFileFailure : 0;
 }
