@@ -96,10 +96,12 @@ save: and export: never replace a file that this run did not write, unless --for
 such an action is left out and named on standard error. The reason of a failed file action goes
 to standard error too.
 
-Exit status: 0 when every action was well formed (refused moves, failed file actions and the
-engine's failures are messages, not errors); 1 when a save: or export: was left out because its
-file exists, or standard output cannot be written; 2 for a malformed action or option, or a
---open record that cannot be opened.)";
+Exit status: 0 when every action was well formed and every file action worked (refused moves
+and the engine's failures are messages, not errors); 1 when a file action failed (open:,
+import:, paste:, save: or export: could not read or write its file, or found no game in it) or
+a save: or export: was left out because its file exists, or standard output cannot be written,
+the report being printed all the same; 2 for a malformed action or option, or a --open record
+that cannot be opened.)";
 }
 
 const char* const kImportHelpFooter =

@@ -44,10 +44,19 @@ class ActionRunner {
   void Apply(const PlayAction& action) {
     std::visit([this](const auto& a) { Apply(a); }, action);
   }
-  // A save: or export: was refused because its file exists.
-  bool Refused() const { return m_refused; }
-  // What a failed file action said of its reason, for err.
-  std::string m_reason;
+  // A file action failed, or a save: or export: was left out because its file exists.
+  bool Failed() const { return m_failed; }
+  // A message of the action being applied: a file error fails the run, and its reason, where it
+  // has one, goes to err.
+  void Heard(const UserMessage& message) {
+    if (!message.reason.empty()) {
+      m_reason = message.reason;
+    }
+    if (message.kind == MessageKind::FileError) {
+      m_actionFailed = true;
+      m_failed = true;
+    }
+  }
 
  private:
   void Apply(const LeftClickAction& a) {
@@ -87,15 +96,16 @@ class ActionRunner {
     Write("export:", a.path, [&](bool mayReplace) { m_play.OnExportSgf(a.path, mayReplace); });
   }
 
+  // Whether the action worked; the reason of a failure goes to err where there is one.
   template <typename Fn>
   bool FileAction(const char* word, const std::string& path, Fn run) {
     m_reason.clear();
+    m_actionFailed = false;
     run();
-    if (m_reason.empty()) {
-      return true;
+    if (!m_reason.empty()) {
+      m_err << "kavo-tool play: " << word << path << ": " << m_reason << '\n';
     }
-    m_err << "kavo-tool play: " << word << path << ": " << m_reason << '\n';
-    return false;
+    return !m_actionFailed;
   }
 
   // A file that exists is replaced only when this run wrote it, or with --force.
@@ -105,7 +115,7 @@ class ActionRunner {
     if (!mayReplace && PathExists(path)) {
       m_err << "kavo-tool play: " << word << path << ": "
             << ExistingOutputText(path, "give --force to replace it") << '\n';
-      m_refused = true;
+      m_failed = true;
       return;
     }
     if (FileAction(word, path, [&] { write(mayReplace); })) {
@@ -117,7 +127,10 @@ class ActionRunner {
   const PlayOptions& m_options;
   std::ostream& m_err;
   WrittenFiles m_written;
-  bool m_refused = false;
+  // What the failed file action being applied said of its reason, for err.
+  std::string m_reason;
+  bool m_actionFailed = false;
+  bool m_failed = false;
 };
 
 }  // namespace
@@ -139,9 +152,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   play.m_showMessage = [&](const UserMessage& message) {
     messages.push_back(message.text);
     lastMessage = message;
-    if (!message.reason.empty()) {
-      runner.m_reason = message.reason;
-    }
+    runner.Heard(message);
   };
   play.m_startEngine = EngineStarter(options.engine, options.engineTimeout);
   play.m_engineUnaskedReply = [&err](const std::string& reply) {
@@ -168,5 +179,5 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   play.OnDestroy();
 
   out << GameReport(play, messages, options.json);
-  return runner.Refused() ? kFileFailure : 0;
+  return runner.Failed() ? kFileFailure : 0;
 }

@@ -165,7 +165,7 @@ TEST_F(FileSafety, PlayImportShowsTheWindowsMessages) {
   WriteText(big, "(;B[aa])");
   fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);
   const ToolRun run = RunTool({"play", "--json", "5,5", "import:" + big, "import:/dev/zero"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   const Json game = Json::parse(run.out);
   EXPECT_EQ(game["messages"],
             Json::array({"SGF文件大于64MB，无法导入。", "不是普通文件，无法导入。"}));
