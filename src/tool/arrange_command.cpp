@@ -45,6 +45,8 @@ std::string FailureText(const ArrangeJob& job, const ArrangedFile& file) {
       return "its output " + ExistingOutputText(job.output, "give --force to replace it");
     case ArrangeFailure::CannotWrite:
       return WithReason("cannot write " + job.output, file.reason);
+    case ArrangeFailure::Skipped:
+      return "skipped: " + file.reason;
     case ArrangeFailure::Interrupted:
     case ArrangeFailure::None:
       break;
@@ -91,6 +93,7 @@ struct Summary {
   std::size_t passes = 0;
   std::size_t setupStones = 0;
   std::size_t failed = 0;
+  std::size_t skipped = 0;
   std::size_t notTaken = 0;
 };
 
@@ -108,7 +111,7 @@ void Report(const ArrangeJob& job, const ArrangedFile& file, Summary& summary, s
   }
   if (file.failure != ArrangeFailure::None) {
     err << "kavo-tool arrange: " << job.input << ": " << FailureText(job, file) << '\n';
-    ++summary.failed;
+    ++(file.failure == ArrangeFailure::Skipped ? summary.skipped : summary.failed);
     return;
   }
   if (file.setupStones) {
@@ -412,6 +415,9 @@ int RunArrange(const ArrangeOptions& options, std::ostream& out, std::ostream& e
       << "moves turned into passes: " << summary.passes << '\n'
       << "files with setup stones left out: " << summary.setupStones << '\n'
       << "files failed: " << summary.failed << '\n';
+  if (summary.skipped != 0) {
+    out << "files skipped: " << summary.skipped << '\n';
+  }
   const int stopSignal = g_stopSignal;
   if (stopSignal != 0) {
     out << "stopped by " << (stopSignal == SIGINT ? "SIGINT" : "SIGTERM")
