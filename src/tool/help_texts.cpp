@@ -146,7 +146,9 @@ in the summary; it fails nothing. Each output gets
 its name only once it is whole: a stopped run leaves no half-written file and no temporary one
 (with --force, but for the instant in which a new output takes the place of an old one). A new
 --out-dir folder is filled under a hidden name beside it, .NAME.kavo-XXXXXX, and takes its name
-when the run is over; only a run killed outright (SIGKILL) leaves that folder behind.
+when the run is over; only a run killed outright (SIGKILL) leaves that folder behind, and the
+next run into the same folder removes it (a running one holds a lock on its own, which no other
+run touches).
 
 On a terminal a progress bar shows on standard error while the files are worked on. As the
 files are done, standard error names, in the order of the inputs, every file that failed (it
