@@ -1,5 +1,6 @@
 #include "tool/import_command.h"
 
+#include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/record_input.h"
@@ -8,7 +9,8 @@
 int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream& err) {
   const std::string output = options.outPath.value_or(WithExtension(options.input, ".kvo"));
   if (IsSameFile(output, options.input)) {
-    err << "kavo-tool import: " << output << " is the input file, which is never overwritten\n";
+    err << "kavo-tool import: " << ShownFileName(output)
+        << " is the input file, which is never overwritten\n";
     return kFileFailure;
   }
   const bool mayReplace = options.outPath.has_value() || options.force;
@@ -20,17 +22,18 @@ int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream&
   CClientDoc doc;
   const SgfImportResult imported = ImportFileIntoNewDocument(doc, options.input, options.size);
   if (imported.message) {
-    err << "kavo-tool import: " << options.input << ": " << ReadFailureText(*imported.message)
-        << '\n';
+    err << "kavo-tool import: " << ShownFileName(options.input) << ": "
+        << ReadFailureText(*imported.message) << '\n';
     return kFileFailure;
   }
   if (imported.hasSetupStones) {
     err << "kavo-tool import: " << SetupStonesWarning(options.input) << '\n';
   }
   if (const auto message = doc.OnSaveDocument(output, mayReplace)) {
-    err << "kavo-tool import: " << output << ": " << WriteFailureText(*message) << '\n';
+    err << "kavo-tool import: " << ShownFileName(output) << ": " << WriteFailureText(*message)
+        << '\n';
     return kFileFailure;
   }
-  out << output << ": " << DescribeRecord(doc) << '\n';
+  out << ShownFileName(output) << ": " << DescribeRecord(doc) << '\n';
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "sgf/sgf_commands.h"
+#include "support/file_names.h"
 #include "tool/game_json.h"
 #include "tool/play_actions.h"
 #include "tool/play_engine.h"
@@ -103,7 +104,7 @@ class ActionRunner {
     m_actionFailed = false;
     run();
     if (!m_reason.empty()) {
-      m_err << "kavo-tool play: " << word << path << ": " << m_reason << '\n';
+      m_err << "kavo-tool play: " << word << ShownFileName(path) << ": " << m_reason << '\n';
     }
     return !m_actionFailed;
   }
@@ -113,7 +114,7 @@ class ActionRunner {
   void Write(const char* word, const std::string& path, Fn write) {
     const bool mayReplace = m_options.force || m_written.Holds(path);
     if (!mayReplace && PathExists(path)) {
-      m_err << "kavo-tool play: " << word << path << ": "
+      m_err << "kavo-tool play: " << word << ShownFileName(path) << ": "
             << ExistingOutputText(path, "give --force to replace it") << '\n';
       m_failed = true;
       return;
@@ -166,7 +167,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // the file opened is where undo stops.
   if (options.openPath) {
     if (!play.OnFileOpen(*options.openPath)) {
-      err << "kavo-tool play: cannot open " << *options.openPath << ": "
+      err << "kavo-tool play: cannot open " << ShownFileName(*options.openPath) << ": "
           << (lastMessage ? ReadFailureText(*lastMessage) : std::string()) << '\n';
       return kUsageError;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/game_json.h"
 #include "tool/record_input.h"
@@ -28,7 +29,8 @@ int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   // A record cut short is shown as far as it goes, its notice a message of the report.
   if (const auto message = Load(doc, options, info)) {
     if (message->kind == MessageKind::FileError) {
-      err << "kavo-tool show: " << options.input << ": " << ReadFailureText(*message) << '\n';
+      err << "kavo-tool show: " << ShownFileName(options.input) << ": " << ReadFailureText(*message)
+          << '\n';
       return kFileFailure;
     }
     messages.push_back(message->text);

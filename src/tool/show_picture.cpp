@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 
+#include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/tool_messages.h"
@@ -15,7 +16,8 @@ namespace {
 int WritePicture(const CClientPlay& play, CBoardPictures& pictures, const std::string& path,
                  PictureFormat format, const ShowOptions& options, std::ostream& err) {
   if (IsSameFile(path, options.input)) {
-    err << "kavo-tool show: " << path << " is the input file, which is never overwritten\n";
+    err << "kavo-tool show: " << ShownFileName(path)
+        << " is the input file, which is never overwritten\n";
     return kFileFailure;
   }
   if (!options.force && PathExists(path)) {
@@ -24,7 +26,7 @@ int WritePicture(const CClientPlay& play, CBoardPictures& pictures, const std::s
   }
   if (const auto error = WriteScenePicture(path, format, play, pictures, options.pngWidth,
                                            {.replace = options.force})) {
-    err << "kavo-tool show: " << path << ": " << DescribeFileError(*error) << '\n';
+    err << "kavo-tool show: " << ShownFileName(path) << ": " << DescribeFileError(*error) << '\n';
     return kFileFailure;
   }
   return 0;
