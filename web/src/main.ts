@@ -15,6 +15,7 @@ import { KeyTable } from './keys';
 const kNoEngine = '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。';
 const kNoExit = '网页版没有退出命令：关闭浏览器的标签页即可。';
 const kNoPicture = '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。';
+const kNotKept = '棋局太大，浏览器的存储已放不下：此后的改动不再留在浏览器中，重新载入页面只能找回最后一次放得下的棋局。请用“另存为”把棋谱保存到文件。';
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
 const kFileAccept = '.kvo,.sgf';
@@ -36,6 +37,7 @@ class Page {
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
+  private readonly notice = document.getElementById('notice')!;
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
@@ -82,8 +84,11 @@ class Page {
     if (this.view.rightClick !== 'none') {
       modes.push(this.view.rightClick === 'chain' ? Ids.DeleteChainMode : Ids.DeleteStoneMode);
     }
-    Keep({ bytes: this.core.KeptGame(), modified: this.game.modified, gameInfo: this.game.gameInfo, modes,
-      toolbar: !this.toolBar.hidden, statusBar: !this.statusBar.hidden });
+    const kept = Keep({ bytes: this.core.KeptGame(), modified: this.game.modified, gameInfo: this.game.gameInfo,
+      modes, toolbar: !this.toolBar.hidden, statusBar: !this.statusBar.hidden });
+    // Said where it stays in sight without stopping the game, until a game fits again.
+    this.notice.textContent = kept ? '' : kNotKept;
+    this.notice.hidden = kept;
   }
 
   private Refresh(): void {
