@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <span>
+#include <string>
+
 #include "arrangement/arrangement.h"
 #include "document/client_doc.h"
 #include "sgf/sgf_reader.h"
@@ -41,6 +44,30 @@ void BM_ParseFiles(benchmark::State& state) {
       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ParseFiles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A file that is not UTF-8, of state.range(0) megabytes: one game whose comment is that many
+// GB2312 characters, with its CA (state.range(1) 1) or without, so that every character set is
+// tried. Reading it is linear in its length.
+void BM_ReadNationalText(benchmark::State& state) {
+  const auto megabytes = static_cast<std::size_t>(state.range(0));
+  const bool named = state.range(1) == 1;
+  std::string text = named ? "(;CA[GB2312]PB[\xB9\xC5\xC1\xA6];B[pd]C[" : "(;PB[\xB9\xC5];B[pd]C[";
+  while (text.size() < (megabytes << 20)) {
+    // "黑中盘胜，", in GB2312.
+    text += "\xBA\xDA\xD6\xD0\xC5\xCC\xCA\xA4\xA3\xAC";
+  }
+  text += "];W[dp])";
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadSgf(bytes));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadNationalText)
+    ->ArgsProduct({{1, 4, 16}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

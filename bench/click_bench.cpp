@@ -94,6 +94,43 @@ void BM_StepForwardAtMove(benchmark::State& state) {
 }
 BENCHMARK(BM_StepForwardAtMove)->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(200);
 
+// An undo of the click that made move n + 1 of the long game, and its redo: each brings back a
+// whole state of the document. The other one of the pair runs outside the measured time.
+void BM_UndoAtMove(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  CClientDoc doc;
+  CClientPlay play(doc);
+  LoadGame(play, n + 1, n);
+  play.OnLButtonDown(Game()[static_cast<std::size_t>(n)]);
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { play.OnEditUndo(); }));
+    if (doc.GetMoveCount() != n) {
+      state.SkipWithError("nothing was undone");
+      break;
+    }
+    play.OnEditRedo();
+  }
+}
+BENCHMARK(BM_UndoAtMove)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(200);
+
+void BM_RedoAtMove(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  CClientDoc doc;
+  CClientPlay play(doc);
+  LoadGame(play, n + 1, n);
+  play.OnLButtonDown(Game()[static_cast<std::size_t>(n)]);
+  play.OnEditUndo();
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { play.OnEditRedo(); }));
+    if (doc.GetMoveCount() != n + 1) {
+      state.SkipWithError("nothing was redone");
+      break;
+    }
+    play.OnEditUndo();
+  }
+}
+BENCHMARK(BM_RedoAtMove)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(200);
+
 }  // namespace
 
 BENCHMARK_MAIN();

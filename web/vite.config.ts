@@ -5,7 +5,7 @@ import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { defineConfig, type Plugin } from 'vite';
+import { createLogger, defineConfig, type Logger, type Plugin } from 'vite';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
@@ -17,6 +17,9 @@ function OfflinePage(): Plugin {
     name: 'kavo-offline-page',
     apply: 'build',
     generateBundle(_options, bundle) {
+      // Taken before the extras are emitted, which some bundlers add to `bundle` at once: the
+      // worker's list must name each file once, or its cache refuses the whole list.
+      const built = Object.keys(bundle);
       const extras: Record<string, Buffer> = {
         'help/kavo.html': readFileSync(path.join(root, 'resources/help/kavo.html')),
         'kavo.svg': readFileSync(path.join(root, 'resources/icons/kavo.svg')),
@@ -25,9 +28,9 @@ function OfflinePage(): Plugin {
         this.emitFile({ type: 'asset', fileName, source });
       }
       const core = ['kavo_core.js', 'kavo_core.wasm'];
-      const files = ['./', ...Object.keys(bundle), ...Object.keys(extras), ...core].filter((f) => f !== 'sw.js');
+      const files = ['./', ...built, ...Object.keys(extras), ...core].filter((f) => f !== 'sw.js');
       const version = createHash('sha256');
-      for (const name of Object.keys(bundle).sort()) {
+      for (const name of [...built].sort()) {
         version.update(name);
       }
       for (const name of core) {
@@ -41,8 +44,19 @@ function OfflinePage(): Plugin {
   };
 }
 
-export default defineConfig({
+// The build's logger, on which a warning fails the build: a warning left standing is soon one
+// among many that nobody reads.
+function StrictLogger(): Logger {
+  const logger = createLogger();
+  const fail = (message: string) => {
+    throw new Error(message);
+  };
+  return { ...logger, warn: fail, warnOnce: fail };
+}
+
+export default defineConfig(({ command }) => ({
   root: here,
+  customLogger: command === 'build' ? StrictLogger() : undefined,
   // Relative addresses, so that the folder works wherever a static host puts it.
   base: './',
   publicDir: coreDir,
@@ -52,4 +66,4 @@ export default defineConfig({
     assetsInlineLimit: 0,
   },
   plugins: [OfflinePage()],
-});
+}));

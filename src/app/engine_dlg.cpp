@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/plain_text.h"
 #include "messages/window_texts.h"
 #include "view/qt_text.h"
 
@@ -37,7 +38,8 @@ CEngineDlg::CEngineDlg(const EngineChoice& choice, const QString& overriddenBy, 
 
   auto* test = new QPushButton(QtText(shell::kEngineDlgTest), this);
   connect(test, &QPushButton::clicked, this, &CEngineDlg::OnTest);
-  m_testResult = new QLabel(this);
+  // The result names the engine by its own words.
+  m_testResult = MakePlainTextLabel(QString(), this);
   m_testResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_testResult->setWordWrap(true);
   auto* testRow = new QHBoxLayout;
@@ -56,7 +58,7 @@ CEngineDlg::CEngineDlg(const EngineChoice& choice, const QString& overriddenBy, 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   if (!overriddenBy.isEmpty()) {
-    auto* note = new QLabel(QtText(shell::kEngineDlgOverridden).arg(overriddenBy), this);
+    auto* note = MakePlainTextLabel(QtText(shell::kEngineDlgOverridden).arg(overriddenBy), this);
     note->setWordWrap(true);
     layout->addWidget(note);
   }

@@ -1,23 +1,12 @@
 #include "app/engine_settings.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <vector>
 
+#include "engine/command_words.h"
 #include "engine/gtp_process.h"
 
 namespace {
-
-// A word that the splitting of engine commands keeps whole: in double quotes when it holds a
-// blank or a quote, each quote in it tripled.
-QString Quoted(const QString& word) {
-  if (!word.isEmpty() && !word.contains(QRegularExpression(QStringLiteral("[\\s\"]")))) {
-    return word;
-  }
-  QString quoted = word;
-  quoted.replace(QStringLiteral("\""), QStringLiteral("\"\"\""));
-  return '"' + quoted + '"';
-}
 
 // The text of a reply after its "= ", or nothing for an error or no reply.
 std::optional<QString> Answer(const std::string& reply) {
@@ -34,7 +23,7 @@ bool IsGnuGo(const QString& program) {
 }
 
 QString EngineChoiceText(const EngineChoice& choice) {
-  QString text = Quoted(choice.program.trimmed());
+  QString text = QString::fromStdString(QuotedCommandWord(choice.program.trimmed().toStdString()));
   if (!choice.arguments.trimmed().isEmpty()) {
     text += ' ' + choice.arguments.trimmed();
   }

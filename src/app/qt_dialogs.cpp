@@ -9,6 +9,7 @@
 
 #include "app/about_dlg.h"
 #include "app/engine_dlg.h"
+#include "app/plain_text.h"
 #include "messages/window_texts.h"
 #include "view/qt_text.h"
 
@@ -27,16 +28,16 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const UserMessage& message, QWidget*
   const bool engine = message.kind == MessageKind::EngineError;
   // The engine's boxes and the view's own carry no icon; the rest the exclamation.
   const bool plain = engine || message.kind == MessageKind::ViewNotice;
-  return std::make_unique<QMessageBox>(
-      plain ? QMessageBox::NoIcon : QMessageBox::Warning,
-      QtText(engine ? shell::kEngineErrorCaption : shell::kAppTitle),
-      QString::fromStdString(message.text), QMessageBox::Ok, engine ? nullptr : parent);
+  return MakePlainTextBox(plain ? QMessageBox::NoIcon : QMessageBox::Warning,
+                          QtText(engine ? shell::kEngineErrorCaption : shell::kAppTitle),
+                          QString::fromStdString(message.text), QMessageBox::Ok,
+                          engine ? nullptr : parent);
 }
 
 std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(
-      QMessageBox::Question, QtText(shell::kAppTitle), QString::fromStdString(question),
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+  auto box = MakePlainTextBox(QMessageBox::Question, QtText(shell::kAppTitle),
+                              QString::fromStdString(question),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box->setDefaultButton(QMessageBox::Yes);
   return box;
 }

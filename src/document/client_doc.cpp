@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "document/file_io.h"
 #include "document/file_messages.h"
 #include "document/record_board.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "rules/capture.h"
 #include "rules/forbidden_moves.h"
@@ -53,6 +53,7 @@ void CClientDoc::ClearChainList() {
 void CClientDoc::SetPathName(const std::string& path) {
   m_strPathName = path;
   m_strTitle = path.empty() ? std::string(texts::kUntitled) : FileTitle(path);
+  m_nFileDigest.reset();
 }
 
 void CClientDoc::SetBoardSize(BoardSize size) {
@@ -122,6 +123,7 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   m_moves = std::move(loaded);
   LayOutRecord();
   SetPathName(path);
+  m_nFileDigest = RecordDigest(*bytes);
   if (status == LoadStatus::CutShort) {
     // The file and the record differ: saving makes them one again.
     SetModifiedFlag(true);
@@ -135,11 +137,12 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
 
 std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path, bool mayReplace) {
   FileError error;
-  if (!WriteFileAtomically(path, StoreRecord(m_moves), WriteOptions{.replace = mayReplace},
-                           &error)) {
+  const std::vector<uint8_t> bytes = StoreRecord(m_moves);
+  if (!WriteFileAtomically(path, bytes, WriteOptions{.replace = mayReplace}, &error)) {
     return SaveFailureMessage(error);
   }
   SetPathName(path);
+  m_nFileDigest = RecordDigest(bytes);
   SetModifiedFlag(false);
   return std::nullopt;
 }
@@ -193,8 +196,8 @@ int32_t CClientDoc::IsSuicide(PointState state, Point p) {
 }
 
 int32_t CClientDoc::IsKoRepetition(Point p) const {
-  if (!m_koPrefix.Holds(m_moves)) {
-    m_koReplay.Forget();
+  if (!m_replays.koPrefix.Holds(m_moves)) {
+    m_replays.koReplay.Forget();
   }
   // The test replays the first m_nMoveCount entries and keeps the grid before the last of them:
   // a kept position of the steps' replay before that entry may spare most of it.
@@ -202,16 +205,17 @@ int32_t CClientDoc::IsKoRepetition(Point p) const {
       std::clamp<int64_t>(m_nMoveCount, 0, static_cast<int64_t>(m_moves.GetSize())));
   if (count > 0) {
     std::size_t entries = 0;
-    const ReplayCheckpoint* checkpoint = m_checkpoints.LatestKoAlike(
+    const ReplayCheckpoint* checkpoint = m_replays.checkpoints.LatestKoAlike(
         m_moves, m_boardSize, m_nCaptureMode % 2 == 0, count - 1, entries);
-    if (checkpoint != nullptr && entries > m_koReplay.KeptTowards(count, m_boardSize)) {
-      m_koReplay.StartFrom(m_boardSize, entries, [&](BoardGrid& board, ChainList& chains) {
+    if (checkpoint != nullptr && entries > m_replays.koReplay.KeptTowards(count, m_boardSize)) {
+      m_replays.koReplay.StartFrom(m_boardSize, entries, [&](BoardGrid& board, ChainList& chains) {
         checkpoint->Restore(board, m_boardSize, chains);
       });
     }
   }
-  const int32_t answer = m_koReplay.IsKoRepetition(m_moves.Entries(), m_nMoveCount, m_boardSize, p);
-  m_koPrefix = RecordPrefix::Of(m_moves, m_koReplay.Replayed());
+  const int32_t answer =
+      m_replays.koReplay.IsKoRepetition(m_moves.Entries(), m_nMoveCount, m_boardSize, p);
+  m_replays.koPrefix = RecordPrefix::Of(m_moves, m_replays.koReplay.Replayed());
   return answer;
 }
 
@@ -341,9 +345,9 @@ ReplayMarks CClientDoc::ReplayOnward(std::size_t from, std::size_t to, ReplayMar
       marks.libertyWritten = true;
       libertyX = m_nLibertyX;
     }
-    if (m_checkpoints.Wants(i + 1)) {
-      m_checkpoints.Add(m_moves, ReplayCheckpoint::Of(m_board, m_boardSize, m_chainList, marks,
-                                                      m_nLibertyX, m_nLibertyY));
+    if (m_replays.checkpoints.Wants(i + 1)) {
+      m_replays.checkpoints.Add(m_moves, ReplayCheckpoint::Of(m_board, m_boardSize, m_chainList,
+                                                              marks, m_nLibertyX, m_nLibertyY));
     }
   }
   return marks;
@@ -362,11 +366,11 @@ void CClientDoc::ReplayTo(int32_t count) {
   const std::size_t total = static_cast<std::size_t>(std::max(count, 0));
   std::size_t start = 0;
   ReplayMarks marks = StartingMarks();
-  const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
+  const ReplayCheckpoint* checkpoint = m_replays.checkpoints.Latest(
       m_moves, m_boardSize, m_nCaptureMode % 2 == 0, total == 0 ? 0 : total - 1, start);
   const auto current = static_cast<std::size_t>(std::max(m_nMoveCount, 0));
   if (current < total && current >= start && ContinuesLastReplay()) {
-    NoteReplayed(count, ReplayOnward(current, total, m_lastReplay.marks));
+    NoteReplayed(count, ReplayOnward(current, total, m_replays.lastReplay.marks));
     return;
   }
   if (checkpoint != nullptr) {
@@ -391,7 +395,7 @@ void CClientDoc::LayOutRecord() {
     return;
   }
   const bool continued = ContinuesLastReplay();
-  const ReplayMarks marks = m_lastReplay.marks;
+  const ReplayMarks marks = m_replays.lastReplay.marks;
   Position shown = static_cast<const Position&>(*this);
   const bool chainsBreathe = m_bChainsBreathe;
   std::string colour = m_strColour;
@@ -408,12 +412,12 @@ void CClientDoc::LayOutRecord() {
   if (continued) {
     NoteReplayed(m_nMoveCount, marks);
   } else {
-    m_lastReplay.valid = false;
+    m_replays.lastReplay.valid = false;
   }
 }
 
 void CClientDoc::NoteReplayed(int32_t count, ReplayMarks marks) {
-  m_lastReplay = ReplayedPosition{
+  m_replays.lastReplay = ReplayedPosition{
       .valid = true,
       .prefix = RecordPrefix::Of(m_moves, static_cast<std::size_t>(count)),
       .count = count,
@@ -428,7 +432,7 @@ void CClientDoc::NoteReplayed(int32_t count, ReplayMarks marks) {
 }
 
 bool CClientDoc::ContinuesLastReplay() const {
-  const ReplayedPosition& last = m_lastReplay;
+  const ReplayedPosition& last = m_replays.lastReplay;
   return last.valid && last.count == m_nMoveCount && last.size == m_boardSize &&
          last.automaticCapture == (m_nCaptureMode % 2 == 0) && last.prefix.Holds(m_moves) &&
          last.chainsVersion == m_chainList.Version() && last.libertyX == m_nLibertyX &&
@@ -455,7 +459,7 @@ void CClientDoc::StepBackTen() {
   if (m_nMoveCount > kSteps) {
     const int32_t target = m_nMoveCount - kSteps;
     std::size_t start = 0;
-    const ReplayCheckpoint* checkpoint = m_checkpoints.Latest(
+    const ReplayCheckpoint* checkpoint = m_replays.checkpoints.Latest(
         m_moves, m_boardSize, m_nCaptureMode % 2 == 0, static_cast<std::size_t>(target - 1), start);
     if (checkpoint != nullptr && checkpoint->marks.libertyWritten) {
       ReplayTo(target);

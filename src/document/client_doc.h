@@ -5,14 +5,13 @@
 #include <span>
 #include <string>
 
+#include "document/document_fields.h"
 #include "document/move_label.h"
 #include "document/move_record.h"
-#include "document/record_copy.h"
-#include "document/replay_checkpoints.h"
+#include "document/replay_caches.h"
 #include "messages/move_verdict.h"
 #include "messages/user_message.h"
 #include "rules/board_grid.h"
-#include "rules/ko_replay.h"
 #include "rules/move_colour.h"
 #include "rules/position.h"
 
@@ -31,10 +30,10 @@ struct ArrangedRecord {
 
 // The one document: the board, the move counter, the record, the chain list, the flags the
 // three-colour rules leave for later moves, and the status texts of the last move. The board,
-// the chain list and the remembered single liberty come from Position. Its state is its own:
-// other code reads it and changes it only through the operations below, which keep it
-// Consistent().
-class CClientDoc : private Position {
+// the chain list and the remembered single liberty come from Position, the undoable fields
+// beside them and the record from DocumentFields. Its state is its own: other code reads it and
+// changes it only through the operations below, which keep it Consistent().
+class CClientDoc : private Position, private DocumentFields {
  public:
   CClientDoc();
 
@@ -67,8 +66,14 @@ class CClientDoc : private Position {
   const std::string& GetTitle() const { return m_strTitle; }
   bool IsModified() const { return m_bModified; }
   void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
-  // The file the record belongs to; the title is its name, or "Kavo" without one.
+  // The file the record belongs to; the title is its name, or "Kavo" without one. What the
+  // file held is not known any more.
   void SetPathName(const std::string& path);
+  // The digest of what the file held when the record was last opened from it or saved to it;
+  // nothing for a document without a file, or with one whose bytes it does not know (a game
+  // restored after a crash whose file no longer holds what it held then): Save asks for a name.
+  const std::optional<uint64_t>& GetFileDigest() const { return m_nFileDigest; }
+  void SetFileDigest(std::optional<uint64_t> digest) { m_nFileDigest = digest; }
 
   // New: resets the game, forgets the path and the modified flag, names the document "Kavo".
   bool OnNewDocument();
@@ -183,49 +188,11 @@ class CClientDoc : private Position {
   // The position is still the one the last replay left, at the move counter.
   bool ContinuesLastReplay() const;
 
-  int32_t m_nArrangeConvert = 0;
-  int32_t m_nFlowerConvertible = 0;
-  int32_t m_nArrangeAtari8 = 0;
-  int32_t m_nArrangeAtari9 = 0;
-  int32_t m_nCaptureMode = 0;
-  int32_t m_nMoveCount = 0;
-  std::string m_strColour;
-  std::string m_strCaptureMode;
-  std::string m_strColLabel;
-  char m_chRowLabel = 0;
+  // The record; it is undone beside the fields, kept in blocks that the states share.
   MoveRecord m_moves;
-  BoardSize m_boardSize = BoardSize::Lines9;
-  std::string m_strPathName;
-  std::string m_strTitle;
-  bool m_bModified = false;
   // Every black or white chain has a liberty: an automatic capture pass left them so, and
   // nothing since can have taken one away but the stone the next pass follows. It is no part of
   // the state: an undo, a hand edit or a change of capture mode forgets it.
   bool m_bChainsBreathe = true;
-  // Kept replays that spare the ko test and the steps a replay from the first move; both check
-  // the record before every use. The ko test also starts from a kept position of the steps'
-  // replay where the two replays are one.
-  mutable KoReplay m_koReplay;
-  mutable RecordPrefix m_koPrefix;
-  mutable ReplayCheckpoints m_checkpoints;
-  // The blocks of the record that the states taken of the document share.
-  mutable RecordBlocks m_recordBlocks;
-
-  // The position the last navigation replay left: the replay of the record's first `count`
-  // entries from an empty board. While the board, the chains and the remembered liberty are
-  // still the ones it left, a step forward or the run to the end replays only the entries after
-  // it, so stepping through a record costs time in proportion to its length.
-  struct ReplayedPosition {
-    bool valid = false;
-    RecordPrefix prefix;
-    int32_t count = 0;
-    BoardSize size = BoardSize::Lines9;
-    bool automaticCapture = true;
-    BoardGrid board;
-    uint64_t chainsVersion = 0;
-    ReplayMarks marks;
-    int32_t libertyX = 0;
-    int32_t libertyY = 0;
-  };
-  ReplayedPosition m_lastReplay;
+  mutable ReplayCaches m_replays;
 };

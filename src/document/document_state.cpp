@@ -5,15 +5,15 @@
 
 namespace {
 
-bool SameChains(const ChainList& list, const DocumentState& state) {
-  if (list.size() != state.chainEnds.size()) {
+bool SameChains(const ChainList& list, const FlatChains& flat) {
+  if (list.size() != flat.ends.size()) {
     return false;
   }
   std::size_t begin = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::size_t end = state.chainEnds[i];
-    if (!std::equal(list[i].begin(), list[i].end(), state.chainPoints.begin() + begin,
-                    state.chainPoints.begin() + end)) {
+    const std::size_t end = flat.ends[i];
+    if (!std::equal(list[i].begin(), list[i].end(), flat.points.begin() + begin,
+                    flat.points.begin() + end)) {
       return false;
     }
     begin = end;
@@ -21,83 +21,32 @@ bool SameChains(const ChainList& list, const DocumentState& state) {
   return true;
 }
 
-ChainList ChainsOf(const DocumentState& state) {
-  ChainList list;
-  std::size_t begin = 0;
-  for (const uint32_t end : state.chainEnds) {
-    const Chain& chain = list.AppendNew(state.chainPoints[begin]);
-    for (std::size_t k = begin + 1; k < end; ++k) {
-      list.Extend(&chain, state.chainPoints[k]);
-    }
-    begin = end;
-  }
-  return list;
-}
-
 }  // namespace
 
 DocumentState StateOf(const CClientDoc& doc) {
-  DocumentState state{
-      .board = doc.m_board,
-      .chainPoints = {},
-      .chainEnds = {},
-      .libertyX = doc.m_nLibertyX,
-      .libertyY = doc.m_nLibertyY,
-      .arrangeConvert = doc.m_nArrangeConvert,
-      .flowerConvertible = doc.m_nFlowerConvertible,
-      .arrangeAtari8 = doc.m_nArrangeAtari8,
-      .arrangeAtari9 = doc.m_nArrangeAtari9,
-      .captureMode = doc.m_nCaptureMode,
-      .moveCount = doc.m_nMoveCount,
-      .colour = doc.m_strColour,
-      .captureText = doc.m_strCaptureMode,
-      .colLabel = doc.m_strColLabel,
-      .rowLabel = doc.m_chRowLabel,
-      .moves = doc.m_recordBlocks.CopyOf(doc.m_moves),
-      .boardSize = doc.m_boardSize,
-      .pathName = doc.m_strPathName,
-      .title = doc.m_strTitle,
-      .modified = doc.IsModified(),
+  return DocumentState{
+      static_cast<const DocumentFields&>(doc),
+      doc.m_board,
+      FlatChains::Of(doc.m_chainList),
+      doc.m_nLibertyX,
+      doc.m_nLibertyY,
+      doc.m_replays.recordBlocks.CopyOf(doc.m_moves),
   };
-  FlatChains chains = FlatChains::Of(doc.m_chainList);
-  state.chainPoints = std::move(chains.points);
-  state.chainEnds = std::move(chains.ends);
-  return state;
 }
 
 void Restore(CClientDoc& doc, DocumentState state) {
+  static_cast<DocumentFields&>(doc) = std::move(static_cast<DocumentFields&>(state));
   doc.m_board = state.board;
-  doc.m_chainList = ChainsOf(state);
+  doc.m_chainList.Assign(state.chains);
   doc.m_bChainsBreathe = false;  // whatever the state holds
   doc.m_nLibertyX = state.libertyX;
   doc.m_nLibertyY = state.libertyY;
-  doc.m_nArrangeConvert = state.arrangeConvert;
-  doc.m_nFlowerConvertible = state.flowerConvertible;
-  doc.m_nArrangeAtari8 = state.arrangeAtari8;
-  doc.m_nArrangeAtari9 = state.arrangeAtari9;
-  doc.m_nCaptureMode = state.captureMode;
-  doc.m_nMoveCount = state.moveCount;
-  doc.m_strColour = std::move(state.colour);
-  doc.m_strCaptureMode = std::move(state.captureText);
-  doc.m_strColLabel = std::move(state.colLabel);
-  doc.m_chRowLabel = state.rowLabel;
   doc.m_moves = state.moves.ToRecord();
-  doc.m_boardSize = state.boardSize;
-  doc.m_strPathName = std::move(state.pathName);
-  doc.m_strTitle = std::move(state.title);
-  doc.SetModifiedFlag(state.modified);
 }
 
 bool Holds(const CClientDoc& doc, const DocumentState& state) {
-  return doc.m_board == state.board && SameChains(doc.m_chainList, state) &&
+  return static_cast<const DocumentFields&>(doc) == static_cast<const DocumentFields&>(state) &&
+         doc.m_board == state.board && SameChains(doc.m_chainList, state.chains) &&
          doc.m_nLibertyX == state.libertyX && doc.m_nLibertyY == state.libertyY &&
-         doc.m_nArrangeConvert == state.arrangeConvert &&
-         doc.m_nFlowerConvertible == state.flowerConvertible &&
-         doc.m_nArrangeAtari8 == state.arrangeAtari8 &&
-         doc.m_nArrangeAtari9 == state.arrangeAtari9 && doc.m_nCaptureMode == state.captureMode &&
-         doc.m_nMoveCount == state.moveCount && doc.m_strColour == state.colour &&
-         doc.m_strCaptureMode == state.captureText && doc.m_strColLabel == state.colLabel &&
-         doc.m_chRowLabel == state.rowLabel && doc.m_recordBlocks.Same(doc.m_moves, state.moves) &&
-         doc.m_boardSize == state.boardSize && doc.m_strPathName == state.pathName &&
-         doc.m_strTitle == state.title && doc.IsModified() == state.modified;
+         doc.m_replays.recordBlocks.Same(doc.m_moves, state.moves);
 }

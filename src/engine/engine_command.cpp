@@ -1,7 +1,8 @@
 #include "engine/engine_command.h"
 
-#include <QProcess>
 #include <QStandardPaths>
+
+#include "engine/command_words.h"
 
 QString EngineCommandText(const std::optional<QString>& option,
                           const std::optional<QString>& environment) {
@@ -16,9 +17,13 @@ QString EngineCommandText(const std::optional<QString>& option,
 }
 
 EngineCommand ParseEngineCommand(const QString& text) {
-  QStringList words = QProcess::splitCommand(text);
-  if (words.isEmpty()) {
+  const std::optional<std::vector<std::string>> split = SplitCommandWords(text.toStdString());
+  if (!split || split->empty()) {
     return {};
+  }
+  QStringList words;
+  for (const std::string& word : *split) {
+    words.push_back(QString::fromStdString(word));
   }
   QString program = words.takeFirst();
   if (!program.contains('/')) {

@@ -22,7 +22,8 @@ struct EngineCommand {
 QString EngineCommandText(const std::optional<QString>& option,
                           const std::optional<QString>& environment);
 
-// The text split into program and arguments as a shell splits words and quotes, but started
-// without a shell. A program named without a folder is looked for on PATH, then in /usr/games;
-// when found nowhere the name stays, and starting it fails.
+// The text split into program and arguments as a shell splits words and quotes
+// (SplitCommandWords), but started without a shell. A program named without a folder is looked
+// for on PATH, then in /usr/games; when found nowhere the name stays, and starting it fails. A
+// text with a quote left open names no program, and starting it fails too.
 EngineCommand ParseEngineCommand(const QString& text);

@@ -22,6 +22,9 @@ inline constexpr std::string_view kConversionArmed = "花子条件变黑白，�
 // Files.
 inline constexpr std::string_view kFileNotFound =
     "无法找到该文件。\n请验证给出的路径和文件名是否正确。";
+// A file that is there but cannot be read (it may not be read, it is a folder, ...); %1 is the
+// system's reason.
+inline constexpr std::string_view kFileUnreadable = "无法读取该文件（%1）。";
 inline constexpr std::string_view kBadFileFormat = "非预期的文件格式。";
 inline constexpr std::string_view kSaveFailed = "保存文档失败。";
 inline constexpr std::string_view kPictureSaveFailed = "保存图片失败。";
@@ -44,6 +47,13 @@ inline constexpr std::string_view kRecordCutShort = "棋谱文件不完整，只
 inline constexpr std::string_view kSgfBoardRefused = "只能导入19路、13路或9路棋盘的SGF棋谱。";
 // The help page that the program carries cannot be read; %1 is where it was looked for.
 inline constexpr std::string_view kHelpPageMissing = "找不到帮助文档 %1。";
+// What an SGF import leaves out, which a three-colour record has no place for; %1 is how many.
+// It keeps the moves of the main line of the first game of the file.
+inline constexpr std::string_view kSgfSetupStonesLeftOut =
+    "此棋谱有让子/摆子 %1 个，三色围棋棋谱不含摆子，已略去";
+inline constexpr std::string_view kSgfVariationsLeftOut =
+    "此棋谱有变化 %1 个，只导入了主线，变化已略去";
+inline constexpr std::string_view kSgfOtherGamesLeftOut = "此文件有棋谱 %1 局，只导入了第一局";
 // Paste found no SGF game in the text.
 inline constexpr std::string_view kNoSgfToPaste = "剪贴板中没有SGF棋谱。";
 

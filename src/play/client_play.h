@@ -13,12 +13,13 @@
 #include "engine/gtp_channel.h"
 #include "messages/user_message.h"
 #include "play/command_ids.h"
+#include "play/play_fields.h"
 #include "play/undo_history.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
 // and its command handlers. The window owns one and turns pixels into points for it; kavo-tool
 // drives one directly.
-class CClientPlay {
+class CClientPlay : private PlayFields {
  public:
   explicit CClientPlay(CClientDoc& doc);
   ~CClientPlay();
@@ -54,7 +55,7 @@ class CClientPlay {
   // Clicks count only while the engine link is up (always, outside engine play).
   bool m_bEngineLinkOk = true;
   // The coming 9th or 10th stone becomes black or white instead of flower.
-  bool m_bFlowerConvert = false;
+  using PlayFields::m_bFlowerConvert;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
@@ -63,9 +64,9 @@ class CClientPlay {
   const CClientDoc& Doc() const { return m_doc; }
   // What the SGF file imported last into this document said of the game; empty for any other
   // document. It is shown, never saved in the record.
-  const SgfGameInfo& GameInfo() const { return m_gameInfo; }
+  const SgfGameInfo& GameInfo() const { return m_gameInfo.Get(); }
   // For a document that was loaded without this controller (kavo-tool): what its SGF file said.
-  void SetGameInfo(SgfGameInfo info) { m_gameInfo = std::move(info); }
+  void SetGameInfo(SgfGameInfo info);
 
   // A left click on the board point p (already turned from pixels; a point off the board is
   // ignored). Runs the gate, the forbidden-move tests in their order and the placement; in
@@ -74,13 +75,12 @@ class CClientPlay {
   // A right click on the board point p: deletes the chain or the stone by the right-click mode.
   void OnRButtonDown(Point p);
 
-  // Runs a command of the view or the document that needs no file name. False when the id is
-  // not one of them.
+  // Runs a command of the table that needs neither a dialog nor a frame (RunCommand). False
+  // when the id is not one of them.
   bool OnCommand(int id);
-  // Enabling of the commands that have an update handler; every other command is enabled.
+  // The table's enabling and check marks, without a frame (IsCommandEnabled and
+  // IsCommandChecked of command_table.h).
   bool IsCommandEnabled(int id) const;
-  // Whether a command's mode is in force, for its check mark and its pressed button: the board
-  // size, the number display, manual capture, engine play and the right-click mode.
   bool IsCommandChecked(int id) const;
 
   void OnPass();
@@ -122,12 +122,14 @@ class CClientPlay {
   // Undo and redo of the changes to the game; stepping through the record is none.
   void OnEditUndo();
   void OnEditRedo();
+  bool CanUndo() const { return m_history.CanUndo(); }
+  bool CanRedo() const { return m_history.CanRedo(); }
   // The game as the SGF export writes it, for the clipboard.
   std::string CopyText() const;
   // Imports the SGF game in the text (from the clipboard) as the SGF import does.
   void OnEditPaste(std::span<const uint8_t> text);
   // The game that the window left behind when it did not close, back as a document of its own
-  // where undo stops.
+  // where undo stops; a game from a damaged file says how many moves it holds.
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();
@@ -192,7 +194,6 @@ class CClientPlay {
   CUndoHistory m_history;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
-  SgfGameInfo m_gameInfo;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

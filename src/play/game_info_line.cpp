@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "messages/message_texts.h"
+#include "support/shown_text.h"
 
 namespace {
 
@@ -45,13 +46,8 @@ std::string GameInfoLine(const CClientPlay& play) {
   }
   const std::string black = Player(texts::kBlackWord, info.blackPlayer, info.blackRank);
   const std::string white = Player(texts::kWhiteWord, info.whitePlayer, info.whiteRank);
-  std::string line =
-      Joined({file, black, white, info.result, info.date, info.event, info.gameName}, kSeparator);
-  // Text values may span lines; the line under the board is one.
-  for (char& c : line) {
-    if (c == '\n' || c == '\r' || c == '\t') {
-      c = ' ';
-    }
-  }
-  return line;
+  // Text values may span lines, hold control characters or turn the text's direction; the line
+  // under the board is one line, read as it stands, in the window, the pictures and the page.
+  return ShownLine(
+      Joined({file, black, white, info.result, info.date, info.event, info.gameName}, kSeparator));
 }

@@ -54,15 +54,17 @@ void CUndoHistory::Trim() {
 }
 
 void CUndoHistory::Saved(uint64_t documentSerial, const std::string& pathName,
-                         const std::string& title, std::span<const MoveEntry> saved) {
+                         const std::string& title, std::optional<uint64_t> fileDigest,
+                         std::span<const MoveEntry> saved) {
   for (std::deque<GameSnapshot>* list : {&m_undo, &m_redo}) {
     for (GameSnapshot& snapshot : *list) {
       if (snapshot.documentSerial != documentSerial) {
         continue;
       }
-      snapshot.document.pathName = pathName;
-      snapshot.document.title = title;
-      snapshot.document.modified = !snapshot.document.moves.Equals(saved);
+      snapshot.document.m_strPathName = pathName;
+      snapshot.document.m_strTitle = title;
+      snapshot.document.m_nFileDigest = fileDigest;
+      snapshot.document.m_bModified = !snapshot.document.moves.Equals(saved);
     }
   }
 }

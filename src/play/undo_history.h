@@ -3,20 +3,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "document/document_state.h"
-#include "sgf/sgf_reader.h"
+#include "play/play_fields.h"
 
-// A state of the game that undo and redo go back to: the document's, the view's armed flower
-// conversion, the serial number of the document it belongs to (New, Open and the like start
-// another document), and what an imported SGF file said of the game.
+// A state of the game that undo and redo go back to: the document's, the controller's (the
+// armed flower conversion and what an imported SGF file said of the game), and the serial
+// number of the document it belongs to (New, Open and the like start another document).
 struct GameSnapshot {
   DocumentState document;
-  bool flowerConvert = false;
+  PlayFields play;
   uint64_t documentSerial = 0;
-  SgfGameInfo gameInfo;
 };
 
 // The states before the changes that can be undone, and after those undone that can be redone.
@@ -41,10 +41,10 @@ class CUndoHistory {
   // Forgets every state, as when the program has just started.
   void Clear();
 
-  // The document was saved to a file: its states take the file's name, and those whose record
-  // differs from the saved one are modified.
+  // The document was saved to a file: its states take the file's name and what it holds, and
+  // those whose record differs from the saved one are modified.
   void Saved(uint64_t documentSerial, const std::string& pathName, const std::string& title,
-             std::span<const MoveEntry> saved);
+             std::optional<uint64_t> fileDigest, std::span<const MoveEntry> saved);
 
  private:
   void Keep(std::deque<GameSnapshot>& list, GameSnapshot snapshot);

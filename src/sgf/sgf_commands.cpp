@@ -9,6 +9,20 @@
 #include "sgf/sgf_reader.h"
 #include "sgf/sgf_writer.h"
 
+std::vector<UserMessage> LeftOutNotices(const SgfGame& game) {
+  std::vector<UserMessage> notices;
+  const auto notice = [&](std::string_view text, std::size_t count) {
+    if (count > 0) {
+      notices.emplace_back(MessageKind::FileNotice,
+                           texts::WithArgument(text, std::to_string(count)));
+    }
+  };
+  notice(texts::kSgfSetupStonesLeftOut, game.setupPoints);
+  notice(texts::kSgfVariationsLeftOut, game.variationsLeftOut);
+  notice(texts::kSgfOtherGamesLeftOut, game.games > 1 ? game.games : 0);
+  return notices;
+}
+
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) {
   SgfImportResult result;
   std::optional<SgfGame> game = ReadSgf(bytes);
@@ -48,6 +62,7 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   result.boardSize = game->boardSize;
   result.hasSetupStones = game->hasSetupStones;
   result.info = std::move(game->info);
+  result.notices = LeftOutNotices(*game);
   return result;
 }
 

@@ -22,7 +22,15 @@ struct SgfImportResult {
   bool hasSetupStones = false;
   // What the file says of the game: players, ranks, result, date, event, name.
   SgfGameInfo info;
+  // What the record leaves out of the file, one notice each, in the order of LeftOutNotices:
+  // the setup stones' first when the file has them.
+  std::vector<UserMessage> notices;
 };
+
+// The notices of an imported game: its setup stones (the handicap stones among them), the
+// variations its main line passes by, and the games after the first in the file; none for what
+// it does not have.
+std::vector<UserMessage> LeftOutNotices(const SgfGame& game);
 
 // No SGF file larger than this is read: a game record is a few kilobytes, a large collection
 // in one file a few megabytes.

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <string_view>
 #include <utility>
+
+#include "sgf/text_decoding.h"
+#include "support/utf8.h"
 
 namespace {
 
 // The properties the reader acts on. Only the uppercase letters of an identifier count, since
 // old files spell them out in mixed case ("AddBlack" is AB, "White" is W).
-enum class PropertyKind { Other, Black, White, Setup, Size, GameInfo };
+enum class PropertyKind { Other, Black, White, Setup, Size, GameInfo, Charset };
 
 struct GameInfoProperty {
   char id[2];
@@ -47,6 +52,9 @@ PropertyKind Classify(const char (&upper)[2], int count) {
     if (upper[0] == 'S' && upper[1] == 'Z') {
       return PropertyKind::Size;
     }
+    if (upper[0] == 'C' && upper[1] == 'A') {
+      return PropertyKind::Charset;
+    }
     if (GameInfoField(upper) != nullptr) {
       return PropertyKind::GameInfo;
     }
@@ -64,21 +72,43 @@ bool IsSpace(uint8_t c) {
   return c <= ' ';
 }
 
-// A value with its escapes taken out: a backslash takes the next character as it is.
-std::string Unescape(const uint8_t* begin, const uint8_t* end) {
+// A value with its escapes taken out: a backslash takes the next character as it is. Only the
+// first maxBytes bytes of it are made, cut where a UTF-8 character begins, so that a value of
+// megabytes is never copied whole.
+std::string Unescape(const uint8_t* begin, const uint8_t* end,
+                     std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) {
   const auto length = static_cast<std::size_t>(end - begin);
   if (std::memchr(begin, '\\', length) == nullptr) {
-    return std::string(reinterpret_cast<const char*>(begin), length);
+    const std::string_view value(reinterpret_cast<const char*>(begin), length);
+    return std::string(Utf8Prefix(value, maxBytes));
   }
   std::string out;
-  out.reserve(static_cast<std::size_t>(end - begin));
-  for (const uint8_t* p = begin; p != end; ++p) {
+  // One byte past the most kept tells whether the last one kept ends a character.
+  const std::size_t made =
+      maxBytes == std::numeric_limits<std::size_t>::max() ? maxBytes : maxBytes + 1;
+  out.reserve(std::min(length, made));
+  for (const uint8_t* p = begin; p != end && out.size() < made; ++p) {
     if (*p == '\\' && p + 1 != end) {
       ++p;
     }
     out.push_back(static_cast<char>(*p));
   }
+  out.resize(Utf8Prefix(out, maxBytes).size());
   return out;
+}
+
+// The points that a setup value names: one for a point, the points of the rectangle for a
+// compressed list "aa:cc", one for any other value.
+std::size_t SetupPointsOfValue(const uint8_t* begin, const uint8_t* end) {
+  const auto letter = [](uint8_t c) { return IsLower(c) || IsUpper(c); };
+  if (end - begin == 5 && begin[2] == ':' && letter(begin[0]) && letter(begin[1]) &&
+      letter(begin[3]) && letter(begin[4])) {
+    const auto span = [](uint8_t a, uint8_t b) {
+      return static_cast<std::size_t>(a > b ? a - b : b - a) + 1;
+    };
+    return span(begin[0], begin[3]) * span(begin[1], begin[4]);
+  }
+  return 1;
 }
 
 std::optional<Point> PointOfValue(const std::string& value) {
@@ -136,7 +166,12 @@ class MainLineReader {
         ++m_nNodes;
         ++m_p;
         ReadPlainMove();
+      } else if (c == '(') {
+        ++m_nDepth;
+        ++m_p;
       } else if (c == ')') {
+        ++m_p;
+        CountWhatFollows();
         return std::move(m_game);
       } else {
         ++m_p;
@@ -147,6 +182,37 @@ class MainLineReader {
   }
 
  private:
+  // After the main line: the variations of the first game tree that it passed by, and the game
+  // trees after it. A '(' followed by a node starts a game tree of the file.
+  void CountWhatFollows() {
+    std::size_t depth = m_nDepth - 1;
+    bool inFirstGame = depth > 0;
+    while (m_p != m_end) {
+      const uint8_t c = *m_p++;
+      if (c == '[') {
+        SkipPastValue();
+      } else if (c == '(' && depth > 0) {
+        ++depth;
+        m_game.variationsLeftOut += inFirstGame && StartsNode() ? 1 : 0;
+      } else if (c == '(' && StartsNode()) {
+        depth = 1;
+        inFirstGame = false;
+        ++m_game.games;
+      } else if (c == ')' && depth > 0) {
+        --depth;
+        inFirstGame = inFirstGame && depth > 0;
+      }
+    }
+  }
+
+  bool StartsNode() const {
+    const uint8_t* p = m_p;
+    while (p != m_end && IsSpace(*p)) {
+      ++p;
+    }
+    return p != m_end && *p == ';';
+  }
+
   // Most nodes are a move and nothing else: "B[pd]" right after the ';' is taken at once. Any
   // other node is read property by property.
   void ReadPlainMove() {
@@ -184,6 +250,7 @@ class MainLineReader {
       m_p = close + 1;
       if (kind == PropertyKind::Setup && close != begin) {
         m_game.hasSetupStones = true;
+        m_game.setupPoints += SetupPointsOfValue(begin, close);
       }
       if (!first) {
         continue;
@@ -205,7 +272,12 @@ class MainLineReader {
           break;
         case PropertyKind::GameInfo:
           if (m_nNodes == 1) {
-            m_game.info.*GameInfoField(upper) = Unescape(begin, close);
+            m_game.info.*GameInfoField(upper) = Unescape(begin, close, kMaxGameInfoBytes);
+          }
+          break;
+        case PropertyKind::Charset:
+          if (m_nNodes == 1) {
+            m_game.declaredCharset = Unescape(begin, close, kMaxCharsetNameBytes);
           }
           break;
         case PropertyKind::Setup:
@@ -264,6 +336,9 @@ class MainLineReader {
   const uint8_t* m_end;
   // Nodes begun so far; the root node is node 1.
   std::size_t m_nNodes = 0;
+  // Game trees open where the reader is: the first game tree's, and the first variations
+  // entered since.
+  std::size_t m_nDepth = 1;
   SgfGame m_game;
 };
 
@@ -291,6 +366,15 @@ std::optional<SgfGame> ReadText(const uint8_t* begin, const uint8_t* end) {
     return std::nullopt;
   }
   return MainLineReader(first, end).Read();
+}
+
+std::optional<SgfGame> ReadDecoded(const std::string& text, std::string charset) {
+  const auto* begin = reinterpret_cast<const uint8_t*>(text.data());
+  std::optional<SgfGame> game = ReadText(begin, begin + text.size());
+  if (game) {
+    game->charset = std::move(charset);
+  }
+  return game;
 }
 
 void AppendUtf8(std::string& out, uint32_t code) {
@@ -342,12 +426,19 @@ std::string Utf8OfUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
 std::optional<SgfGame> ReadSgf(std::span<const uint8_t> bytes) {
   if (bytes.size() >= 2 &&
       ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
-    const std::string text = Utf8OfUtf16(bytes.subspan(2), bytes[0] == 0xFE);
-    const auto* begin = reinterpret_cast<const uint8_t*>(text.data());
-    return ReadText(begin, begin + text.size());
+    return ReadDecoded(Utf8OfUtf16(bytes.subspan(2), bytes[0] == 0xFE),
+                       bytes[0] == 0xFE ? "UTF-16BE" : "UTF-16LE");
   }
   if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) {
     bytes = bytes.subspan(3);
   }
-  return ReadText(bytes.data(), bytes.data() + bytes.size());
+  std::optional<SgfGame> game = ReadText(bytes.data(), bytes.data() + bytes.size());
+  if (!game || IsValidUtf8(bytes)) {
+    return game;
+  }
+  // Read again as UTF-8: the bytes of a national character set may hold '\' and ']' inside
+  // its characters, which the first reading took for SGF's own. Its CA, in the root node before
+  // any such text, is read right all the same.
+  DecodedText decoded = DecodeToUtf8(bytes, CharsetOfName(game->declaredCharset));
+  return ReadDecoded(std::move(decoded.text), std::move(decoded.charset));
 }

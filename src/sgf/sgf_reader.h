@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -46,13 +47,29 @@ struct SgfGame {
   bool hasBoardSize = false;
   // AB, AW or AE with a value anywhere on the main line: stones that a move list leaves out.
   bool hasSetupStones = false;
+  // The points of those values: a compressed list "aa:cc" counts the points of its rectangle.
+  std::size_t setupPoints = 0;
+  // The game trees of the first game tree that the main line does not go into, at every depth.
+  std::size_t variationsLeftOut = 0;
+  // The game trees of the file: the first, and those after it.
+  std::size_t games = 1;
   // The file broke off inside the game; the moves before the break are kept.
   bool truncated = false;
   SgfGameInfo info;
+  // The root node's CA value, at most kMaxCharsetNameBytes of it.
+  std::string declaredCharset;
+  // The character set the file was read in ("UTF-8", "GB18030", "SHIFT_JIS" ...).
+  std::string charset = "UTF-8";
 };
 
+// A game-information value is kept to this many bytes, cut where a UTF-8 character begins: a
+// name or a result is a few dozen bytes, and a file's value is never needed whole.
+inline constexpr std::size_t kMaxGameInfoBytes = 4096;
+inline constexpr std::size_t kMaxCharsetNameBytes = 64;
+
 // Parses SGF (FF[1] to FF[4]). A UTF-8 byte-order mark is skipped; a UTF-16 file with its
-// byte-order mark is read as text. Every B or W property of the main line is one move (its first
-// value, unescaped); a value cut off by the end of the file is not read. Nothing when no game
-// tree can be read at all.
+// byte-order mark is read as text; a file that is not UTF-8 is read in the character set its CA
+// names, or else the one it most likely is in (DecodeToUtf8), so that its texts are UTF-8. Every B
+// or W property of the main line is one move (its first value, unescaped); a value cut off by the
+// end of the file is not read. Nothing when no game tree can be read at all.
 std::optional<SgfGame> ReadSgf(std::span<const uint8_t> bytes);

@@ -1,8 +1,8 @@
 #include "tool/help_texts.h"
 
 #include "engine/engine_command.h"
-#include "tool/game_json.h"
-#include "tool/play_actions.h"
+#include "script/action_words.h"
+#include "script/game_json.h"
 
 const char* const kSgfBoardHelp =
     "Board lines: 19, 13 or 9 (default: the file's SZ when it is one of them, else 19)";
@@ -111,7 +111,9 @@ Without -o the record goes beside the input as NAME.kvo, but an existing NAME.kv
 unless --force is given; a file named by -o is replaced. The input is never overwritten.
 Only a regular file of at most 64 MB is read, and a game of more than 1,000,000 moves, more
 than a record file holds, is refused. A file with setup stones (AB/AW) gets a warning: a record
-of moves leaves them out.
+of moves leaves them out; so do the variations of the game and the other games of a file of
+several, which are left out too. A file that is not UTF-8 is read in the character set that
+its CA names, or else in the one it most likely is in (GB18030 first).
 
 Exit status: 0 when the record was written; 1 when the input cannot be read or holds no SGF
 game, the record would be too long or cannot be written, or the output exists; 2 for a usage

@@ -1,5 +1,7 @@
 #include "tool/import_command.h"
 
+#include <span>
+
 #include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
@@ -28,6 +30,13 @@ int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream&
   }
   if (imported.hasSetupStones) {
     err << "kavo-tool import: " << SetupStonesWarning(options.input) << '\n';
+  }
+  // The setup stones have the warning above; the variations and the other games of the file
+  // are named in the program's own words.
+  const std::span<const UserMessage> notices(imported.notices);
+  for (const UserMessage& notice : notices.subspan(imported.hasSetupStones ? 1 : 0)) {
+    err << "kavo-tool import: warning: " << ShownFileName(options.input) << ": " << notice.text
+        << '\n';
   }
   if (const auto message = doc.OnSaveDocument(output, mayReplace)) {
     err << "kavo-tool import: " << ShownFileName(output) << ": " << WriteFailureText(*message)

@@ -15,12 +15,12 @@
 #include "engine/engine_command.h"
 #include "messages/version_text.h"
 #include "play/command_ids.h"
+#include "script/action_words.h"
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
 #include "tool/help_texts.h"
 #include "tool/import_command.h"
-#include "tool/play_actions.h"
 #include "tool/play_command.h"
 #include "tool/show_command.h"
 

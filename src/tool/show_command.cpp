@@ -2,19 +2,21 @@
 
 #include <vector>
 
+#include "script/game_json.h"
 #include "support/file_names.h"
 #include "tool/exit_status.h"
-#include "tool/game_json.h"
 #include "tool/record_input.h"
 #include "tool/show_picture.h"
 #include "tool/tool_messages.h"
 
 namespace {
 
-std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options, SgfGameInfo& info) {
+std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options, SgfGameInfo& info,
+                                std::vector<UserMessage>& notices) {
   if (IsSgfPath(options.input)) {
     SgfImportResult imported = ImportFileIntoNewDocument(doc, options.input, options.size);
     info = std::move(imported.info);
+    notices = std::move(imported.notices);
     return imported.message;
   }
   return OpenInNewDocument(doc, options.input, options.size);
@@ -26,14 +28,19 @@ int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   CClientDoc doc;
   std::vector<std::string> messages;
   SgfGameInfo info;
-  // A record cut short is shown as far as it goes, its notice a message of the report.
-  if (const auto message = Load(doc, options, info)) {
+  std::vector<UserMessage> notices;
+  // A record cut short is shown as far as it goes, its notice a message of the report, and so
+  // is what an SGF import leaves out.
+  if (const auto message = Load(doc, options, info, notices)) {
     if (message->kind == MessageKind::FileError) {
       err << "kavo-tool show: " << ShownFileName(options.input) << ": " << ReadFailureText(*message)
           << '\n';
       return kFileFailure;
     }
     messages.push_back(message->text);
+  }
+  for (const UserMessage& notice : notices) {
+    messages.push_back(notice.text);
   }
 
   // The same handlers as the actions of `kavo-tool play`, so both report the same game alike.

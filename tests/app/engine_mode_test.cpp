@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/command_line.h"
+#include "app/engine_dlg.h"
 #include "app/fake_dialogs.h"
 #include "app/qt_dialogs.h"
 #include "fake_engine.h"
@@ -202,6 +203,48 @@ class EngineModeTest : public QObject {
     QCOMPARE(box->text(), QString("读取管道消息失败!"));
     QVERIFY(!box->isModal());
     QVERIFY(m_frame->isEnabled());
+  }
+
+  // What an engine says is shown as it is, never read as markup: its error in the engine's own
+  // box, its name and version in the engine dialog's test.
+  void theEnginesWordsAreShownAsText() {
+    m_engine->Script({Reply("genmove", "? <h1>BIG<font color=red>red\n\n")});
+    m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    ClickPoint({3, 3});
+    QTRY_COMPARE(m_dialogs->messages.size(), std::size_t{1});
+    const QString error = "引擎报错: <h1>BIG<font color=red>red";
+    QCOMPARE(QString::fromStdString(m_dialogs->messages[0].text), error);
+    CQtDialogs dialogs(m_frame.get());
+    dialogs.ShowMessage(m_dialogs->messages[0]);
+    QLabel* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box && widget->isVisible()) {
+        shown = box->findChild<QLabel*>("qt_msgbox_label");
+      }
+    }
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->text(), error);
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+
+    m_engine->Script(
+        {Reply("name", "= <h1>BIG<font color=red>red\n\n"), Reply("version", "= <b>1.0</b>\n\n")});
+    const EngineChoice fake{
+        KAVO_FAKE_GTP_ENGINE,
+        QString(R"("%1" "%2")").arg(m_dir.filePath("engine.log"), m_dir.filePath("script.json")),
+        EngineChoice::kDefaultLevel};
+    CEngineDlg dialog(fake, "<i>gtp</i>");
+    dialog.OnTest();
+    QCOMPARE(dialog.TestResult().text(), QString("引擎: <h1>BIG<font color=red>red <b>1.0</b>"));
+    QCOMPARE(dialog.TestResult().textFormat(), Qt::PlainText);
+    // The note of an engine that the command line gives names its command as it is too.
+    int notes = 0;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (label->text().contains("<i>gtp</i>")) {
+        ++notes;
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+      }
+    }
+    QCOMPARE(notes, 1);
   }
 
   void theCommandLineNamesTheEngineAndTheRecord() {

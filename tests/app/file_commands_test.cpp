@@ -1,14 +1,18 @@
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/fake_dialogs.h"
 #include "app/main_frame.h"
+#include "app/qt_dialogs.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
+#include "play/game_info_line.h"
 #include "view/qt_text.h"
 
 namespace {
@@ -110,6 +114,31 @@ class FileCommandsTest : public QObject {
     Run(ID_FILE_NEW);
     QCOMPARE(m_dialogs->questions.back(), std::string("将改动保存到 kept.kvo？"));
     QCOMPARE(Doc().GetMoveCount(), 1);
+  }
+
+  // A record's name is shown as it is, never read as markup: in the save question's box and in
+  // the recent files, where a "&" marks no key.
+  void aRecordsNameIsShownAsItIs() {
+    const char* markup = "<h1>BIG<font color=red>red.kvo";
+    ClickPoint({4, 4});
+    m_dialogs->paths = {Path("black&white.kvo").toStdString(), Path(markup).toStdString()};
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_FILE_SAVE_AS);
+    ClickPoint({5, 5});
+    m_dialogs->saveAnswers = {SaveAnswer::Cancel};
+    Run(ID_FILE_NEW);
+    const std::string question = "将改动保存到 <h1>BIG<font color=red>red.kvo？";
+    QCOMPARE(m_dialogs->questions.back(), question);
+    const auto box = MakeSaveQuestionBox(question, m_frame.get());
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), QString::fromStdString(question));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+
+    const QList<QAction*> recent = m_frame->RecentFilesMenu().actions();
+    QCOMPARE(recent.size(), 2);
+    QCOMPARE(recent[0]->text(), "&1 " + Path(markup));
+    QCOMPARE(recent[1]->text(), "&2 " + Path("black&&white.kvo"));
   }
 
   void openLoadsTheRecordAheadOfAnEmptyBoard() {
@@ -228,6 +257,40 @@ class FileCommandsTest : public QObject {
              (UserMessage{MessageKind::FileError, std::string(texts::kPictureSaveFailed)}));
     QCOMPARE(m_dialogs->messages.back().reason, std::string("no such file or folder"));
     QCOMPARE(m_frame->Action(ID_EXPORT_PICTURE)->text(), QtText("导出图片"));
+  }
+
+  // What a file says of its game and a record's name go into the line under the board and into
+  // the SVG picture as they can be shown: control characters as U+FFFD, markup as text, and the
+  // marks that turn the text's direction left out. An XML reader takes the picture.
+  void theInformationLineIsShownAsItStandsAndThePictureIsXml() {
+    Write(
+        Path("hostile.sgf"),
+        "(;SZ[9]PB[a\x01z]BR[<&>]PW[\u202Eevil\u202C]RE[x\uFFFFy]GN[\u2066g\u2069\u2028h\xC2\x85i];"
+        "B[cc])");
+    m_dialogs->paths = {Path("hostile.sgf").toStdString(), Path("x\x02y.kvo").toStdString(),
+                        Path("board.svg").toStdString()};
+    Run(ID_IMPORT_SGF);
+    ClickPoint({5, 5});
+    Run(ID_FILE_SAVE_AS);
+    Run(ID_EXPORT_PICTURE);
+    QVERIFY(m_dialogs->messages.empty());
+    const QString line = "x\uFFFDy.kvo  黑 a\uFFFDz <&>  白 evil  x\uFFFDy  g h i";
+    QCOMPARE(QString::fromStdString(GameInfoLine(m_frame->Play())), line);
+
+    QFile svg(Path("board.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&svg);
+    QString text;
+    while (!reader.atEnd()) {
+      if (reader.readNext() == QXmlStreamReader::Characters && !reader.isWhitespace()) {
+        text += reader.text();
+      }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    // The picture draws the line in runs, one for each script and font.
+    for (const QString& run : line.split(QRegularExpression("[黑白]"))) {
+      QVERIFY2(text.contains(run.trimmed()), qPrintable(run));
+    }
   }
 
   void cancelledDialogsChangeNothing() {

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 
@@ -5,6 +8,7 @@
 #include "document/record_file.h"
 #include "messages/message_texts.h"
 #include "play/command_ids.h"
+#include "play/game_info_line.h"
 
 namespace {
 
@@ -160,6 +164,22 @@ class GameSafetyTest : public FrameTestBase {
     QCOMPARE(Record(), (std::vector<MoveEntry>{{1, 1}}));
   }
 
+  // A GB2312 file that names no character set, with a handicap and a variation: its main line,
+  // its players' names as they are written, and a notice for each thing left out.
+  void anSgfGameOpensItsMainLineAndNamesWhatItLeavesOut() {
+    Write("handicap.sgf",
+          "(;SZ[19]HA[2]PB[\xB9\xC5\xC1\xA6]PW[\xBF\xC2\xBD\xE0]AB[dd][pp];W[pd](;B[dp])"
+          "(;B[qq]))");
+    m_dialogs->paths = {PathText("handicap.sgf")};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(m_dialogs->messages,
+             (std::vector<UserMessage>{
+                 {MessageKind::FileNotice, "此棋谱有让子/摆子 2 个，三色围棋棋谱不含摆子，已略去"},
+                 {MessageKind::FileNotice, "此棋谱有变化 1 个，只导入了主线，变化已略去"}}));
+    QCOMPARE(Record(), (std::vector<MoveEntry>{{16, 4}, {4, 16}}));
+    QCOMPARE(GameInfoLine(m_frame->Play()), std::string("Kavo *  黑 古力  白 柯洁"));
+  }
+
   void aRecordCutShortOpensWithWhatItHoldsAndANotice() {
     QByteArray bytes = RecordBytes({{4, 4}, {6, 6}, {5, 3}});
     bytes.chop(10);
@@ -184,6 +204,36 @@ class GameSafetyTest : public FrameTestBase {
     Write("cut2.kvo", bytes);
     QVERIFY(m_frame->OpenCommandLineFile(Path("cut2.kvo")));
     QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
+  }
+
+  // A named pipe is not waited on and a device is not read as a game, given on the command line
+  // or chosen in Open; the game stays. A hang ends the test at the alarm.
+  void namedPipesAndDevicesAreRefusedAtOnce() {
+    QCOMPARE(mkfifo(Path("pipe.kvo").toLocal8Bit().constData(), 0600), 0);
+    QCOMPARE(mkfifo(Path("pipe.sgf").toLocal8Bit().constData(), 0600), 0);
+    ClickPoint({4, 4});
+    alarm(60);
+    for (const QString& path : {Path("pipe.kvo"), Path("pipe.sgf"), QString("/dev/zero")}) {
+      m_dialogs->messages.clear();
+      QVERIFY(!m_frame->OpenCommandLineFile(path));
+      m_dialogs->saveAnswers = {SaveAnswer::No};
+      m_dialogs->paths = {path.toStdString()};
+      Run(ID_FILE_OPEN);
+      const UserMessage refused{MessageKind::FileError, std::string(texts::kNotARegularFile)};
+      QCOMPARE(m_dialogs->messages, (std::vector<UserMessage>{refused, refused}));
+      QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
+    }
+    alarm(0);
+  }
+
+  // A folder chosen in Open is named as what it is, not as a file that was not found.
+  void aFolderIsNamedAsAFolder() {
+    QDir().mkpath(Path("games.kvo"));
+    m_dialogs->paths = {PathText("games.kvo")};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(
+        m_dialogs->messages,
+        (std::vector<UserMessage>{{MessageKind::FileError, "无法读取该文件（is a folder）。"}}));
   }
 
   void arrangementShowsTheArrangedRecordAtTheCounter() {

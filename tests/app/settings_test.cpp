@@ -146,10 +146,13 @@ class SettingsTest : public QObject {
   }
 
   void engineTextsSplitBackIntoTheChosenProgram() {
-    const EngineChoice spaced{"/opt/my engines/gtp \"x\"", "--size 9", 4};
-    const EngineCommand command = ParseEngineCommand(EngineChoiceText(spaced));
-    QCOMPARE(command.program, spaced.program);
-    QCOMPARE(command.arguments, QStringList({"--size", "9"}));
+    for (const char* program :
+         {"/opt/my engines/gtp \"x\"", "/opt/it's/gtp", "/opt/a\\b $HOME/`x`", "引擎"}) {
+      const EngineChoice spaced{program, "--size 9 --name 'a b'", 4};
+      const EngineCommand command = ParseEngineCommand(EngineChoiceText(spaced));
+      QCOMPARE(command.program, spaced.program);
+      QCOMPARE(command.arguments, QStringList({"--size", "9", "--name", "a b"}));
+    }
     QVERIFY(IsGnuGo("/usr/games/gnugo"));
     QVERIFY(!IsGnuGo("/usr/bin/katago"));
   }

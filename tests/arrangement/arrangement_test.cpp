@@ -46,8 +46,8 @@ TEST(Arrangement, EmptyRecordOnlyResetsTheWorkingBoard) {
   CClientDoc doc = DocWithRecord(BoardSize::Lines9, {});
   EditState(doc, [](DocumentState& state) {
     state.board.Set({3, 3}, kBlack);
-    state.chainPoints = {{3, 3}};
-    state.chainEnds = {1};
+    state.chains.points = {{3, 3}};
+    state.chains.ends = {1};
   });
   ArrangeGoRecord(doc);
   EXPECT_EQ(doc.GetBoard(), EmptyGrid(BoardSize::Lines9));
@@ -195,9 +195,9 @@ TEST(Arrangement, ImmediateKoRetakeStays) {
 TEST(Arrangement, LeavesCounterCaptureModeAndModifiedFlagAlone) {
   CClientDoc doc = DocWithRecord(BoardSize::Lines9, {{3, 3}, {3, 3}, {4, 4}});
   EditState(doc, [](DocumentState& state) {
-    state.moveCount = 2;
-    state.captureMode = 1;
-    state.captureText = "全局手动提吃";
+    state.m_nMoveCount = 2;
+    state.m_nCaptureMode = 1;
+    state.m_strCaptureMode = "全局手动提吃";
   });
   ArrangeGoRecord(doc);
   EXPECT_EQ(doc.GetMoveCount(), 2);

@@ -49,13 +49,13 @@ TEST(ClientDocTest, DeleteContentsResetsTheGameButKeepsTextsAndSize) {
   doc.SetBoardSize(BoardSize::Lines13);
   PlaceAll(doc, {{1, 1}, {2, 2}, {13, 13}});
   EditState(doc, [](DocumentState& state) {
-    state.arrangeConvert = 1;
-    state.flowerConvertible = 1;
-    state.arrangeAtari8 = 1;
-    state.arrangeAtari9 = 1;
+    state.m_nArrangeConvert = 1;
+    state.m_nFlowerConvertible = 1;
+    state.m_nArrangeAtari8 = 1;
+    state.m_nArrangeAtari9 = 1;
     state.libertyX = 3;
     state.libertyY = 4;
-    state.captureMode = 5;
+    state.m_nCaptureMode = 5;
   });
   const bool modified = doc.IsModified();
 
@@ -108,8 +108,8 @@ TEST(ClientDocTest, ConsistentSeesABrokenState) {
     void (*breakIt)(DocumentState&);
   };
   const Case cases[] = {
-      {"counter past the record", [](DocumentState& s) { s.moveCount = 9; }},
-      {"negative counter", [](DocumentState& s) { s.moveCount = -1; }},
+      {"counter past the record", [](DocumentState& s) { s.m_nMoveCount = 9; }},
+      {"negative counter", [](DocumentState& s) { s.m_nMoveCount = -1; }},
       {"unknown cell state",
        [](DocumentState& s) {
          s.board.Set({1, 1}, 3);
@@ -132,13 +132,13 @@ TEST(ClientDocTest, ConsistentSeesABrokenState) {
        }},
       {"point listed twice",
        [](DocumentState& s) {
-         s.chainPoints.push_back({3, 3});
-         s.chainEnds.push_back(static_cast<uint32_t>(s.chainPoints.size()));
+         s.chains.points.push_back({3, 3});
+         s.chains.ends.push_back(static_cast<uint32_t>(s.chains.points.size()));
        }},
       {"point off the grid",
        [](DocumentState& s) {
-         s.chainPoints.push_back({30, 3});
-         s.chainEnds.push_back(static_cast<uint32_t>(s.chainPoints.size()));
+         s.chains.points.push_back({30, 3});
+         s.chains.ends.push_back(static_cast<uint32_t>(s.chains.points.size()));
        }},
   };
   for (const Case& c : cases) {

@@ -132,11 +132,11 @@ TEST_F(HandEditTest, DeleteStoneAtTakesThePointFromTheFirstChainAndListsTheRestO
     }
     // The first chain lists (3, 1) twice; a second chain listing (2, 1) is left alone.
     for (const Point& p : {Point{2, 1}, Point{3, 1}, Point{1, 1}, Point{3, 1}}) {
-      state.chainPoints.push_back(p);
+      state.chains.points.push_back(p);
     }
-    state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
-    state.chainPoints.push_back({2, 1});
-    state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
+    state.chains.ends.push_back(static_cast<uint32_t>(state.chains.points.size()));
+    state.chains.points.push_back({2, 1});
+    state.chains.ends.push_back(static_cast<uint32_t>(state.chains.points.size()));
   });
   doc.DeleteStoneAt({1, 1});
   EXPECT_EQ(ChainsOf(doc.GetChainList()), (Chains{{{9, 9}}, {{9, 8}}, {{2, 1}, {3, 1}}, {{2, 1}}}));

@@ -131,6 +131,11 @@ MoveRecord TenEntries() {
   return record;
 }
 
+// A case is named by its change, in messages and in the test's name.
+void PrintTo(const PrefixCase& c, std::ostream* os) {
+  *os << c.change;
+}
+
 class RecordPrefixTest : public ::testing::TestWithParam<PrefixCase> {};
 
 TEST_P(RecordPrefixTest, TellsWhetherTheFirstSixEntriesStillStand) {

@@ -100,7 +100,7 @@ TEST_F(NavigationTest, AtTheEndsNothingHappens) {
   EXPECT_TRUE(doc.CanStepBack());
 
   doc.RewindToStart();
-  EditState(doc, [](DocumentState& state) { state.colour = "x"; });
+  EditState(doc, [](DocumentState& state) { state.m_strColour = "x"; });
   doc.StepBack();
   EXPECT_EQ(doc.GetMoveCount(), 0);
   EXPECT_EQ(doc.GetColourText(), "x");
@@ -136,7 +136,7 @@ TEST_F(NavigationTest, AStoneRemovedByHandStaysThroughRunToEndButNotThroughAStep
 }
 
 TEST_F(NavigationTest, ManualCaptureReplaysWithoutTakingAnythingOff) {
-  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 1; });
   doc.RewindToStart();
   for (int32_t k = 1; k <= 10; ++k) {
     doc.StepForward();
@@ -147,7 +147,7 @@ TEST_F(NavigationTest, ManualCaptureReplaysWithoutTakingAnythingOff) {
                                                  "O .",
                                              }));
   EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
-  EditState(doc, [](DocumentState& state) { state.captureMode = 2; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 2; });
   doc.StepBack();
   EXPECT_EQ(doc.GetBoard().At({1, 1}), kEmpty);
   EXPECT_EQ(doc.GetCaptureText(), " ");
@@ -210,7 +210,7 @@ TEST(ReplayPassTest, APassEntryTakesItsColourIntoItsCell) {
   EXPECT_EQ(doc.GetBoard().At(pass), kEmpty);
   EXPECT_TRUE(doc.GetChainList().empty());
 
-  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 1; });
   doc.StepBack();
   doc.StepForward();
   EXPECT_EQ(doc.GetBoard().At(pass), kBlack);
@@ -262,9 +262,9 @@ TEST(ReplayOutsideGridTest, AnEntryWithoutACellSetsOnlyTheTexts) {
 
 TEST(ReplayOutsideGridTest, AnEntryWithoutACellRunsNoCapturePass) {
   CClientDoc doc;
-  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 1; });
   PlaceAll(doc, {{1, 1}, {2, 1}, {5, 5}, {1, 2}});  // black (1, 1) stays without a liberty
-  EditState(doc, [](DocumentState& state) { state.captureMode = 2; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 2; });
   AppendEntries(doc, {{-1, -1}});
   doc.RunToEnd();
   EXPECT_EQ(doc.GetMoveCount(), 5);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/client_doc.h"
@@ -80,7 +81,7 @@ TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
   CClientDoc other;
   PlaceAll(other, {{5, 5}});
   EditState(other, [](DocumentState& state) {
-    state.captureMode = 3;
+    state.m_nCaptureMode = 3;
     state.libertyX = 7;
     state.libertyY = 8;
   });
@@ -88,10 +89,10 @@ TEST_F(OpenSaveTest, OpeningLeavesAnEmptyBoardWithTheMovesAhead) {
   EXPECT_EQ(other.OnOpenDocument(path), std::nullopt);
   // The record is laid out as part of the open, unseen: the texts of the last move stay, the
   // remembered liberty starts anew.
-  EXPECT_EQ(other.GetColourText(), before.colour);
-  EXPECT_EQ(other.GetCaptureText(), before.captureText);
-  EXPECT_EQ(other.GetColLabel(), before.colLabel);
-  EXPECT_EQ(other.GetRowLabel(), before.rowLabel);
+  EXPECT_EQ(other.GetColourText(), before.m_strColour);
+  EXPECT_EQ(other.GetCaptureText(), before.m_strCaptureMode);
+  EXPECT_EQ(other.GetColLabel(), before.m_strColLabel);
+  EXPECT_EQ(other.GetRowLabel(), before.m_chRowLabel);
   EXPECT_EQ(other.GetLiberty(), (Point{0, 0}));
   EXPECT_TRUE(other.GetMoves() == saved);
   EXPECT_EQ(other.GetMoveCount(), 0);
@@ -138,22 +139,29 @@ TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithTheEntriesItHoldsAndSaysSo
   EXPECT_FALSE(again.IsModified());
 }
 
-TEST_F(OpenSaveTest, AnEndlessFileIsReadOnlyAsFarAsARecordCanReach) {
-  // A device that never ends: the count (zero) is read and the rest never needed.
-  EXPECT_EQ(doc.OnOpenDocument("/dev/zero"), std::nullopt);
-  EXPECT_EQ(doc.GetMoves().GetSize(), 0u);
+TEST_F(OpenSaveTest, ADeviceIsNoRecord) {
+  PlaceAll(doc, {{5, 5}});
+  // A device that never ends, or gives other bytes each time, holds no game.
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    EXPECT_EQ(doc.OnOpenDocument(device),
+              (UserMessage{MessageKind::FileError, "不是普通文件，无法导入。"}));
+    EXPECT_EQ(doc.GetMoves().GetSize(), 1u);
+  }
 }
 
 TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {
   PlaceAll(doc, {{5, 5}, {6, 6}});
-  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
-  EditState(doc, [](DocumentState& state) { state.pathName = "/keep/me.kvo"; });
+  EditState(doc, [](DocumentState& state) { state.m_strTitle = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.m_strPathName = "/keep/me.kvo"; });
   const BoardGrid board = doc.GetBoard();
-  for (const std::string& path : {dir.File("missing.kvo"), dir.Path().string()}) {
+  // A file not found keeps the program's own words; a folder is named as what it is.
+  const std::vector<std::pair<std::string, std::string>> failures = {
+      {dir.File("missing.kvo"), "无法找到该文件。\n请验证给出的路径和文件名是否正确。"},
+      {dir.Path().string(), "无法读取该文件（is a folder）。"}};
+  for (const auto& [path, text] : failures) {
     const auto message = doc.OnOpenDocument(path);
     ASSERT_TRUE(message.has_value()) << path;
-    EXPECT_EQ(*message, (UserMessage{MessageKind::FileError,
-                                     "无法找到该文件。\n请验证给出的路径和文件名是否正确。"}));
+    EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, text}));
     EXPECT_EQ(doc.GetMoveCount(), 2);
     EXPECT_EQ(doc.GetMoves().GetSize(), 2u);
     EXPECT_EQ(doc.GetBoard(), board);
@@ -172,9 +180,9 @@ TEST_P(MalformedFileTest, LeavesAnEmptyUnmodifiedDocumentNamedKavo) {
   WriteBytes(path, GetParam());
   CClientDoc doc;
   PlaceAll(doc, {{5, 5}, {6, 6}});
-  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
-  EditState(doc, [](DocumentState& state) { state.pathName = "/keep/me.kvo"; });
-  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
+  EditState(doc, [](DocumentState& state) { state.m_strTitle = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.m_strPathName = "/keep/me.kvo"; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 1; });
   const auto message = doc.OnOpenDocument(path);
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, "非预期的文件格式。"}));
@@ -196,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(TooShortOrTooLong, MalformedFileTest,
 
 TEST_F(OpenSaveTest, AFailedSaveKeepsTheModifiedFlagAndThePath) {
   PlaceAll(doc, {{5, 5}});
-  EditState(doc, [](DocumentState& state) { state.title = "mine"; });
+  EditState(doc, [](DocumentState& state) { state.m_strTitle = "mine"; });
   const std::string path = dir.File("no-such-folder/game.kvo");
   const auto message = doc.OnSaveDocument(path);
   ASSERT_TRUE(message.has_value());

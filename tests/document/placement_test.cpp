@@ -101,7 +101,7 @@ TEST(PlaceStoneTest, ACounterBeyondTheRecordLeavesTheRecordAlone) {
   CClientDoc doc;
   PlaceAll(doc, {{1, 1}, {2, 2}});
   doc.SetModifiedFlag(false);
-  EditState(doc, [&](DocumentState& state) { state.moveCount = 5; });
+  EditState(doc, [&](DocumentState& state) { state.m_nMoveCount = 5; });
   doc.PlaceStone({5, 5}, false);
   EXPECT_EQ(doc.GetMoveCount(), 6);
   EXPECT_EQ(doc.GetBoard().At({5, 5}), kWhite);
@@ -142,7 +142,7 @@ TEST(PlaceStoneTest, AutomaticCaptureTakesTheChainOff) {
 TEST(PlaceStoneTest, ManualCaptureLeavesDeadChainsUntilTheNextAutomaticMove) {
   CClientDoc doc;
   PlaceAll(doc, {{1, 1}, {2, 1}, {9, 1}, {8, 1}, {5, 5}});
-  EditState(doc, [](DocumentState& state) { state.captureMode = 1; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 1; });
   doc.PlaceStone({1, 2}, false);  // 6: black (1, 1) has no liberty
   EXPECT_EQ(doc.GetBoard().At({1, 1}), kBlack);
   EXPECT_EQ(doc.GetCaptureText(), "全局手动提吃");
@@ -154,7 +154,7 @@ TEST(PlaceStoneTest, ManualCaptureLeavesDeadChainsUntilTheNextAutomaticMove) {
   EXPECT_EQ(doc.GetCaptureText(), "全局手动提吃");
   EXPECT_TRUE(ChainsConsistent(doc, doc.GetBoardSize()));
 
-  EditState(doc, [](DocumentState& state) { state.captureMode = 2; });
+  EditState(doc, [](DocumentState& state) { state.m_nCaptureMode = 2; });
   doc.PlaceStone({7, 7}, false);  // 9: a flower stone far away takes both off
   EXPECT_EQ(DiagramOf(doc.GetBoard(), 9, 2), (Diagram{
                                                  ". O . . . . . O .",

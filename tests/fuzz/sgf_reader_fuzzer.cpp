@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the SGF reader. Besides the sanitizers it checks what every result
-// must satisfy, and that a UTF-8 byte-order mark and UTF-16 text read like the plain bytes.
+// must satisfy (texts in UTF-8 within their limit, whatever character set the bytes are in),
+// and that a UTF-8 byte-order mark and UTF-16 text read like the plain bytes.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "sgf/sgf_reader.h"
+#include "sgf/text_decoding.h"
 
 namespace {
 
@@ -29,6 +31,15 @@ void CheckGame(const SgfGame& game) {
     }
   }
   Require(game.boardSize >= 0);
+  for (const std::string* text :
+       {&game.info.blackPlayer, &game.info.whitePlayer, &game.info.blackRank, &game.info.whiteRank,
+        &game.info.result, &game.info.date, &game.info.event, &game.info.gameName}) {
+    Require(text->size() <= kMaxGameInfoBytes);
+    Require(IsValidUtf8({reinterpret_cast<const uint8_t*>(text->data()), text->size()}));
+  }
+  Require(game.declaredCharset.size() <= kMaxCharsetNameBytes);
+  Require(game.hasSetupStones == (game.setupPoints > 0));
+  Require(game.games >= 1);
 }
 
 bool SameGame(const std::optional<SgfGame>& a, const std::optional<SgfGame>& b) {
@@ -36,7 +47,9 @@ bool SameGame(const std::optional<SgfGame>& a, const std::optional<SgfGame>& b) 
     return false;
   }
   return !a || (a->moves == b->moves && a->boardSize == b->boardSize &&
-                a->hasSetupStones == b->hasSetupStones && a->truncated == b->truncated);
+                a->hasSetupStones == b->hasSetupStones && a->truncated == b->truncated &&
+                a->info == b->info && a->setupPoints == b->setupPoints &&
+                a->variationsLeftOut == b->variationsLeftOut && a->games == b->games);
 }
 
 bool StartsWithByteOrderMark(std::span<const uint8_t> bytes) {

@@ -263,15 +263,15 @@ TEST(ConversionClickTest, AConvertedMoveThatFillsNoLastLibertyReplaysAsAFlower) 
 TEST(ConversionClickTest, TheEligibilityChangesOnlyAfterMovesEndingIn8Or9) {
   PlayHarness h;
   h.PassUntil(16);
-  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
+  EditState(h.doc, [](DocumentState& state) { state.m_nFlowerConvertible = 1; });
   EXPECT_EQ(h.Click({5, 5}), "");  // 17
   EXPECT_EQ(h.doc.GetFlowerConvertible(), 1);
   EXPECT_EQ(h.Click({9, 9}), "");  // 18, no black chain in atari
   EXPECT_EQ(h.doc.GetFlowerConvertible(), 0);
-  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
+  EditState(h.doc, [](DocumentState& state) { state.m_nFlowerConvertible = 1; });
   EXPECT_EQ(h.Click({1, 1}), "");  // 19, no white chain in atari
   EXPECT_EQ(h.doc.GetFlowerConvertible(), 0);
-  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
+  EditState(h.doc, [](DocumentState& state) { state.m_nFlowerConvertible = 1; });
   EXPECT_EQ(h.Click({1, 9}), "");  // 20
   EXPECT_EQ(h.doc.GetFlowerConvertible(), 1);
 }

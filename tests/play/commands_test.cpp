@@ -223,7 +223,7 @@ class FlowerConversionCommandTest : public ::testing::TestWithParam<int32_t> {};
 TEST_P(FlowerConversionCommandTest, AfterMovesNotEndingIn8Or9ItDoesNothing) {
   PlayHarness h;
   h.PassUntil(GetParam());
-  EditState(h.doc, [](DocumentState& state) { state.flowerConvertible = 1; });
+  EditState(h.doc, [](DocumentState& state) { state.m_nFlowerConvertible = 1; });
   h.play.OnCommand(ID_FLOWER_CONVERSION);
   EXPECT_TRUE(h.messages.empty());
   EXPECT_FALSE(h.play.m_bFlowerConvert);
@@ -299,7 +299,7 @@ TEST(BoardSizeCommandTest, ASizeChangeStartsANewGameOnTheNewBoard) {
   PlayHarness h;
   ASSERT_EQ(h.Click({5, 5}), "");
   h.play.OnToggleCaptureMode();
-  EditState(h.doc, [](DocumentState& state) { state.title = "old.kvo"; });
+  EditState(h.doc, [](DocumentState& state) { state.m_strTitle = "old.kvo"; });
   h.play.OnCommand(ID_BOARD_SIZE_13);
   EXPECT_EQ(h.doc.GetBoardSize(), BoardSize::Lines13);
   BoardGrid empty;

@@ -80,9 +80,10 @@ PlayState StateOfGame(const UndoGame& g) {
            << "the game is at move " << g.h.doc.GetMoveCount() << " of "
            << g.h.doc.GetMoves().GetSize() << " on " << LineCount(g.h.doc.GetBoardSize())
            << " lines, modified " << g.h.doc.IsModified() << ", titled " << g.h.doc.GetTitle()
-           << "; expected move " << state.document.moveCount << " of "
-           << state.document.moves.size() << " on " << LineCount(state.document.boardSize)
-           << " lines, modified " << state.document.modified << ", titled " << state.document.title;
+           << "; expected move " << state.document.m_nMoveCount << " of "
+           << state.document.moves.size() << " on " << LineCount(state.document.m_boardSize)
+           << " lines, modified " << state.document.m_bModified << ", titled "
+           << state.document.m_strTitle;
   }
   const std::vector<std::string> problems =
       ChainListProblems(g.h.doc.GetBoard(), g.h.doc.GetChainList(), g.h.doc.GetBoardSize());
@@ -373,7 +374,7 @@ struct Replayed {
     for (const MoveEntry& e : doc.GetMoves().Entries()) {
       AppendEntries(fresh, {e});
     }
-    EditState(fresh, [&](DocumentState& state) { state.moveCount = doc.GetMoveCount(); });
+    EditState(fresh, [&](DocumentState& state) { state.m_nMoveCount = doc.GetMoveCount(); });
     fresh.ReplayToMoveCount();
   }
   CClientDoc fresh;

@@ -337,6 +337,11 @@ struct RealGame {
   std::vector<std::pair<std::size_t, Point>> entries;
 };
 
+// A game is named by its file, in messages and in the test's name.
+void PrintTo(const RealGame& game, std::ostream* os) {
+  *os << game.path;
+}
+
 class ImportRealGame : public testing::TestWithParam<RealGame> {};
 
 TEST_P(ImportRealGame, AppendsEveryMoveOfTheMainLine) {
@@ -389,6 +394,10 @@ struct ImportFailure {
   UserMessage message;
 };
 
+void PrintTo(const ImportFailure& failure, std::ostream* os) {
+  *os << failure.name;
+}
+
 class ImportFails : public testing::TestWithParam<ImportFailure> {};
 
 TEST_P(ImportFails, LeavesTheDocumentAsItWas) {
@@ -409,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ImportFailure{"Missing", std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands/missing.sgf",
                       kNotFound},
-        ImportFailure{"Folder", std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands", kNotFound},
+        ImportFailure{"Folder", std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands",
+                      UserMessage{MessageKind::FileError, "无法读取该文件（is a folder）。"}},
         ImportFailure{"NoGameTree",
                       std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands/no-game-tree.sgf",
                       kBadFormat}),

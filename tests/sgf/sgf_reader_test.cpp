@@ -213,6 +213,42 @@ TEST(SgfReader, ReportsSetupStonesOnTheMainLineOnly) {
   ExpectReads(cases);
 }
 
+TEST(SgfReader, CountsWhatTheMainLineLeavesOut) {
+  struct LeftOutCase {
+    const char* name;
+    std::string sgf;
+    std::size_t setupPoints;
+    std::size_t variations;
+    std::size_t games;
+  };
+  const LeftOutCase cases[] = {
+      {"plain game", "(;B[aa];W[bb])", 0, 0, 1},
+      {"handicap of four", "(;HA[4]AB[dd][pd][dp][pp];W[qf])", 4, 0, 1},
+      {"setup of both colours and a removal", "(;AB[aa][bb]AW[cc];AE[aa]B[dd])", 4, 0, 1},
+      {"compressed list counts its rectangle", "(;AB[aa:cb]AW[dd:dd];B[ee])", 7, 0, 1},
+      {"setup in a variation not followed", "(;B[aa](;W[bb])(;AB[cc][dd]W[ee]))", 0, 1, 1},
+      {"siblings at two branches", "(;B[aa](;W[bb](;B[cc])(;B[dd])(;B[ee]))(;W[ff]))", 0, 3, 1},
+      {"variations inside a variation not followed", "(;B[aa](;W[bb])(;W[cc](;B[dd])(;B[ee])))", 0,
+       3, 1},
+      {"brackets and parentheses in comments", "(;B[aa]C[(;a)](;W[bb]C[)(])(;W[cc]C[\\](;x)]))", 0,
+       1, 1},
+      {"two more games, their variations not counted",
+       "(;B[aa](;W[bb])(;W[cc]))\n(;B[dd](;W[ee])(;W[ff]))(;B[gg])", 0, 1, 3},
+      {"text between games", "(;B[aa])\r\nnext: (x) (;B[bb])", 0, 0, 2},
+      {"a file that breaks off", "(;B[aa](;W[bb]", 0, 0, 1},
+      {"a tail that breaks off in a value", "(;B[aa](;W[bb])(;W[cc]C[(;B[aa])", 0, 1, 1},
+  };
+  for (const LeftOutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<SgfGame> game = ReadSgf(Bytes(c.sgf));
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->setupPoints, c.setupPoints);
+    EXPECT_EQ(game->hasSetupStones, c.setupPoints > 0);
+    EXPECT_EQ(game->variationsLeftOut, c.variations);
+    EXPECT_EQ(game->games, c.games);
+  }
+}
+
 TEST(SgfReader, KeepsTheMovesBeforeABreak) {
   const ReadCase cases[] = {
       {"value cut off", "(;B[dd];W[pp", "B[dd]=4,4", 0, false, true},

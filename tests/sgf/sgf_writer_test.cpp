@@ -43,6 +43,10 @@ struct WriteCase {
   std::string expected;
 };
 
+void PrintTo(const WriteCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class WriteSgfBytes : public testing::TestWithParam<WriteCase> {};
 
 TEST_P(WriteSgfBytes, AreExact) {

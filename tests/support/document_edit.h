@@ -44,23 +44,10 @@ inline void SetStone(CClientDoc& doc, Point p, PointState stone) {
   EditState(doc, [&](DocumentState& state) {
     Position position;
     position.m_board = state.board;
-    std::size_t begin = 0;
-    for (const uint32_t end : state.chainEnds) {
-      const Chain& chain = position.m_chainList.AppendNew(state.chainPoints[begin]);
-      for (std::size_t k = begin + 1; k < end; ++k) {
-        position.m_chainList.Extend(&chain, state.chainPoints[k]);
-      }
-      begin = end;
-    }
+    position.m_chainList.Assign(state.chains);
     SetStone(position, p, stone);
     state.board = position.m_board;
-    state.chainPoints.clear();
-    state.chainEnds.clear();
-    for (std::size_t i = 0; i < position.m_chainList.size(); ++i) {
-      const Chain& chain = position.m_chainList[i];
-      state.chainPoints.insert(state.chainPoints.end(), chain.begin(), chain.end());
-      state.chainEnds.push_back(static_cast<uint32_t>(state.chainPoints.size()));
-    }
+    state.chains = FlatChains::Of(position.m_chainList);
   });
 }
 

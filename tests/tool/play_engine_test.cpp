@@ -212,6 +212,42 @@ TEST_F(PlayEngine, AnEngineThatCannotStartIsTheLoadFailure) {
   }
 }
 
+// The engine's command is split as a shell splits words and quotes: single quotes, double
+// quotes and backslashes each keep a path with blanks and quotes in it whole. A quote left
+// open names no program.
+TEST_F(PlayEngine, TheCommandIsSplitAsAShellSplitsIt) {
+  const std::filesystem::path folder = m_dir.Path() / "an engine's \"folder\"";
+  const EngineFolder quoted(folder);
+  quoted.engine.Script({Reply("genmove", "= G3\n\n")});
+  const std::string log = (folder / "engine.log").string();
+  const std::string script = (folder / "script.json").string();
+  std::string escapedScript;
+  for (const char c : script) {
+    escapedScript += std::string_view(" '\"").find(c) == std::string_view::npos
+                         ? std::string(1, c)
+                         : std::string{'\\', c};
+  }
+  // Single quotes around the program, a log path that closes them for its own quote, and a
+  // script path in double quotes with its quotes escaped; then the same by backslashes alone.
+  const std::string singleQuotedLog =
+      "'" + (m_dir.Path() / "an engine").string() + "'\\''s \"folder\"/engine.log'";
+  const std::string doubleQuotedScript =
+      "\"" + (m_dir.Path() / "an engine's \\\"folder\\\"").string() + "/script.json\"";
+  for (const std::string& scriptWord : {doubleQuotedScript, escapedScript}) {
+    SCOPED_TRACE(scriptWord);
+    std::filesystem::remove(log);
+    const std::string command =
+        "'" + std::string(KAVO_FAKE_GTP_ENGINE) + "' " + singleQuotedLog + " " + scriptWord;
+    const Json game = PlayJson({"--engine", command, "mode", "3,3"});
+    EXPECT_EQ(game["record"], Json::parse("[[3,3],[7,7]]"));
+    EXPECT_EQ(game["messages"], Json::array());
+    EXPECT_EQ(quoted.engine.Log(), kStart9 + "play black C7\ngenmove white\nquit\n");
+  }
+  const Json open =
+      PlayJson({"--engine", "'" + std::string(KAVO_FAKE_GTP_ENGINE) + " " + log, "mode", "3,3"});
+  EXPECT_EQ(open["messages"], Json::array({"加载程序gnogo失败!"}));
+}
+
 // Where the engine's command comes from; "fake" stands for the fake engine, "missing" for a
 // program that does not exist, nothing for not given.
 struct SourceCase {

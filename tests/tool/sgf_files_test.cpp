@@ -45,7 +45,9 @@ TEST_P(ImportExportBoard, ImportWritesTheRecordAndExportWritesItBack) {
 
   const ToolRun imported = RunTool({"import", sgf});
   EXPECT_EQ(imported.status, 0) << imported.err;
-  EXPECT_EQ(imported.err, "");
+  // The variation is named, not lost in silence.
+  EXPECT_EQ(imported.err, "kavo-tool import: warning: " + sgf +
+                              ": 此棋谱有变化 1 个，只导入了主线，变化已略去\n");
   const std::string kvo = m_dir.File("game.kvo");
   EXPECT_EQ(imported.out, kvo + ": 4 moves on the " + std::to_string(c.lines) + "-line board\n");
   const Bytes record = KvoBytes({{4, 4}, {c.lines + 2, c.lines + 1}, {20, 20}, {3, 3}});

@@ -84,6 +84,37 @@ TEST_F(ShowPicture, PicturesAreDrawnWithoutADisplay) {
   EXPECT_NE(std::string(svg.begin(), svg.end()).find("<svg"), std::string::npos);
 }
 
+// The SVG picture is XML that a reader takes whatever the file says of its game: control
+// characters and U+FFFF show as U+FFFD, markup is text, and the marks that override or isolate
+// the text's direction are dropped. (The picture draws a run of another script or font as a
+// text of its own.)
+TEST_F(ShowPicture, TheSvgIsXmlWhateverTheGameInformationHolds) {
+  const std::string xmllint = "/usr/bin/xmllint";
+  if (!fs::exists(xmllint)) {
+    GTEST_SKIP() << "xmllint is not installed";
+  }
+  WriteText(m_sgf,
+            "(;SZ[9]PB[a\x01z]BR[<&>]PW[\u202Eevil\u202C]RE[x\uFFFFy]EV[p\x7Fq\x1B[31m]"
+            "GN[\u2067left\u2069 \u05D0];B[cc])");
+  const std::string svg = m_dir.File("board.svg");
+  const ToolRun run = RunTool({"show", m_sgf, "--svg", svg});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // xmllint, run as the tool is: it names what it cannot read.
+  const ToolRun lint = RunToolAt(xmllint, {"--noout", svg});
+  EXPECT_EQ(lint.status, 0) << lint.err;
+  EXPECT_EQ(lint.err, "");
+  const Bytes bytes = ReadBytes(svg);
+  const std::string text(bytes.begin(), bytes.end());
+  for (const char* shown :
+       {"a\uFFFDz &lt;&amp;&gt;", ">evil  x\uFFFDy  p\uFFFDq\uFFFD[31m  left <", ">\u05D0<"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  }
+  for (const char* dropped :
+       {"\x01", "\x1B", "\x7F", "\uFFFF", "\u202E", "\u202C", "\u2067", "\u2069"}) {
+    EXPECT_EQ(text.find(dropped), std::string::npos) << testing::PrintToString(dropped);
+  }
+}
+
 // A picture that exists is kept unless --force is given; the input is never written over.
 TEST_F(ShowPicture, AnExistingFileIsReplacedOnlyWithForce) {
   const std::string png = m_dir.File("board.png");

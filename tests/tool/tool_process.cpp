@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,21 +95,27 @@ class ToolForAnyUser {
   fs::path m_folder;
 };
 
-int ExitStatus(pid_t pid) {
+// Waits for the child; its exit status, and into run its peak memory.
+void Finish(pid_t pid, ToolRun& run) {
   int wstatus = 0;
-  if (waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus)) {
-    return WEXITSTATUS(wstatus);
+  rusage usage{};
+  if (wait4(pid, &wstatus, 0, &usage) != pid) {
+    return;
   }
-  return -1;
+  run.peakKilobytes = usage.ru_maxrss;
+  if (WIFEXITED(wstatus)) {
+    run.status = WEXITSTATUS(wstatus);
+  }
 }
 
 }  // namespace
 
 namespace {
 
-// Runs the tool with its standard output and error collected; as the user given, if any.
+// Runs the tool with its standard output and error collected; as the user given, if any, and
+// ended by SIGALRM after alarmSeconds when that is not 0.
 ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> user,
-                     std::string program = {}) {
+                     std::string program = {}, unsigned alarmSeconds = 0) {
   std::vector<std::string> argvStrings;
   std::vector<char*> argv = ArgumentVector(argvStrings, args);
   if (user) {
@@ -135,6 +142,8 @@ ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> 
     if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
       _exit(126);
     }
+    // The alarm outlives execve: a tool that hangs ends at it.
+    alarm(alarmSeconds);
     execve(argv[0], argv.data(), environ);
     _exit(127);
   }
@@ -147,7 +156,7 @@ ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> 
     return run;
   }
   Drain(outPipe[0], errPipe[0], run.out, run.err);
-  run.status = ExitStatus(pid);
+  Finish(pid, run);
   return run;
 }
 
@@ -159,6 +168,11 @@ ToolRun RunTool(const std::vector<std::string>& args) {
 
 ToolRun RunToolAt(const std::string& program, const std::vector<std::string>& args) {
   return RunCollected(args, std::nullopt, program);
+}
+
+ToolRun RunToolOrEndIt(const std::vector<std::string>& args) {
+  constexpr unsigned kLongerThanAnyRun = 60;
+  return RunCollected(args, std::nullopt, {}, kLongerThanAnyRun);
 }
 
 ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {
@@ -190,7 +204,7 @@ ToolRun RunToolOnTerminal(const std::vector<std::string>& args) {
     run.out.append(buffer.data(), static_cast<std::size_t>(n));
   }
   close(terminal);
-  run.status = ExitStatus(pid);
+  Finish(pid, run);
   return run;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "rules/board_grid.h"
+
+// The document's own undoable fields: all of its state but the position (the board, the chains
+// and the remembered liberty, which the rules work on as a Position) and the record, which a
+// kept state holds in forms of their own. A state of the document copies these fields whole,
+// puts them back whole and compares them whole, so a field added here is undone with no other
+// edit.
+struct DocumentFields {
+  int32_t m_nArrangeConvert = 0;
+  int32_t m_nFlowerConvertible = 0;
+  int32_t m_nArrangeAtari8 = 0;
+  int32_t m_nArrangeAtari9 = 0;
+  int32_t m_nCaptureMode = 0;
+  int32_t m_nMoveCount = 0;
+  std::string m_strColour;
+  std::string m_strCaptureMode;
+  std::string m_strColLabel;
+  char m_chRowLabel = 0;
+  BoardSize m_boardSize = BoardSize::Lines9;
+  std::string m_strPathName;
+  std::string m_strTitle;
+  // The digest of what the file held when the record was last opened from it or saved to it.
+  std::optional<uint64_t> m_nFileDigest;
+  bool m_bModified = false;
+
+  friend bool operator==(const DocumentFields&, const DocumentFields&) = default;
+};
