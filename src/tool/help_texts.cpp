@@ -144,9 +144,9 @@ named by -o is replaced). Only regular files of at most 64 MB are read. A folder
 given that cannot be listed is named and passed over; the rest are arranged. An entry named
 *.sgf in a folder that is no regular file (a named pipe, a link that leads nowhere or in a loop,
 a link to a folder, which is never followed) is named as skipped, with the reason, and counted
-in the summary; it fails nothing. Each output gets
-its name only once it is whole: a stopped run leaves no half-written file and no temporary one
-(with --force, but for the instant in which a new output takes the place of an old one). A new
+in the summary; it fails nothing. Each output gets its name only once it is whole: a stopped
+run leaves no half-written file and no temporary one (with --force, but for the instant in
+which a new output takes the place of an old one). A new
 --out-dir folder is filled under a hidden name beside it, .NAME.kavo-XXXXXX, and takes its name
 when the run is over; only a run killed outright (SIGKILL) leaves that folder behind, and the
 next run into the same folder removes it (a running one holds a lock on its own, which no other
@@ -157,9 +157,9 @@ files are done, standard error names, in the order of the inputs, every file tha
 cannot be read, holds no SGF game, its record would be too long, or its output exists or cannot
 be written) and every file whose setup stones (AB/AW) are left out; at the end standard output
 gets the summary: games arranged, moves, moves turned into passes, files with setup stones left
-out, files failed, files skipped (when there are any), time. The outputs do not depend on -j. SIGINT or SIGTERM stop the run: the
-files in hand are finished, no other is taken, and the summary so far names the files not
-arranged.
+out, files failed, files skipped (when there are any), time. The outputs do not depend on -j.
+SIGINT or SIGTERM stop the run: the files in hand are finished, no other is taken, and the
+summary so far names the files not arranged.
 
 Exit status: 0 when every file was arranged; 1 when a file failed; 2 for a usage error; 130 or
 143 when SIGINT or SIGTERM stopped the run.)";
