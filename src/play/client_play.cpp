@@ -384,6 +384,48 @@ void CClientPlay::OnArrangeGoRecord() {
   NotifyChanged();
 }
 
+std::optional<int32_t> CClientPlay::ArrangedPassAfter() const {
+  if (m_arranged) {
+    for (const ArrangedPass& pass : *m_arranged) {
+      const auto move = static_cast<int32_t>(pass.index + 1);
+      if (move > m_doc.GetMoveCount()) {
+        return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> CClientPlay::ArrangedPassBefore() const {
+  if (m_arranged) {
+    for (auto pass = m_arranged->rbegin(); pass != m_arranged->rend(); ++pass) {
+      const auto move = static_cast<int32_t>(pass->index + 1);
+      if (move < m_doc.GetMoveCount()) {
+        return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void CClientPlay::OnNextArrangedPass() {
+  if (const std::optional<int32_t> move = ArrangedPassAfter()) {
+    while (m_doc.GetMoveCount() < *move && m_doc.CanStepForward()) {
+      m_doc.StepForward();
+    }
+    NotifyChanged();
+  }
+}
+
+void CClientPlay::OnPreviousArrangedPass() {
+  if (const std::optional<int32_t> move = ArrangedPassBefore()) {
+    while (m_doc.GetMoveCount() > *move) {
+      m_doc.StepBack();
+    }
+    NotifyChanged();
+  }
+}
+
 void CClientPlay::OnEditUndo() {
   if (m_history.CanUndo()) {
     GoBackTo(m_history.Undo(TakeSnapshot()));

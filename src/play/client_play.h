@@ -162,6 +162,12 @@ class CClientPlay : private PlayFields {
   // The entries the last mechanical arrangement turned into passes; none before one, and
   // forgotten by the next change of the game, an undo or another document.
   const std::optional<std::vector<ArrangedPass>>& LastArrangement() const { return m_arranged; }
+  // The move numbers of the last arrangement's passes after and before the position shown.
+  std::optional<int32_t> ArrangedPassAfter() const;
+  std::optional<int32_t> ArrangedPassBefore() const;
+  // Steps to the position just after that pass.
+  void OnNextArrangedPass();
+  void OnPreviousArrangedPass();
 
  private:
   void Show(MessageKind kind, std::string_view text);

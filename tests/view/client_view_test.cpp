@@ -442,6 +442,10 @@ class ClientViewTest : public QObject {
     QVERIFY(m_play->OnFileOpen(game.toStdString()));
     m_play->OnRunToEnd();
     m_play->OnNumbersLastTen();
+    // The marks of the refused points are the window's alone; the pictures leave them out.
+    BoardDisplays displays;
+    displays.Toggle(BoardDisplay::Forbidden);
+    m_view->SetDisplays(displays);
     m_view->resize(615 * width / 600, 672 * width / 600);
     QCOMPARE(m_view->Layout().scale, width / 600.0);
     QCOMPARE(m_view->Layout().origin, QPointF(0, 0));
