@@ -38,17 +38,28 @@ std::vector<bool> ConvertedStones(const CClientDoc& doc) {
   const auto index = [n](Point p) { return static_cast<std::size_t>((p.y - 1) * n + (p.x - 1)); };
   std::vector<bool> converted(static_cast<std::size_t>(n * n), false);
   std::vector<bool> seen(converted.size(), false);
+  // The walk back ends once every black or white stone has met its newest entry.
+  int32_t unmet = 0;
+  for (int32_t x = 1; x <= n; ++x) {
+    for (int32_t y = 1; y <= n; ++y) {
+      const PointState state = doc.GetBoard().At({x, y});
+      unmet += state == kBlack || state == kWhite ? 1 : 0;
+    }
+  }
   const auto entries = doc.GetMoves().Entries();
   const auto shown =
       std::clamp<int64_t>(doc.GetMoveCount(), 0, static_cast<int64_t>(entries.size()));
-  for (int64_t i = shown; i > 0; --i) {
+  for (int64_t i = shown; i > 0 && unmet > 0; --i) {
     const Point p = entries[static_cast<std::size_t>(i - 1)];
     if (!IsPlayable(p, doc.GetBoardSize()) || seen[index(p)]) {
       continue;
     }
     seen[index(p)] = true;
     const PointState state = doc.GetBoard().At(p);
-    converted[index(p)] = IsFlowerDigit(LastDigit(i)) && (state == kBlack || state == kWhite);
+    if (state == kBlack || state == kWhite) {
+      --unmet;
+      converted[index(p)] = IsFlowerDigit(LastDigit(i));
+    }
   }
   return converted;
 }
