@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "arrangement/arrangement.h"
 #include "document/client_doc.h"
 #include "document/recovery_file.h"
 #include "engine/engine_opponent.h"
@@ -157,6 +160,21 @@ class CClientPlay : private PlayFields {
   // What a click at p would be told: the refusal text of the document's verdict on the next
   // move there, or empty when it is allowed.
   std::string_view RefusalFor(Point p);
+  // Whether a left click now is judged at all: not during the engine's turn or without its
+  // link.
+  bool TakesClicks() const { return m_bClickEnabled && m_bEngineLinkOk; }
+  // The coming move is a 9th or 10th whose flower stone the conversion command would turn
+  // black or white.
+  bool ComingFlowerConvertible() const;
+  // The entries the last mechanical arrangement turned into passes; none before one, and
+  // forgotten by the next change of the game, an undo or another document.
+  const std::optional<std::vector<ArrangedPass>>& LastArrangement() const { return m_arranged; }
+  // The move numbers of the last arrangement's passes after and before the position shown.
+  std::optional<int32_t> ArrangedPassAfter() const;
+  std::optional<int32_t> ArrangedPassBefore() const;
+  // Steps to the position just after that pass.
+  void OnNextArrangedPass();
+  void OnPreviousArrangedPass();
 
  private:
   void Show(MessageKind kind, std::string_view text);
@@ -202,6 +220,7 @@ class CClientPlay : private PlayFields {
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
   std::optional<GameCount> m_lastCount;
+  std::optional<std::vector<ArrangedPass>> m_arranged;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the
