@@ -8,6 +8,7 @@
 
 #include "script/board_geometry.h"
 #include "view/board_drawing.h"
+#include "view/centred_numbers.h"
 
 namespace {
 
@@ -18,16 +19,16 @@ struct BoardSource {
   qreal ratio = 1;
 };
 
-void PaintBoard(QPainter& painter, BoardSize size, const BoardSource& source) {
+void PaintBoard(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
   if (source.pictures != nullptr) {
-    painter.drawImage(0, 0, source.pictures->Board(size, source.ratio));
+    painter.drawImage(0, 0, source.pictures->Board(scene.size, source.ratio, scene.labels));
     return;
   }
   painter.save();
   // The labels in the font that the pictures are drawn with, whatever the device's own is.
   painter.setFont(QFont());
   PaintWoodBands(painter);
-  PaintGridAndLabels(painter, size);
+  PaintGridAndLabels(painter, scene.size, scene.labels);
   painter.restore();
 }
 
@@ -139,14 +140,18 @@ void PaintInfoLine(QPainter& painter, const SceneDescription& scene) {
 void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintBoard(painter, scene.size, source);
+  PaintBoard(painter, scene, source);
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
   PaintStones(painter, scene, source);
   PaintMarker(painter, scene);
   painter.setClipping(false);
   PaintStatusLine(painter, scene);
   PaintInfoLine(painter, scene);
-  PaintMoveNumbers(painter, scene);
+  if (scene.centredNumbers) {
+    PaintCentredNumbers(painter, scene);
+  } else {
+    PaintMoveNumbers(painter, scene);
+  }
   painter.restore();
 }
 
