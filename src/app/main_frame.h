@@ -10,6 +10,7 @@
 #include "app/dialogs.h"
 #include "app/kept_settings.h"
 #include "app/recovery.h"
+#include "app/stone_sounds.h"
 #include "document/client_doc.h"
 #include "play/client_play.h"
 #include "play/command_table.h"
@@ -40,6 +41,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QLabel& ReadyPane() { return *m_readyPane; }
   // Shown in engine play: the player has Black.
   QLabel& PlayModePane() { return *m_playModePane; }
+  const CStoneSounds& Sounds() const { return m_sounds; }
   // The action of a command of the table; nullptr for any other id.
   QAction* Action(int id) const;
 
@@ -133,6 +135,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QStringList m_recentFiles;
   std::unique_ptr<QSettings> m_settings;
   std::unique_ptr<CRecovery> m_recovery;
+  CStoneSounds m_sounds;
   // A command is running: its changes are refreshed once, when it ends.
   bool m_bInCommand = false;
 };

@@ -92,11 +92,12 @@ QImage CClientView::Picture() {
   return image;
 }
 
-std::optional<FileError> CClientView::WritePicture(const std::string& path) {
+std::optional<FileError> CClientView::WritePicture(const std::string& path, bool namesFile) {
   const int width =
       static_cast<int>(std::lround(kSceneWidth * Layout().scale * devicePixelRatioF()));
   const QByteArray bytes =
-      ScenePictureFile(DescribeScene(m_play), Pictures(), PictureFormatOf(path), width);
+      ScenePictureFile(namesFile ? DescribeScene(m_play) : DescribeSceneWithoutFile(m_play),
+                       Pictures(), PictureFormatOf(path), width);
   FileError error;
   if (!WriteFileAtomically(path,
                            std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),

@@ -39,8 +39,9 @@ class CClientView : public QWidget {
   // The board, its status line and the line of game information, at the start size, for the
   // clipboard.
   QImage Picture();
-  // A PNG file of the scene as large as the view shows it, in device pixels, or an SVG file.
-  std::optional<FileError> WritePicture(const std::string& path);
+  // A PNG file of the scene as large as the view shows it, in device pixels, or an SVG file;
+  // the line under the board names the game's file only with namesFile.
+  std::optional<FileError> WritePicture(const std::string& path, bool namesFile = false);
 
   QSize sizeHint() const override;
 
