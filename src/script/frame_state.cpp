@@ -68,8 +68,8 @@ FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
         {command.id, IsCommandEnabled(play, frame, command.id), showsMode, checked});
     // Neither the number display nor the right-click mode changes the game; engine play is
     // started anew, never brought back.
-    const bool option =
-        std::ranges::find(kViewOptionCommands, command.id) != kViewOptionCommands.end();
+    const bool option = std::find(kViewOptionCommands.begin(), kViewOptionCommands.end(),
+                                  command.id) != kViewOptionCommands.end();
     if (option ? IsChangedOption(play, command.id)
                : command.side == CommandSide::Game && !command.changesGame && checked &&
                      command.id != ID_TOGGLE_PLAY_MODE) {
