@@ -18,9 +18,9 @@
 #include "app/icons.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
-#include "document/file_io.h"
 #include "document/file_messages.h"
 #include "engine/gtp_process.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
@@ -315,6 +315,10 @@ void CMainFrame::OfferRecovery() {
   }
   const std::optional<RecoveredGame> game = m_recovery->LeftBehind();
   if (!game) {
+    // A file that holds no game it can offer is left where it is: nothing goes unread.
+    if (m_recovery->HasLeftBehind()) {
+      m_recovery->KeepForLater();
+    }
     return;
   }
   const std::string title =

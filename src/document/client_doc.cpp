@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "document/file_io.h"
 #include "document/file_messages.h"
 #include "document/record_board.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "rules/capture.h"
 #include "rules/forbidden_moves.h"
@@ -53,6 +53,7 @@ void CClientDoc::ClearChainList() {
 void CClientDoc::SetPathName(const std::string& path) {
   m_strPathName = path;
   m_strTitle = path.empty() ? std::string(texts::kUntitled) : FileTitle(path);
+  m_nFileDigest.reset();
 }
 
 void CClientDoc::SetBoardSize(BoardSize size) {
@@ -122,6 +123,7 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   m_moves = std::move(loaded);
   LayOutRecord();
   SetPathName(path);
+  m_nFileDigest = RecordDigest(*bytes);
   if (status == LoadStatus::CutShort) {
     // The file and the record differ: saving makes them one again.
     SetModifiedFlag(true);
@@ -135,11 +137,12 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
 
 std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path, bool mayReplace) {
   FileError error;
-  if (!WriteFileAtomically(path, StoreRecord(m_moves), WriteOptions{.replace = mayReplace},
-                           &error)) {
+  const std::vector<uint8_t> bytes = StoreRecord(m_moves);
+  if (!WriteFileAtomically(path, bytes, WriteOptions{.replace = mayReplace}, &error)) {
     return SaveFailureMessage(error);
   }
   SetPathName(path);
+  m_nFileDigest = RecordDigest(bytes);
   SetModifiedFlag(false);
   return std::nullopt;
 }

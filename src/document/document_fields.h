@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "rules/board_grid.h"
@@ -24,6 +25,8 @@ struct DocumentFields {
   BoardSize m_boardSize = BoardSize::Lines9;
   std::string m_strPathName;
   std::string m_strTitle;
+  // The digest of what the file held when the record was last opened from it or saved to it.
+  std::optional<uint64_t> m_nFileDigest;
   bool m_bModified = false;
 
   friend bool operator==(const DocumentFields&, const DocumentFields&) = default;

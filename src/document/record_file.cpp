@@ -93,3 +93,11 @@ std::optional<uint64_t> WholeRecordFileSize(std::span<const uint8_t> head) {
   }
   return header->offset + 8 * uint64_t{header->count};
 }
+
+uint64_t RecordDigest(std::span<const uint8_t> bytes) {
+  uint64_t digest = 0xcbf29ce484222325;
+  for (const uint8_t byte : bytes) {
+    digest = (digest ^ byte) * 0x100000001b3;
+  }
+  return digest;
+}

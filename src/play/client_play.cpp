@@ -76,6 +76,9 @@ void CClientPlay::OnRestoreGame(const RecoveredGame& game) {
   StartDocumentSerial();
   ForgetHistory();
   NotifyChanged();
+  if (const std::optional<UserMessage> notice = DamageNotice(game)) {
+    Show(*notice);
+  }
 }
 
 void CClientPlay::Show(MessageKind kind, std::string_view text) {
@@ -329,7 +332,7 @@ bool CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
 std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path, bool mayReplace) {
   std::optional<UserMessage> message = m_doc.OnSaveDocument(path, mayReplace);
   if (!message) {
-    m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(),
+    m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(), m_doc.GetFileDigest(),
                     m_doc.GetMoves().Entries());
     // The line under the board names the file, now without the mark of unsaved changes.
     NotifyChanged();

@@ -137,7 +137,7 @@ class CClientPlay : private PlayFields {
   // Imports the SGF game in the text (from the clipboard) as the SGF import does.
   void OnEditPaste(std::span<const uint8_t> text);
   // The game that the window left behind when it did not close, back as a document of its own
-  // where undo stops.
+  // where undo stops; a game from a damaged file says how many moves it holds.
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();

@@ -73,9 +73,11 @@ bool CFileCommands::OpenPath(const std::string& path) {
   return opened;
 }
 
+// Only a file that holds what the document last read from it or wrote to it is saved over
+// without a question: a game restored after a crash whose file has changed since asks first.
 bool CFileCommands::OnFileSave() {
   const std::string& path = m_play.Doc().GetPathName();
-  return path.empty() ? OnFileSaveAs() : SaveTo(path);
+  return path.empty() || !m_play.Doc().GetFileDigest() ? OnFileSaveAs() : SaveTo(path);
 }
 
 // A document with a file is saved anew beside it, under its name, unless the user goes elsewhere.

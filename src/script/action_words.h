@@ -44,11 +44,18 @@ struct PasteAction {
   friend bool operator==(const PasteAction&, const PasteAction&) = default;
 };
 
-using PlayAction = std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction,
-                                SaveAsAction, ImportSgfAction, ExportSgfAction, PasteAction>;
+// Kavo's count of the board as it stands, added to the report.
+struct CountAction {
+  friend bool operator==(const CountAction&, const CountAction&) = default;
+};
+
+using PlayAction =
+    std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction, SaveAsAction,
+                 ImportSgfAction, ExportSgfAction, PasteAction, CountAction>;
 
 // One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH",
-// "paste:PATH" or a command word such as "pass" or "back10". Nothing when the word is malformed.
+// "paste:PATH", "count" or a command word such as "pass" or "back10". Nothing when the word is
+// malformed.
 std::optional<PlayAction> ParsePlayAction(std::string_view word);
 
 // Every action word, in order, or the complaint about the first malformed one.

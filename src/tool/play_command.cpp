@@ -4,7 +4,9 @@
 
 #include "script/action_runner.h"
 #include "script/game_json.h"
+#include "tool/count_report.h"
 #include "tool/play_engine.h"
+#include "tool/play_player.h"
 #include "tool/tool_messages.h"
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
@@ -33,7 +35,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
              .fileFailed =
                  [&err](std::string_view word, const std::string& path, const std::string& reason) {
                    err << "kavo-tool play: " << word << path << ": " << reason << '\n';
-                 }});
+                 },
+             .komi = options.komi});
   std::vector<std::string> messages;
   std::optional<UserMessage> lastMessage;
   play.m_showMessage = [&](const UserMessage& message) {
@@ -41,7 +44,9 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     lastMessage = message;
     runner.Heard(message);
   };
-  play.m_startEngine = EngineStarter(options.engine, options.engineTimeout);
+  play.m_startEngine =
+      KavoEngineStarter(options.engine, doc, options.seed.value_or(1), options.komi)
+          .value_or(EngineStarter(options.engine, options.engineTimeout));
   play.m_engineUnaskedReply = [&err](const std::string& reply) {
     err << "kavo-tool play: the engine's reply to no command is dropped: "
         << reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)) << '\n';
@@ -65,6 +70,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // The tool ends as the window closes: an engine still in play is quit.
   play.OnDestroy();
 
-  out << GameReport(play, messages, options.json);
+  const std::string report = GameReport(play, messages, options.json);
+  out << (runner.Count() ? WithCount(report, *runner.Count(), options.json) : report);
   return runner.Refused() ? kFileFailure : 0;
 }

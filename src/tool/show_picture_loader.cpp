@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/picture_module.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "document/file_io.h"
 #include "document/recovery_file.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "script/action_runner.h"
 #include "script/board_geometry.h"

@@ -1,4 +1,4 @@
-#include "document/file_io.h"
+#include "files/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -63,6 +63,35 @@ TEST_F(FileIoTest, AReplacementKeepsTheModeAndFollowsALink) {
   EXPECT_EQ(FilesIn(dir.Path()), 2u);
 }
 
+// A private file: a link at its path is replaced, not written through, and whatever the umask
+// and the old file's mode, the new file may be read by its user alone.
+TEST_F(FileIoTest, APrivateWriteReplacesALinkAndGetsItsOwnMode) {
+  const std::string victim = dir.File("victim.kvo");
+  WriteBytes(victim, kOld);
+  chmod(victim.c_str(), 0666);
+  const std::string link = dir.File("recovery.kvr");
+  fs::create_symlink(victim, link);
+  const WriteOptions options{.followLinks = false, .mode = 0600};
+  ASSERT_TRUE(WriteFileAtomically(link, kNew, options));
+  EXPECT_EQ(ReadBytes(victim), kOld);
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(ReadBytes(link), kNew);
+  struct stat info {};
+  ASSERT_EQ(stat(link.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+  // A file of another mode at the path, and a new file, get the mode asked for too.
+  chmod(link.c_str(), 0644);
+  ASSERT_TRUE(WriteFileAtomically(link, kOld, options));
+  ASSERT_TRUE(WriteFileAtomically(dir.File("new.kvr"), kOld, options));
+  for (const std::string& path : {link, dir.File("new.kvr")}) {
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << path;
+    EXPECT_EQ(ReadBytes(path), kOld) << path;
+  }
+  EXPECT_EQ(FilesIn(dir.Path()), 3u);
+}
+
 TEST_F(FileIoTest, FailuresCarryTheirReasons) {
   FileError error;
   EXPECT_FALSE(WriteFileAtomically(dir.File("no/such.kvo"), kNew, {}, &error));
@@ -87,8 +116,13 @@ TEST_F(FileIoTest, ARegularFileIsReadWholeUpToItsLimit) {
   EXPECT_EQ(ReadRegularFile(file, 99, error), std::nullopt);
   EXPECT_EQ(error.kind, FileError::Kind::TooLarge);
   EXPECT_EQ(error.limit, 99u);
-  EXPECT_EQ(ReadRegularFile("/dev/zero", 100, error), std::nullopt);
-  EXPECT_EQ(error.kind, FileError::Kind::NotRegularFile);
+  EXPECT_EQ(ReadWholeFile(file, 60, &error), Bytes(60, 'x'));
+  for (const char* other : {"/dev/zero", "/proc/self/status"}) {
+    EXPECT_EQ(ReadRegularFile(other, 100, error), std::nullopt) << other;
+    EXPECT_EQ(error.kind, FileError::Kind::NotRegularFile) << other;
+    EXPECT_EQ(ReadWholeFile(other, 100, &error), std::nullopt) << other;
+    EXPECT_EQ(error.kind, FileError::Kind::NotRegularFile) << other;
+  }
   EXPECT_EQ(DescribeFileError(FileError{FileError::Kind::TooLarge, 0, std::size_t{64} << 20}),
             "larger than 64 MB");
 }

@@ -1,4 +1,4 @@
-#include "document/staged_folder.h"
+#include "files/staged_folder.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

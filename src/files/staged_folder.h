@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 
 // A folder that does not exist yet, built under a private name beside it (".NAME.kavo-XXXXXX",
 // mode 0700) and given its name when the work is done: until then no other user sees a file in

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -34,13 +36,15 @@ struct FileError {
 std::string DescribeFileError(const FileError& error);
 
 // The whole file, or its first maxBytes bytes, opened for reading only; nothing when it cannot
-// be opened or read, with the reason in *error when given.
+// be opened or read, with the reason in *error when given. Only a regular file is read: a
+// folder, a device, a named pipe (which is not waited on) and the kernel's files of /proc and
+// /sys are refused before a byte is read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(
     const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max(),
     FileError* error = nullptr);
 
-// A file that is read whole as the input of a command (an SGF file): anything but a regular file
-// of at most maxBytes bytes is refused before a byte is read.
+// A file that is read whole as the input of a command (an SGF file): as ReadWholeFile, and a
+// file of more than maxBytes bytes is refused too.
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
                                                     FileError& error);
 
@@ -51,14 +55,21 @@ struct WriteOptions {
   bool replace = true;
   // Batch work that writes thousands of files may skip the flush to disk.
   bool syncToDisk = true;
+  // Without it a link at the path is replaced by the new file, and what it leads to is left
+  // alone (a file of the program's own, where a link is nothing the user made).
+  bool followLinks = true;
+  // The new file's mode in place of the old file's or the one the umask gives (0600 for a file
+  // only its user may read).
+  std::optional<mode_t> mode = std::nullopt;
 };
 
 // Writes the bytes into a file without a name in the target's folder and gives it the target's
 // name only once it is whole, so the target is either the old file or the new one, never a
 // half-written one, and no temporary file is left behind when the program is stopped at any
 // moment; only a replacement passes through a temporary name, for the instant between two
-// calls. A link is followed when replacing; an existing file keeps its mode, and one that may
-// not be written is refused. False when anything fails, with the reason in *error when given.
+// calls. A link is followed when replacing, unless options say otherwise; an existing file
+// keeps its mode, and one that may not be written is refused. False when anything fails, with
+// the reason in *error when given.
 bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes,
                          WriteOptions options = {}, FileError* error = nullptr);
 
@@ -75,10 +86,13 @@ class HeldFolder {
   // descriptor is -1 when the folder cannot be opened (or made first, when `make` is set and
   // the folder and those on the way to it do not exist).
   std::pair<int, const char*> Open(const std::string& path, bool make);
+  // Why the last Open gave -1: the system's error number of the step that failed.
+  int Failure() const { return m_nFailure; }
 
  private:
   std::string m_folder;
   int m_folderFd = -1;
+  int m_nFailure = 0;
 };
 
 // Reads input files one after another as ReadRegularFile does, each opened in the folder held.

@@ -1,8 +1,12 @@
-#include "document/file_io.h"
+#include "files/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -41,16 +45,16 @@ bool Fail(FileError* error) {
   return false;
 }
 
-// Reads an open file to its end, at most maxBytes: straight into the vector, the size the file
-// says and one byte more to see its end where it has grown; devices and pipes that say nothing
-// are read in steps.
-std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat* info,
+// Reads an open regular file to its end, at most maxBytes: straight into the vector, the size
+// the file says and one byte more to see its end where it has grown; a file that says it is
+// empty is read in steps.
+std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat& info,
                                                  std::size_t maxBytes, FileError* error) {
   constexpr std::size_t kStep = 65536;
   std::size_t expected = kStep;
-  const bool sized = info != nullptr && S_ISREG(info->st_mode) && info->st_size > 0;
+  const bool sized = info.st_size > 0;
   if (sized) {
-    expected = static_cast<std::size_t>(info->st_size) + 1;
+    expected = static_cast<std::size_t>(info.st_size) + 1;
   }
   std::vector<uint8_t> bytes(std::min(expected, maxBytes));
   std::size_t filled = 0;
@@ -70,8 +74,8 @@ std::optional<std::vector<uint8_t>> ReadOpenFile(int fd, const struct stat* info
       break;
     }
     filled += static_cast<std::size_t>(n);
-    // A regular file that tells its size and gives less than was asked for (its size and one
-    // byte) is at its end: no read to learn it. Files of /proc tell no size and come in pieces.
+    // A file that tells its size and gives less than was asked for (its size and one byte) is
+    // at its end: no read to learn it.
     if (sized && filled < bytes.size()) {
       break;
     }
@@ -169,14 +173,14 @@ bool NameTheFile(int fd, const std::string& target, bool replace, FileError* err
 // Where the system has no nameless files: a named temporary beside the target, renamed over it
 // or, when nothing may be replaced, linked to the target's name and removed.
 bool WriteThroughNamedFile(const std::string& target, std::span<const uint8_t> bytes,
-                           const struct stat* existing, WriteOptions options, FileError* error) {
+                           std::optional<mode_t> mode, WriteOptions options, FileError* error) {
   // A name of our own with O_EXCL rather than mkstemp, so a new file gets the mode that the
   // umask gives every new file.
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temp = TemporaryName(target);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(0666));
     if (fd < 0 && errno != EEXIST) {
       return Fail(error);
     }
@@ -185,8 +189,8 @@ bool WriteThroughNamedFile(const std::string& target, std::span<const uint8_t> b
     return Fail(error);
   }
   FileDescriptor file(fd);
-  bool ok = (existing == nullptr || ::fchmod(fd, existing->st_mode & 07777) == 0) &&
-            WriteAll(fd, bytes) && (!options.syncToDisk || ::fsync(fd) == 0);
+  bool ok = (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) &&
+            (!options.syncToDisk || ::fsync(fd) == 0);
   int failure = ok ? 0 : errno;
   if (!file.Close() && ok) {
     ok = false;
@@ -260,29 +264,41 @@ std::string DescribeFileError(const FileError& error) {
   return std::strerror(error.code);
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                                                  FileError* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Fail(error);
-    return std::nullopt;
-  }
-  FileDescriptor file(fd);
-  struct stat info {};
-  const bool known = ::fstat(fd, &info) == 0;
-  if (known && S_ISDIR(info.st_mode)) {
-    // Opening a folder for reading works; reading it does not.
-    Report(error, FileError::System(EISDIR));
-    return std::nullopt;
-  }
-  return ReadOpenFile(fd, known ? &info : nullptr, maxBytes, error);
-}
-
 namespace {
 
-// ReadRegularFile of the file `name` in the folder of folderFd (AT_FDCWD: the name as it is).
+// Files of the kernel's own file systems (/proc, /sys) call themselves regular, tell no size or
+// a made-up one, and change from one read to the next: nothing is read from them as a file.
+bool IsKernelFile(int fd) {
+#ifdef __linux__
+  struct statfs where {};
+  if (::fstatfs(fd, &where) != 0) {
+    return false;
+  }
+  switch (static_cast<unsigned long>(where.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+#else
+  (void)fd;
+  return false;
+#endif
+}
+
+// Reads the file `name` in the folder of folderFd (AT_FDCWD: the name as it is) when it is a
+// regular file: whole when it holds at most maxBytes, else its first maxBytes, or nothing with
+// refuseLarger.
 std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* name,
-                                                      std::size_t maxBytes, FileError& error) {
+                                                      std::size_t maxBytes, bool refuseLarger,
+                                                      FileError& error) {
   // O_NONBLOCK: opening a named pipe must not wait for a writer before it is refused.
   const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -299,16 +315,19 @@ std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* 
     error = FileError::System(EISDIR);
     return std::nullopt;
   }
-  if (!S_ISREG(info.st_mode)) {
+  if (!S_ISREG(info.st_mode) || IsKernelFile(fd)) {
     error = {FileError::Kind::NotRegularFile, 0, 0};
     return std::nullopt;
+  }
+  if (!refuseLarger) {
+    return ReadOpenFile(fd, info, maxBytes, &error);
   }
   if (static_cast<uint64_t>(info.st_size) > maxBytes) {
     error = {FileError::Kind::TooLarge, 0, maxBytes};
     return std::nullopt;
   }
   // A file that grows while it is read stops at the limit plus one byte, and is refused too.
-  std::optional<std::vector<uint8_t>> bytes = ReadOpenFile(fd, &info, maxBytes + 1, &error);
+  std::optional<std::vector<uint8_t>> bytes = ReadOpenFile(fd, info, maxBytes + 1, &error);
   if (bytes && bytes->size() > maxBytes) {
     error = {FileError::Kind::TooLarge, 0, maxBytes};
     return std::nullopt;
@@ -318,50 +337,68 @@ std::optional<std::vector<uint8_t>> ReadRegularFileAt(int folderFd, const char* 
 
 }  // namespace
 
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                                  FileError* error) {
+  FileError failure;
+  std::optional<std::vector<uint8_t>> bytes =
+      ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, false, failure);
+  if (!bytes) {
+    Report(error, failure);
+  }
+  return bytes;
+}
+
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes,
                                                     FileError& error) {
-  return ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, error);
+  return ReadRegularFileAt(AT_FDCWD, path.c_str(), maxBytes, true, error);
 }
 
 namespace {
 
 bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, WriteOptions options,
                   FileError* error) {
-  // Replace the file a link points to, not the link; keep an existing file's mode, and refuse
-  // one that may not be written, as writing into it would. A file that may replace nothing
-  // needs no look first: the link that names it fails with EEXIST when anything has the name.
+  // Replace the file a link points to, not the link (unless links are not followed); keep an
+  // existing file's mode, and refuse one that may not be written, as writing into it would. A
+  // file that may replace nothing needs no look first: the link that names it fails with EEXIST
+  // when anything has the name.
   std::string target = path;
   struct stat existing {};
   bool exists = options.replace && ::lstat(path.c_str(), &existing) == 0;
-  if (exists && S_ISLNK(existing.st_mode)) {
+  const bool linkReplaced = exists && S_ISLNK(existing.st_mode) && !options.followLinks;
+  if (exists && S_ISLNK(existing.st_mode) && options.followLinks) {
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
       target = resolved;
       std::free(resolved);
     }
     exists = ::stat(target.c_str(), &existing) == 0;
   }
-  if (exists && S_ISDIR(existing.st_mode)) {
+  if (exists && !linkReplaced && S_ISDIR(existing.st_mode)) {
     errno = EISDIR;
     return Fail(error);
   }
-  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+  if (exists && !linkReplaced &&
+      (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
     if (S_ISREG(existing.st_mode)) {
       return Fail(error);
     }
     Report(error, {FileError::Kind::NotRegularFile, 0, 0});
     return false;
   }
-  const struct stat* old = exists ? &existing : nullptr;
+  std::optional<mode_t> mode = options.mode;
+  if (!mode && exists && !linkReplaced) {
+    mode = existing.st_mode & 07777;
+  }
 
-  const int fd = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const int fd =
+      ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode.value_or(0666));
   if (fd < 0) {
     if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-      return WriteThroughNamedFile(target, bytes, old, options, error);
+      return WriteThroughNamedFile(target, bytes, mode, options, error);
     }
     return Fail(error);
   }
   FileDescriptor file(fd);
-  if (!((old == nullptr || ::fchmod(fd, old->st_mode & 07777) == 0) && WriteAll(fd, bytes) &&
+  if (!((!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) &&
         (!options.syncToDisk || ::fsync(fd) == 0))) {
     return Fail(error);
   }
@@ -374,7 +411,7 @@ bool WriteNewFile(const std::string& path, std::span<const uint8_t> bytes, Write
   if (!named) {
     // Neither /proc nor the privilege to link a descriptor: the file is written again, named.
     if ((error->code == ENOENT || error->code == EPERM) && ::access("/proc/self/fd", F_OK) != 0) {
-      return WriteThroughNamedFile(target, bytes, old, options, error);
+      return WriteThroughNamedFile(target, bytes, mode, options, error);
     }
     return false;
   }
@@ -417,6 +454,7 @@ std::pair<int, const char*> HeldFolder::Open(const std::string& path, bool make)
   if (m_folderFd < 0 && make && errno == ENOENT && MakeFolders(m_folder)) {
     m_folderFd = ::open(m_folder.c_str(), kFlags);
   }
+  m_nFailure = m_folderFd < 0 ? errno : 0;
   return {m_folderFd, name};
 }
 
@@ -428,16 +466,21 @@ std::optional<std::vector<uint8_t>> FolderReader::Read(const std::string& path,
   if (folderFd < 0 || *name == '\0') {
     return ReadRegularFile(path, maxBytes, error);
   }
-  return ReadRegularFileAt(folderFd, name, maxBytes, error);
+  return ReadRegularFileAt(folderFd, name, maxBytes, true, error);
 }
 
 bool FolderWriter::Write(const std::string& path, std::span<const uint8_t> bytes, bool replace,
                          FileError& error) {
   const WriteOptions options{.replace = replace, .syncToDisk = false};
   const auto [folderFd, name] = m_folder.Open(path, true);
-  // A replacement, a folder that cannot be made or opened (its failure is the write's) and a
-  // system without nameless files take the way by the path.
-  if (folderFd < 0 || replace) {
+  // A folder that cannot be made or opened fails the write with its own reason (a folder above
+  // that may not be written, rather than the missing folder that follows from it).
+  if (folderFd < 0) {
+    error = FileError::System(m_folder.Failure());
+    return false;
+  }
+  // A replacement and a system without nameless files take the way by the path.
+  if (replace) {
     return WriteFileAtomically(path, bytes, options, &error);
   }
   const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
