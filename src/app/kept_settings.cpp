@@ -26,7 +26,7 @@ KeptSettings ReadKeptSettings(const QSettings& store) {
   kept.toolBar = store.value(kToolBar, true).toBool();
   kept.statusBar = store.value(kStatusBar, true).toBool();
   kept.numbersCommand = store.value(kNumbers, 0).toInt();
-  kept.view.readableNumbers = store.value(kCentredNumbers, kept.view.readableNumbers).toBool();
+  kept.view.centredNumbers = store.value(kCentredNumbers, kept.view.centredNumbers).toBool();
   kept.view.usualCoordinates = store.value(kUsualCoordinates, kept.view.usualCoordinates).toBool();
   kept.view.sound = store.value(kSound, kept.view.sound).toBool();
   kept.engine.program = store.value(kEngineProgram, kept.engine.program).toString();
@@ -47,7 +47,7 @@ void WriteKeptSettings(QSettings& store, const KeptSettings& kept) {
   store.setValue(kToolBar, kept.toolBar);
   store.setValue(kStatusBar, kept.statusBar);
   store.setValue(kNumbers, kept.numbersCommand);
-  store.setValue(kCentredNumbers, kept.view.readableNumbers);
+  store.setValue(kCentredNumbers, kept.view.centredNumbers);
   store.setValue(kUsualCoordinates, kept.view.usualCoordinates);
   store.setValue(kSound, kept.view.sound);
   store.setValue(kEngineProgram, kept.engine.program);

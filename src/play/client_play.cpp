@@ -257,8 +257,8 @@ void CClientPlay::OnNumbersAll() {
   SetNumberMode(0, 0, 1);
 }
 
-void CClientPlay::OnToggleReadableNumbers() {
-  m_viewOptions.readableNumbers = !m_viewOptions.readableNumbers;
+void CClientPlay::OnToggleCentredNumbers() {
+  m_viewOptions.centredNumbers = !m_viewOptions.centredNumbers;
   NotifyChanged();
 }
 

@@ -104,7 +104,7 @@ class CClientPlay : private PlayFields {
   void OnNumbersLast();
   void OnNumbersLastTen();
   void OnNumbersAll();
-  void OnToggleReadableNumbers();
+  void OnToggleCentredNumbers();
   void OnToggleUsualCoordinates();
   void OnToggleSound();
   // New on the board, or on the same board. False when the game was kept.

@@ -48,7 +48,7 @@ enum CommandId : int {
   ID_BOARD_SIZE_9 = 32819,
   ID_ENGINE_SETTINGS = 32830,
   ID_EXPORT_PICTURE = 32831,
-  ID_READABLE_NUMBERS = 32840,
+  ID_CENTRED_NUMBERS = 32840,
   ID_USUAL_COORDINATES = 32841,
   ID_SOUND = 32842,
 };
@@ -58,5 +58,5 @@ inline constexpr std::array<int, 4> kNumbersCommands = {ID_NUMBERS_NONE, ID_NUMB
                                                         ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL};
 
 // The view's options, each on or off: running one turns it over.
-inline constexpr std::array<int, 3> kViewOptionCommands = {ID_READABLE_NUMBERS,
-                                                           ID_USUAL_COORDINATES, ID_SOUND};
+inline constexpr std::array<int, 3> kViewOptionCommands = {ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES,
+                                                           ID_SOUND};

@@ -36,8 +36,7 @@ class CFileDialogs {
   virtual std::optional<std::string> GetPictureFileName(const FileFilter& filter,
                                                         const std::string& folder,
                                                         const std::string& proposedName,
-                                                        bool& namesFile) {
-    static_cast<void>(namesFile);
+                                                        [[maybe_unused]] bool& namesFile) {
     return GetSaveFileName(filter, folder, proposedName);
   }
 };

@@ -5,7 +5,7 @@
 struct ViewOptions {
   // Move numbers centred on their stones, in a colour that stands out from the stone, instead
   // of at the corner of the cell.
-  bool readableNumbers = false;
+  bool centredNumbers = false;
   // Coordinates as Go players write them, A to T without I and 1 up from the bottom line,
   // instead of counted out from the centre line.
   bool usualCoordinates = false;

@@ -35,7 +35,7 @@ SceneDescription Describe(const CClientPlay& play, GameInfoFile file) {
     const PointState stone = doc.GetBoard().At(mark.point);
     scene.numbers.push_back({mark.point, mark.number, stone == kFlower, stone == kBlack});
   }
-  scene.centredNumbers = play.m_viewOptions.readableNumbers;
+  scene.centredNumbers = play.m_viewOptions.centredNumbers;
   scene.labels = play.m_viewOptions.usualCoordinates ? LabelStyle::Usual : LabelStyle::FromCentre;
   scene.showsStatusLine = doc.GetMoveCount() > 0;
   scene.statusText = StatusTextOf(doc, scene.labels);

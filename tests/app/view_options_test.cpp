@@ -74,8 +74,8 @@ class ViewOptionsTest : public FrameTestBase {
     for (const Point p : points) {
       QCOMPARE(textPixels(p), 0);
     }
-    Run(ID_READABLE_NUMBERS);
-    QVERIFY(m_frame->Action(ID_READABLE_NUMBERS)->isChecked());
+    Run(ID_CENTRED_NUMBERS);
+    QVERIFY(m_frame->Action(ID_CENTRED_NUMBERS)->isChecked());
     for (const Point p : points) {
       QVERIFY2(textPixels(p) > 8, qPrintable(QStringLiteral("%1,%2").arg(p.x).arg(p.y)));
     }
@@ -163,13 +163,13 @@ class ViewOptionsTest : public FrameTestBase {
   // The options outlive the window in kavo.ini.
   void theOptionsAreKeptForTheNextRun() {
     m_frame->EnableSettings(std::make_unique<QSettings>(Path("kavo.ini"), QSettings::IniFormat));
-    Run(ID_READABLE_NUMBERS);
+    Run(ID_CENTRED_NUMBERS);
     Run(ID_USUAL_COORDINATES);
     Run(ID_SOUND);
     QVERIFY(m_frame->close());
     m_frame = MakeFrame(m_dialogs);
     m_frame->EnableSettings(std::make_unique<QSettings>(Path("kavo.ini"), QSettings::IniFormat));
-    for (const int id : {ID_READABLE_NUMBERS, ID_USUAL_COORDINATES}) {
+    for (const int id : {ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES}) {
       QVERIFY(m_frame->Action(id)->isChecked());
     }
     QVERIFY(!m_frame->Action(ID_SOUND)->isChecked());

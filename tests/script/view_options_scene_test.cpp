@@ -60,7 +60,7 @@ TEST(CentredNumbers, EachNumberKnowsTheStoneItStandsOn) {
   ASSERT_EQ(h.Click({5, 5}), "");
   h.play.OnCommand(ID_NUMBERS_ALL);
   EXPECT_FALSE(DescribeScene(h.play).centredNumbers);
-  h.play.OnCommand(ID_READABLE_NUMBERS);
+  h.play.OnCommand(ID_CENTRED_NUMBERS);
   const SceneDescription scene = DescribeScene(h.play);
   EXPECT_TRUE(scene.centredNumbers);
   ASSERT_EQ(scene.numbers.size(), 2U);
@@ -73,7 +73,7 @@ TEST(CentredNumbers, EachNumberKnowsTheStoneItStandsOn) {
 // stand otherwise than in a new window are kept, since running one turns it over.
 TEST(KeptOptions, RunningTheKeptModesOnANewGameGivesTheSameOptions) {
   const std::vector<std::vector<int>> changes = {
-      {}, {ID_SOUND}, {ID_READABLE_NUMBERS, ID_USUAL_COORDINATES}, {ID_SOUND, ID_NUMBERS_LAST}};
+      {}, {ID_SOUND}, {ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES}, {ID_SOUND, ID_NUMBERS_LAST}};
   for (const std::vector<int>& ids : changes) {
     PlayHarness h;
     for (const int id : ids) {
@@ -100,7 +100,7 @@ TEST(FrameStateJson, TellsThePageTheOptionsAndTheStatusLine) {
   EXPECT_EQ(view["centredNumbers"], false);
   EXPECT_EQ(view["usualCoordinates"], false);
   h.play.OnCommand(ID_USUAL_COORDINATES);
-  h.play.OnCommand(ID_READABLE_NUMBERS);
+  h.play.OnCommand(ID_CENTRED_NUMBERS);
   view = nlohmann::json::parse(FrameStateJson(h.play, false));
   EXPECT_EQ(view["status"], h.doc.GetColourText() + "1.D6");
   EXPECT_EQ(view["centredNumbers"], true);
