@@ -5,6 +5,7 @@
 
 #include "app/frame_test_base.h"
 #include "app/qt_dialogs.h"
+#include "app/stone_sound_wav.h"
 #include "messages/window_texts.h"
 #include "play/game_info_line.h"
 #include "script/scene_description.h"
@@ -158,6 +159,27 @@ class ViewOptionsTest : public FrameTestBase {
     ClickPoint({5, 5});
     QCOMPARE(m_frame->Sounds().PlayedPlaced(), 2);
     QCOMPARE(m_frame->Sounds().PlayedCaptured(), 1);
+  }
+
+  // Each sound is a whole PCM WAV file, as its header says, and not silent; the capture's
+  // rattle makes it the longer.
+  void theSoundFilesAreWholeWavFiles() {
+    const auto little = [](const std::vector<uint8_t>& bytes, std::size_t at) {
+      return static_cast<uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                   bytes[at + 3] << 24);
+    };
+    std::vector<std::size_t> sizes;
+    for (const StoneSound sound : {StoneSound::Placed, StoneSound::Captured}) {
+      const std::vector<uint8_t> wav = StoneSoundWav(sound);
+      QVERIFY(wav.size() > 44);
+      QCOMPARE(QByteArray(reinterpret_cast<const char*>(wav.data()), 4), QByteArray("RIFF"));
+      QCOMPARE(little(wav, 4), static_cast<uint32_t>(wav.size() - 8));
+      QCOMPARE(QByteArray(reinterpret_cast<const char*>(wav.data()) + 36, 4), QByteArray("data"));
+      QCOMPARE(little(wav, 40), static_cast<uint32_t>(wav.size() - 44));
+      QVERIFY(std::any_of(wav.begin() + 44, wav.end(), [](uint8_t b) { return b > 0x40; }));
+      sizes.push_back(wav.size());
+    }
+    QVERIFY(sizes[1] > sizes[0]);
   }
 
   // The options outlive the window in kavo.ini.
