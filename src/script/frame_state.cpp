@@ -66,8 +66,8 @@ FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
     const bool checked = IsCommandChecked(play, frame, command.id);
     state.commands.push_back(
         {command.id, IsCommandEnabled(play, frame, command.id), showsMode, checked});
-    // Neither the number display nor the right-click mode changes the game; engine play is
-    // started anew, never brought back.
+    // Neither the number display, the right-click mode nor an option of the view changes the
+    // game; engine play is started anew, never brought back.
     const bool option = std::find(kViewOptionCommands.begin(), kViewOptionCommands.end(),
                                   command.id) != kViewOptionCommands.end();
     if (option ? IsChangedOption(play, command.id)
