@@ -51,9 +51,9 @@ QKeySequence PortableKey(std::string_view keys) {
 
 // The key that a menu item shows after its tab; empty when it shows none.
 QKeySequence MenuKey(const CommandInfo& command) {
-  const std::size_t tab = command.menuText.find('\t');
-  return tab == std::string_view::npos ? QKeySequence()
-                                       : PortableKey(command.menuText.substr(tab + 1));
+  const std::string_view menuText = command.menuText;
+  const std::size_t tab = menuText.find('\t');
+  return tab == std::string_view::npos ? QKeySequence() : PortableKey(menuText.substr(tab + 1));
 }
 
 // The local files of a drag that the window opens: records and SGF files.
@@ -129,7 +129,7 @@ QAction* CMainFrame::Action(int id) const {
 void CMainFrame::CreateActions() {
   for (const CommandInfo& command : CommandTable()) {
     const QString tip = QtText(ToolTip(command));
-    auto* action = new QAction(command.menuText.empty() ? tip : QtText(command.menuText), this);
+    auto* action = new QAction(command.menuText.zh.empty() ? tip : QtText(command.menuText), this);
     action->setData(command.id);
     action->setStatusTip(QtText(StatusPrompt(command)));
     if (!tip.isEmpty()) {

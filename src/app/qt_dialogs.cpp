@@ -31,7 +31,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const UserMessage& message, QWidget*
   // The engine's boxes and the view's own carry no icon; the rest the exclamation.
   const bool plain = engine || message.kind == MessageKind::ViewNotice;
   return MakePlainTextBox(plain ? QMessageBox::NoIcon : QMessageBox::Warning,
-                          QtText(engine ? shell::kEngineErrorCaption : shell::kAppTitle),
+                          QtText(engine ? shell::kEngineErrorCaption.Get() : shell::kAppTitle),
                           QString::fromStdString(message.text), QMessageBox::Ok,
                           engine ? nullptr : parent);
 }

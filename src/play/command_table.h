@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "messages/text.h"
+
 class CClientPlay;
 class CFileCommands;
 class CFrameCommands;
@@ -33,9 +35,9 @@ struct CommandInfo {
   std::string_view wordHelp;
   // The menu text with its mnemonic and, after a tab, the key shown beside it; empty for a
   // command that lives only on the toolbar.
-  std::string_view menuText;
+  Text menuText;
   // The status-bar prompt, then after "\n" the tooltip; empty when the command has none.
-  std::string_view prompt;
+  Text prompt;
   // The name of its toolbar image; empty for a command without a button.
   std::string_view icon;
   // While the engine thinks, a command that changes the game does nothing and is disabled.
@@ -53,7 +55,7 @@ struct CommandInfo {
 inline constexpr int kSeparator = 0;
 
 struct MenuInfo {
-  std::string_view title;
+  Text title;
   std::span<const int> items;
 };
 

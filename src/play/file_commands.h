@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages/text.h"
+
 #include "messages/user_message.h"
 #include "play/client_play.h"
 
@@ -13,7 +15,7 @@ enum class SaveAnswer { Yes, No, Cancel };
 
 // A file dialog's filter text and the extension it adds to a name typed without one.
 struct FileFilter {
-  std::string_view text;
+  Text text;
   std::string_view extension;
 };
 

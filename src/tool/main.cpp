@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/engine_command.h"
+#include "messages/text.h"
 #include "messages/version_text.h"
 #include "play/command_ids.h"
 #include "script/action_words.h"
@@ -366,6 +367,10 @@ int Run(int argc, char** argv) {
   app.set_version_flag("--version", VersionText("kavo-tool"), "Print the version and the licence");
   app.require_subcommand(1);
   app.footer("Every command fails with status 1 when its standard output cannot be written.");
+  std::string language{texts::NameOfLanguage(Language::Chinese)};
+  app.add_option("--lang", language, "The language of the messages: zh (the default) or en")
+      ->type_name("LANG")
+      ->check(CLI::IsMember({"zh", "en"}));
   PlayArguments play;
   ConversionArguments import;
   ConversionArguments exportArguments;
@@ -384,6 +389,9 @@ int Run(int argc, char** argv) {
     // Help ends with status 0; every other complaint about the command line is a usage error.
     return app.exit(e) == 0 ? 0 : kUsageError;
   }
+  // Only the choice on the command line picks the language, never the locale: scripts compare
+  // the reports.
+  texts::SetLanguage(*texts::LanguageOfName(language));
   if (*playCommand) {
     play.options.size = static_cast<BoardSize>(play.lines);
     return RunPlay(play.options, std::cout, std::cerr);

@@ -180,7 +180,7 @@ class MainFrameTest : public QObject {
     }
     for (const CommandInfo& command : CommandTable()) {
       const QAction* action = m_frame->Action(command.id);
-      QVERIFY2(action->shortcuts().size() <= 1, command.menuText.data());
+      QVERIFY2(action->shortcuts().size() <= 1, command.menuText.zh.data());
       QCOMPARE(action->shortcut().toString(QKeySequence::PortableText),
                QtText(command.menuText).section('\t', 1));
     }
