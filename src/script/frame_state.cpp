@@ -94,6 +94,11 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
                        {"corner", Json::array({corner.x, corner.y})}});
   }
   view["moveNumbers"] = std::move(numbers);
+  Json converted = Json::array();
+  for (const Point& p : scene.converted) {
+    converted.push_back(PointJson(p));
+  }
+  view["converted"] = std::move(converted);
   Json enabled = Json::object();
   Json checked = Json::object();
   for (const CommandState& command : state.commands) {
