@@ -15,6 +15,9 @@ const std::array<QString, kBoardDisplayCount> kDisplays = {
     QStringLiteral("view/showNextMove"), QStringLiteral("view/showForbidden"),
     QStringLiteral("view/showConverted"), QStringLiteral("view/showTaken"),
     QStringLiteral("view/showArranged")};
+const QString kCentredNumbers = QStringLiteral("view/centredNumbers");
+const QString kUsualCoordinates = QStringLiteral("view/usualCoordinates");
+const QString kSound = QStringLiteral("view/sound");
 const QString kEngineProgram = QStringLiteral("engine/program");
 const QString kEngineArguments = QStringLiteral("engine/arguments");
 const QString kEngineLevel = QStringLiteral("engine/level");
@@ -32,6 +35,9 @@ KeptSettings ReadKeptSettings(const QSettings& store) {
   for (std::size_t i = 0; i < kDisplays.size(); ++i) {
     kept.displays.shown[i] = store.value(kDisplays[i], true).toBool();
   }
+  kept.view.centredNumbers = store.value(kCentredNumbers, kept.view.centredNumbers).toBool();
+  kept.view.usualCoordinates = store.value(kUsualCoordinates, kept.view.usualCoordinates).toBool();
+  kept.view.sound = store.value(kSound, kept.view.sound).toBool();
   kept.engine.program = store.value(kEngineProgram, kept.engine.program).toString();
   kept.engine.arguments = store.value(kEngineArguments, kept.engine.arguments).toString();
   kept.engine.level = std::clamp(store.value(kEngineLevel, kept.engine.level).toInt(),
@@ -53,6 +59,9 @@ void WriteKeptSettings(QSettings& store, const KeptSettings& kept) {
   for (std::size_t i = 0; i < kDisplays.size(); ++i) {
     store.setValue(kDisplays[i], kept.displays.shown[i]);
   }
+  store.setValue(kCentredNumbers, kept.view.centredNumbers);
+  store.setValue(kUsualCoordinates, kept.view.usualCoordinates);
+  store.setValue(kSound, kept.view.sound);
   store.setValue(kEngineProgram, kept.engine.program);
   store.setValue(kEngineArguments, kept.engine.arguments);
   store.setValue(kEngineLevel, kept.engine.level);

@@ -89,6 +89,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
       Refresh();
     }
   };
+  m_play.m_stoneSound = [this](StoneSound sound) { m_sounds.Play(sound); };
   m_play.m_engineUnaskedReply = [](const std::string& reply) {
     qWarning("kavo: the engine's reply to no command is dropped: %s",
              reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)).c_str());
@@ -100,8 +101,9 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   m_fileCommands.m_documentFileUsed = [this](const std::string& path) {
     NoteFileUsed(QString::fromStdString(path));
   };
-  m_fileCommands.m_writePicture = [this](const std::string& path) -> std::optional<UserMessage> {
-    if (const std::optional<FileError> error = m_view->WritePicture(path)) {
+  m_fileCommands.m_writePicture = [this](const std::string& path,
+                                         bool namesFile) -> std::optional<UserMessage> {
+    if (const std::optional<FileError> error = m_view->WritePicture(path, namesFile)) {
       return PictureSaveFailureMessage(*error);
     }
     return std::nullopt;
@@ -235,6 +237,7 @@ KeptSettings CMainFrame::CurrentSettings() const {
   kept.statusBar = !statusBar()->isHidden();
   kept.numbersCommand = NumbersCommand(m_play);
   kept.displays = m_displays;
+  kept.view = m_play.m_viewOptions;
   kept.engine = m_engineChoice;
   kept.lastFolder = QString::fromStdString(m_fileCommands.LastFolder());
   kept.recentFiles = m_recentFiles;
@@ -252,6 +255,7 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   }
   m_displays = kept.displays;
   m_view->SetDisplays(m_displays);
+  m_play.m_viewOptions = kept.view;
   m_engineChoice = kept.engine;
   if (!kept.lastFolder.isEmpty() && QFileInfo(kept.lastFolder).isDir()) {
     m_fileCommands.SetLastFolder(kept.lastFolder.toStdString());

@@ -11,6 +11,7 @@
 #include "app/kept_settings.h"
 #include "app/outlook_panes.h"
 #include "app/recovery.h"
+#include "app/stone_sounds.h"
 #include "document/client_doc.h"
 #include "play/client_play.h"
 #include "play/command_table.h"
@@ -43,6 +44,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QLabel& PlayModePane() { return *m_playModePane; }
   // The coming move, the stones taken and the arrangement's passes beside the status line.
   COutlookPanes& OutlookPanes() { return *m_outlookPanes; }
+  const CStoneSounds& Sounds() const { return m_sounds; }
   // The action of a command of the table; nullptr for any other id.
   QAction* Action(int id) const;
 
@@ -142,6 +144,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QStringList m_recentFiles;
   std::unique_ptr<QSettings> m_settings;
   std::unique_ptr<CRecovery> m_recovery;
+  CStoneSounds m_sounds;
   // A command is running: its changes are refreshed once, when it ends.
   bool m_bInCommand = false;
 };

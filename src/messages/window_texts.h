@@ -19,6 +19,8 @@ inline constexpr std::string_view kSgfFilter = "Kavo File (*.sgf)";
 inline constexpr std::string_view kSgfExtension = ".sgf";
 // The picture of the board: an SVG file when the name ends in ".svg", else a PNG file.
 inline constexpr std::string_view kPictureFilter = "PNG图片 (*.png);;SVG图片 (*.svg)";
+// The picture dialog's choice to write the file's name and "*" into the line under the board.
+inline constexpr std::string_view kPictureNamesFile = "图片下方写上文件名(&L)";
 inline constexpr std::string_view kPngExtension = ".png";
 inline constexpr std::string_view kSvgExtension = ".svg";
 

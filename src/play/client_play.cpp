@@ -12,6 +12,24 @@
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_reader.h"
 
+namespace {
+
+// The stones on the board but for the one at p: fewer after a placement means a capture.
+int32_t StonesBesides(const CClientDoc& doc, Point p) {
+  const int32_t n = LineCount(doc.GetBoardSize());
+  int32_t stones = 0;
+  for (int32_t x = 1; x <= n; ++x) {
+    for (int32_t y = 1; y <= n; ++y) {
+      if (Point{x, y} != p && doc.GetBoard().At({x, y}) != kEmpty) {
+        ++stones;
+      }
+    }
+  }
+  return stones;
+}
+
+}  // namespace
+
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
 CClientPlay::~CClientPlay() = default;
@@ -85,8 +103,13 @@ void CClientPlay::NotifyChanged() {
 }
 
 void CClientPlay::PlaceStone(Point p) {
+  const int32_t othersBefore = StonesBesides(m_doc, p);
   m_doc.PlaceStone(p, m_bFlowerConvert);
   m_bFlowerConvert = false;
+  if (m_viewOptions.sound && m_stoneSound) {
+    m_stoneSound(StonesBesides(m_doc, p) < othersBefore ? StoneSound::Captured
+                                                        : StoneSound::Placed);
+  }
 }
 
 std::string_view CClientPlay::RefusalFor(Point p) {
@@ -260,6 +283,21 @@ void CClientPlay::OnNumbersAll() {
   SetNumberMode(0, 0, 1);
 }
 
+void CClientPlay::OnToggleCentredNumbers() {
+  m_viewOptions.centredNumbers = !m_viewOptions.centredNumbers;
+  NotifyChanged();
+}
+
+void CClientPlay::OnToggleUsualCoordinates() {
+  m_viewOptions.usualCoordinates = !m_viewOptions.usualCoordinates;
+  NotifyChanged();
+}
+
+void CClientPlay::OnToggleSound() {
+  m_viewOptions.sound = !m_viewOptions.sound;
+  NotifyChanged();
+}
+
 bool CClientPlay::MayPutGameAside() {
   return !m_askSaveModified || m_askSaveModified();
 }
@@ -322,6 +360,8 @@ std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path, bo
   if (!message) {
     m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(), m_doc.GetFileDigest(),
                     m_doc.GetMoves().Entries());
+    // The line under the board names the file, now without the mark of unsaved changes.
+    NotifyChanged();
   }
   return message;
 }

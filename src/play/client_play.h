@@ -18,6 +18,7 @@
 #include "play/command_ids.h"
 #include "play/play_fields.h"
 #include "play/undo_history.h"
+#include "play/view_options.h"
 #include "player/count.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
@@ -47,6 +48,9 @@ class CClientPlay : private PlayFields {
   // modified game aside; false keeps the game and ends the command. The window asks its save
   // question; without it the command goes on, as kavo-tool answers "no".
   std::function<bool()> m_askSaveModified;
+  // A stone was placed by a click or by the engine, while the sound is on: the faces play it.
+  // Stepping through the record, undo and redo place none.
+  std::function<void(StoneSound sound)> m_stoneSound;
 
   int32_t m_nDeleteChainOnRightClick = 0;
   int32_t m_nDeleteStoneOnRightClick = 0;
@@ -54,6 +58,7 @@ class CClientPlay : private PlayFields {
   int32_t m_nShowLastTenNumbers = 0;
   int32_t m_nShowAllNumbers = 0;
   int32_t m_nPlayMode = 0;  // 0 human versus human, 2 human versus engine
+  ViewOptions m_viewOptions;
   int32_t m_nPlayModeToggles = 0;
   bool m_bClickEnabled = true;
   // Clicks count only while the engine link is up (always, outside engine play).
@@ -106,6 +111,9 @@ class CClientPlay : private PlayFields {
   void OnNumbersLast();
   void OnNumbersLastTen();
   void OnNumbersAll();
+  void OnToggleCentredNumbers();
+  void OnToggleUsualCoordinates();
+  void OnToggleSound();
   // New on the board, or on the same board. False when the game was kept.
   bool OnBoardSize(BoardSize size);
   bool OnFileNew();

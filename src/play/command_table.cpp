@@ -273,6 +273,25 @@ constexpr std::array kCommands = {
         .run = [](Target t) { t.play.OnNumbersAll(); },
         .checked = [](const CClientPlay& play, Frame) { return play.m_nShowAllNumbers == 1; }},
 
+    // The view's options, each on or off and none of them a change of the game.
+    CommandInfo{.id = ID_CENTRED_NUMBERS,
+                .menuText = "手数居中显示(&C)",
+                .prompt = "手数居中写在棋子上，黑子上白字，白子和花子上黑字\n手数居中显示",
+                .run = [](Target t) { t.play.OnToggleCentredNumbers(); },
+                .checked = [](const CClientPlay& play,
+                              Frame) { return play.m_viewOptions.centredNumbers; }},
+    CommandInfo{.id = ID_USUAL_COORDINATES,
+                .menuText = "通用坐标A-T/1-19(&G)",
+                .prompt = "棋盘和状态行用通用坐标：列A到T（无I），行从下往上1到19\n通用坐标",
+                .run = [](Target t) { t.play.OnToggleUsualCoordinates(); },
+                .checked = [](const CClientPlay& play,
+                              Frame) { return play.m_viewOptions.usualCoordinates; }},
+    CommandInfo{.id = ID_SOUND,
+                .menuText = "落子声音(&Y)",
+                .prompt = "落子和提子时发出声音\n落子声音",
+                .run = [](Target t) { t.play.OnToggleSound(); },
+                .checked = [](const CClientPlay& play, Frame) { return play.m_viewOptions.sound; }},
+
     // The file commands, with their dialogs.
     CommandInfo{.id = ID_FILE_OPEN,
                 .side = CommandSide::Files,
@@ -464,10 +483,12 @@ constexpr std::array<int, 7> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAP
                                               ID_BOARD_SIZE_19,    ID_BOARD_SIZE_13,
                                               ID_BOARD_SIZE_9,     kSeparator,
                                               ID_ENGINE_SETTINGS};
-constexpr std::array<int, 12> kViewMenu = {
-    ID_NUMBERS_NONE,   ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL,
-    ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR, kSeparator,          ID_VIEW_NEXT_MOVE,
-    ID_VIEW_FORBIDDEN, ID_VIEW_CONVERTED,  ID_VIEW_CAPTURES,    ID_VIEW_ARRANGEMENT};
+constexpr std::array<int, 17> kViewMenu = {
+    ID_NUMBERS_NONE,    ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN,  ID_NUMBERS_ALL,
+    kSeparator,         ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES, ID_SOUND,
+    kSeparator,         ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,   kSeparator,
+    ID_VIEW_NEXT_MOVE,  ID_VIEW_FORBIDDEN,  ID_VIEW_CONVERTED,    ID_VIEW_CAPTURES,
+    ID_VIEW_ARRANGEMENT};
 constexpr std::array<int, 2> kHelpMenu = {ID_HELP_CONTENTS, ID_APP_ABOUT};
 
 const std::array kMenuBar = {

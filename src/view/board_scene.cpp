@@ -9,6 +9,7 @@
 
 #include "script/board_geometry.h"
 #include "view/board_drawing.h"
+#include "view/centred_numbers.h"
 
 namespace {
 
@@ -19,16 +20,16 @@ struct BoardSource {
   qreal ratio = 1;
 };
 
-void PaintBoard(QPainter& painter, BoardSize size, const BoardSource& source) {
+void PaintBoard(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
   if (source.pictures != nullptr) {
-    painter.drawImage(0, 0, source.pictures->Board(size, source.ratio));
+    painter.drawImage(0, 0, source.pictures->Board(scene.size, source.ratio, scene.labels));
     return;
   }
   painter.save();
   // The labels in the font that the pictures are drawn with, whatever the device's own is.
   painter.setFont(QFont());
   PaintWoodBands(painter);
-  PaintGridAndLabels(painter, size);
+  PaintGridAndLabels(painter, scene.size, scene.labels);
   painter.restore();
 }
 
@@ -161,7 +162,7 @@ void PaintInfoLine(QPainter& painter, const SceneDescription& scene) {
 void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintBoard(painter, scene.size, source);
+  PaintBoard(painter, scene, source);
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
   PaintStones(painter, scene, source);
   PaintConvertedBadges(painter, scene);
@@ -169,7 +170,11 @@ void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const Boar
   painter.setClipping(false);
   PaintStatusLine(painter, scene);
   PaintInfoLine(painter, scene);
-  PaintMoveNumbers(painter, scene);
+  if (scene.centredNumbers) {
+    PaintCentredNumbers(painter, scene);
+  } else {
+    PaintMoveNumbers(painter, scene);
+  }
   painter.restore();
 }
 
