@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "document/game_notes.h"
 #include "rules/board_grid.h"
+#include "support/shared_value.h"
 
 // The document's own undoable fields: all of its state but the position (the board, the chains
 // and the remembered liberty, which the rules work on as a Position) and the record, which a
@@ -25,6 +27,10 @@ struct DocumentFields {
   std::string m_strPathName;
   std::string m_strTitle;
   bool m_bModified = false;
+  // What the record says of the game, and its comments: shared by every state that kept them
+  // unchanged, so that a click copies a pointer and a long text costs its bytes once.
+  SharedValue<GameInfo> m_gameInfo;
+  SharedValue<MoveComments> m_comments;
 
   friend bool operator==(const DocumentFields&, const DocumentFields&) = default;
 };

@@ -46,7 +46,8 @@ std::vector<uint8_t> StoreRecovery(const CClientDoc& doc) {
   AppendLine(out, "path", static_cast<int64_t>(doc.GetPathName().size()));
   out.insert(out.end(), doc.GetPathName().begin(), doc.GetPathName().end());
   out.push_back('\n');
-  const std::vector<uint8_t> record = StoreRecord(doc.GetMoves());
+  const std::vector<uint8_t> record =
+      StoreRecordFile(doc.GetMoves(), doc.GetGameInfo(), doc.GetComments());
   out.insert(out.end(), record.begin(), record.end());
   return out;
 }
@@ -72,9 +73,12 @@ std::optional<RecoveredGame> LoadRecovery(std::span<const uint8_t> bytes) {
   game.path.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                    bytes.begin() + static_cast<std::ptrdiff_t>(offset + *pathLength));
   offset += static_cast<std::size_t>(*pathLength) + 1;
-  if (LoadRecord(bytes.subspan(offset), game.moves) != LoadStatus::Ok) {
+  const std::span<const uint8_t> record = bytes.subspan(offset);
+  if (LoadRecord(record, game.moves) != LoadStatus::Ok) {
     return std::nullopt;
   }
+  // Damaged notes are lost, not the game.
+  LoadNotes(AfterRecord(record), game.notes);
   return game;
 }
 
@@ -83,6 +87,8 @@ void RestoreGame(CClientDoc& doc, const RecoveredGame& game) {
   doc.OnNewDocument();
   doc.ReplaceRecord(game.moves);
   doc.SetPathName(game.path);
+  doc.SetGameInfo(game.notes.info);
+  doc.SetComments(game.notes.comments);
   while (doc.GetMoveCount() < game.moveCount && doc.CanStepForward()) {
     doc.StepForward();
   }
