@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "sgf/sgf_writer.h"
+#include "sgf/kavo_mark.h"
 #include "sgf/text_decoding.h"
 #include "support/utf8.h"
 

@@ -1,6 +1,5 @@
 #include "sgf/sgf_writer.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -8,10 +7,6 @@ namespace {
 
 constexpr std::size_t kNodeBytes = 6;
 constexpr std::size_t kNodesPerLine = 10;
-
-constexpr std::array kMarks = {std::string_view("19*19 Morlan three color Go/Kavo"),
-                               std::string_view("13*13 Morlan three color Go/Kavo"),
-                               std::string_view("9*9 Morlan three color Go/Kavo")};
 
 // A board coordinate 1..19 as its letter.
 char CoordinateChar(int32_t value) {
@@ -59,32 +54,8 @@ std::string NotedHeader(BoardSize size, const GameInfo& info, const std::string*
 
 }  // namespace
 
-std::string_view KavoMark(BoardSize size) {
-  switch (size) {
-    case BoardSize::Lines19:
-      return kMarks[0];
-    case BoardSize::Lines13:
-      return kMarks[1];
-    case BoardSize::Lines9:
-      break;
-  }
-  return kMarks[2];
-}
-
 std::string SgfHeader(BoardSize size) {
   return "(;C[" + std::string(KavoMark(size)) + "]SZ[" + std::string(SizeText(size)) + "]\r\n";
-}
-
-std::string_view UserRootComment(std::string_view comment) {
-  for (const std::string_view mark : kMarks) {
-    if (comment == mark) {
-      return {};
-    }
-    if (comment.starts_with(mark) && comment.size() > mark.size() && comment[mark.size()] == '\n') {
-      return comment.substr(mark.size() + 1);
-    }
-  }
-  return comment;
 }
 
 std::string EscapedSgfText(std::string_view text) {

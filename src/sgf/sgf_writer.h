@@ -6,17 +6,10 @@
 #include "document/game_notes.h"
 #include "document/move_record.h"
 #include "rules/board_grid.h"
-
-// The comment that an exported file's root node begins with, naming the board and the program.
-std::string_view KavoMark(BoardSize size);
+#include "sgf/kavo_mark.h"
 
 // The first line of an exported file for the board size, "\r\n" included.
 std::string SgfHeader(BoardSize size);
-
-// A root comment as the user wrote it: a comment that Kavo's export began with its mark keeps
-// what follows the mark and its line feed, and the mark alone is no comment; any other comment
-// is the user's whole.
-std::string_view UserRootComment(std::string_view comment);
 
 // A text as an SGF value holds it, brackets left out: '\' and ']' escaped.
 std::string EscapedSgfText(std::string_view text);
