@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
-#include "document/file_io.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "long_game.h"
 #include "play/client_play.h"
 #include "reference/reference_play.h"

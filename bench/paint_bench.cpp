@@ -23,7 +23,7 @@ void BM_PaintFullBoardAllNumbers(benchmark::State& state) {
   QImage image(kSceneWidth, kSceneHeight, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter painter(&image);
-    PaintScene(painter, play, pictures, 1.0);
+    PaintScene(painter, DescribeScene(play), pictures, 1.0);
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }

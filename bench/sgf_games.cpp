@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "rules/board_grid.h"
 #include "sgf/sgf_reader.h"
 

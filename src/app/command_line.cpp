@@ -35,6 +35,8 @@ QString KavoUsage() {
              "Kavo (墨岚三色围棋Kavo) records, replays and plays games of three-colour Go.\n"
              "\n"
              "  FILE                     open this record (.kvo) or SGF game at start\n"
+             "\n"
+             "Options:\n"
              "  --engine \"PROGRAM ARGS\"  the GTP engine to play against, split into words as a\n"
              "                           shell splits them and started without a shell\n"
              "                           (default: the environment variable %1, else\n"

@@ -5,8 +5,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <functional>
-
-#include "play/command_ids.h"
+#include <map>
 
 namespace {
 
@@ -136,91 +135,81 @@ void TurnArrow(QPainter& painter, int direction) {
   painter.restore();
 }
 
-Drawing DrawingOf(int id) {
-  switch (id) {
-    case ID_FILE_NEW:
-      return NewPage;
-    case ID_FILE_OPEN:
-      return Folder;
-    case ID_FILE_SAVE:
-      return Disk;
-    case ID_EDIT_UNDO:
-      return [](QPainter& p) { TurnArrow(p, -1); };
-    case ID_EDIT_REDO:
-      return [](QPainter& p) { TurnArrow(p, 1); };
-    case ID_REWIND_TO_START:
-      return [](QPainter& p) {
-        Bar(p, 2);
-        Triangle(p, 4, -1);
-        Triangle(p, 10, -1);
-      };
-    case ID_STEP_BACK_TEN:
-      return [](QPainter& p) {
-        Triangle(p, 3, -1);
-        Triangle(p, 9, -1);
-      };
-    case ID_STEP_BACK:
-      return [](QPainter& p) { Triangle(p, 5, -1); };
-    case ID_STEP_FORWARD:
-      return [](QPainter& p) { Triangle(p, 11, 1); };
-    case ID_STEP_FORWARD_TEN:
-      return [](QPainter& p) {
-        Triangle(p, 7, 1);
-        Triangle(p, 13, 1);
-      };
-    case ID_RUN_TO_END:
-      return [](QPainter& p) {
-        Triangle(p, 6, 1);
-        Triangle(p, 12, 1);
-        Bar(p, 12.5);
-      };
-    case ID_NUMBERS_NONE:
-      return [](QPainter& p) { Stone(p, {8, 7.5}, 6.5, Qt::white); };
-    case ID_NUMBERS_LAST:
-      return [](QPainter& p) { NumberedStone(p, "1"); };
-    case ID_NUMBERS_LAST_TEN:
-      return [](QPainter& p) { NumberedStone(p, "10"); };
-    case ID_NUMBERS_ALL:
-      return [](QPainter& p) { NumberedStone(p, "N"); };
-    case ID_PASS:
-      return [](QPainter& p) { Label(p, "P", kInk); };
-    case ID_PASS_TO_EIGHT:
-      return [](QPainter& p) { Label(p, "P8", kInk); };
-    case ID_DELETE_CHAIN_MODE:
-      return [](QPainter& p) {
-        Stone(p, {5, 7.5}, 4, kInk);
-        Stone(p, {11, 7.5}, 4, kInk);
-        Cross(p, {8, 7.5});
-      };
-    case ID_FLOWER_CONVERSION:
-      return [](QPainter& p) {
-        Stone(p, {4.5, 7.5}, 3.5, QColor(140, 140, 140));
-        Triangle(p, 11, 1);
-        Stone(p, {12.5, 7.5}, 3, kInk);
-      };
-    case ID_DELETE_STONE_MODE:
-      return [](QPainter& p) {
-        Stone(p, {8, 7.5}, 5.5, kInk);
-        Cross(p, {8, 7.5});
-      };
-    case ID_TOGGLE_PLAY_MODE:
-      return Monitor;
-    case ID_TOGGLE_CAPTURE_MODE:
-      return [](QPainter& p) {
-        Stone(p, {5, 7.5}, 4, Qt::white);
-        Stone(p, {11, 7.5}, 4, kInk);
-        p.setPen(QPen(kRemove, 1.4));
-        p.drawLine(QPointF(1, 14), QPointF(15, 1));
-      };
-    default:
-      return {};
-  }
+// The image of each toolbar image name of the command table.
+Drawing DrawingOf(std::string_view name) {
+  static const std::map<std::string_view, Drawing> kDrawings = {
+      {"new", NewPage},
+      {"open", Folder},
+      {"save", Disk},
+      {"undo", [](QPainter& p) { TurnArrow(p, -1); }},
+      {"redo", [](QPainter& p) { TurnArrow(p, 1); }},
+      {"start",
+       [](QPainter& p) {
+         Bar(p, 2);
+         Triangle(p, 4, -1);
+         Triangle(p, 10, -1);
+       }},
+      {"back10",
+       [](QPainter& p) {
+         Triangle(p, 3, -1);
+         Triangle(p, 9, -1);
+       }},
+      {"back", [](QPainter& p) { Triangle(p, 5, -1); }},
+      {"forward", [](QPainter& p) { Triangle(p, 11, 1); }},
+      {"forward10",
+       [](QPainter& p) {
+         Triangle(p, 7, 1);
+         Triangle(p, 13, 1);
+       }},
+      {"end",
+       [](QPainter& p) {
+         Triangle(p, 6, 1);
+         Triangle(p, 12, 1);
+         Bar(p, 12.5);
+       }},
+      {"numbers-none",
+       [](QPainter& p) {
+         Stone(p, {8, 7.5}, 6.5, Qt::white);
+       }},
+      {"numbers-last", [](QPainter& p) { NumberedStone(p, "1"); }},
+      {"numbers-last10", [](QPainter& p) { NumberedStone(p, "10"); }},
+      {"numbers-all", [](QPainter& p) { NumberedStone(p, "N"); }},
+      {"pass", [](QPainter& p) { Label(p, "P", kInk); }},
+      {"pass8", [](QPainter& p) { Label(p, "P8", kInk); }},
+      {"chain-mode",
+       [](QPainter& p) {
+         Stone(p, {5, 7.5}, 4, kInk);
+         Stone(p, {11, 7.5}, 4, kInk);
+         Cross(p, {8, 7.5});
+       }},
+      {"conversion",
+       [](QPainter& p) {
+         Stone(p, {4.5, 7.5}, 3.5, QColor(140, 140, 140));
+         Triangle(p, 11, 1);
+         Stone(p, {12.5, 7.5}, 3, kInk);
+       }},
+      {"stone-mode",
+       [](QPainter& p) {
+         Stone(p, {8, 7.5}, 5.5, kInk);
+         Cross(p, {8, 7.5});
+       }},
+      {"play-mode", Monitor},
+      {"capture-mode",
+       [](QPainter& p) {
+         Stone(p, {5, 7.5}, 4, Qt::white);
+         Stone(p, {11, 7.5}, 4, kInk);
+         p.setPen(QPen(kRemove, 1.4));
+         p.drawLine(QPointF(1, 14), QPointF(15, 1));
+       }},
+  };
+  const auto it = kDrawings.find(name);
+  return it == kDrawings.end() ? Drawing() : it->second;
 }
 
 }  // namespace
 
-QIcon ToolbarIcon(int id) {
-  const Drawing drawing = DrawingOf(id);
+QIcon ToolbarIcon(std::string_view name) {
+  const Drawing drawing = DrawingOf(name);
   return drawing ? IconOf(kButtonImageWidth, kButtonImageHeight, drawing) : QIcon();
 }
 

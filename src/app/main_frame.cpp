@@ -18,13 +18,14 @@
 #include "app/icons.h"
 #include "app/lock_indicators.h"
 #include "app/qt_dialogs.h"
-#include "document/file_io.h"
 #include "document/file_messages.h"
 #include "engine/gtp_process.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/command_ids.h"
 #include "play/command_table.h"
+#include "script/frame_state.h"
 #include "support/file_names.h"
 #include "view/qt_text.h"
 
@@ -35,18 +36,6 @@ constexpr int kInitialHeight = 730;
 
 // The clipboard type of SGF text that other Go programs read and write.
 const QString kSgfMimeType = QStringLiteral("application/x-go-sgf");
-
-bool IsBarToggle(int id) {
-  return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
-}
-
-// The commands whose menu item carries a check mark, and whose button stays pressed, while their
-// mode is in force.
-bool ShowsItsMode(int id) {
-  return BoardOfCommand(id) || std::ranges::find(kNumbersCommands, id) != kNumbersCommands.end() ||
-         id == ID_TOGGLE_CAPTURE_MODE || id == ID_TOGGLE_PLAY_MODE || id == ID_DELETE_CHAIN_MODE ||
-         id == ID_DELETE_STONE_MODE;
-}
 
 // The number-display command in force.
 int NumbersCommand(const CClientPlay& play) {
@@ -95,8 +84,9 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   m_play.m_showMessage = [this](const UserMessage& message) { m_dialogs->ShowMessage(message); };
   m_play.m_changed = [this] {
     m_view->RequestRedraw();
-    UpdateCommandUI();
-    NoteChange();
+    if (!m_bInCommand) {
+      Refresh();
+    }
   };
   m_play.m_engineUnaskedReply = [](const std::string& reply) {
     qWarning("kavo: the engine's reply to no command is dropped: %s",
@@ -142,7 +132,7 @@ void CMainFrame::CreateActions() {
     if (!tip.isEmpty()) {
       action->setToolTip(tip);
     }
-    action->setCheckable(IsBarToggle(command.id) || ShowsItsMode(command.id));
+    action->setCheckable(ShowsItsMode(command.id));
     connect(action, &QAction::triggered, this, [this, id = command.id] { OnCommand(id); });
     addAction(action);
     m_actions[command.id] = action;
@@ -201,7 +191,7 @@ void CMainFrame::CreateToolBar() {
       m_toolBar->addSeparator();
     } else {
       QAction* action = Action(id);
-      action->setIcon(ToolbarIcon(id));
+      action->setIcon(ToolbarIcon(FindCommand(id)->icon));
       m_toolBar->addAction(action);
     }
   }
@@ -320,6 +310,10 @@ void CMainFrame::OfferRecovery() {
   }
   const std::optional<RecoveredGame> game = m_recovery->LeftBehind();
   if (!game) {
+    // A file that holds no game it can offer is left where it is: nothing goes unread.
+    if (m_recovery->HasLeftBehind()) {
+      m_recovery->KeepForLater();
+    }
     return;
   }
   const std::string title =
@@ -351,67 +345,53 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 
 void CMainFrame::UpdateCommandUI() {
   m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
-  for (const auto& [id, action] : m_actions) {
-    if (id == ID_FILE_MRU_FILE1) {
-      action->setEnabled(!m_recentFiles.isEmpty() && !m_play.IsBlockedByEngineTurn(ID_FILE_OPEN));
-    } else if (id == ID_VIEW_TOOLBAR) {
-      action->setChecked(!m_toolBar->isHidden());
-    } else if (id == ID_VIEW_STATUS_BAR) {
-      action->setChecked(!statusBar()->isHidden());
-    } else {
-      action->setEnabled(m_play.IsCommandEnabled(id));
-      if (action->isCheckable()) {
-        action->setChecked(m_play.IsCommandChecked(id));
-      }
+  for (const CommandState& command : FrameStateOf(m_play, this).commands) {
+    QAction* action = Action(command.id);
+    action->setEnabled(command.enabled);
+    if (command.showsMode) {
+      action->setChecked(command.checked);
     }
   }
 }
 
-void CMainFrame::OnCommand(int id) {
-  if (m_play.IsBlockedByEngineTurn(id)) {
-    return;
-  }
-  if (!m_fileCommands.OnCommand(id) && !m_play.OnCommand(id)) {
-    switch (id) {
-      case ID_FILE_PRINT:
-        OnPrint();
-        break;
-      case ID_FILE_PRINT_PREVIEW:
-        OnPrintPreview();
-        break;
-      case ID_FILE_PAGE_SETUP:
-        m_dialogs->ExecPageSetup(m_printer);
-        break;
-      case ID_APP_EXIT:
-        close();
-        break;
-      case ID_VIEW_TOOLBAR:
-        m_toolBar->setHidden(!m_toolBar->isHidden());
-        break;
-      case ID_VIEW_STATUS_BAR:
-        statusBar()->setHidden(!statusBar()->isHidden());
-        break;
-      case ID_APP_ABOUT:
-        m_dialogs->ShowAbout();
-        break;
-      case ID_HELP_CONTENTS:
-        OnHelp();
-        break;
-      case ID_ENGINE_SETTINGS:
-        OnEngineSettings();
-        break;
-      case ID_EDIT_COPY:
-        OnEditCopy();
-        break;
-      case ID_EDIT_PASTE:
-        OnEditPaste();
-        break;
-      default:
-        break;
-    }
-  }
+void CMainFrame::Refresh() {
   UpdateCommandUI();
   NoteChange();
+}
+
+void CMainFrame::OnCommand(int id) {
+  m_bInCommand = true;
+  RunCommand(Target(), id);
+  m_bInCommand = false;
+  Refresh();
+}
+
+bool CMainFrame::IsToolbarShown() const {
+  return !m_toolBar->isHidden();
+}
+
+bool CMainFrame::IsStatusBarShown() const {
+  return !statusBar()->isHidden();
+}
+
+void CMainFrame::OnViewToolbar() {
+  m_toolBar->setHidden(!m_toolBar->isHidden());
+}
+
+void CMainFrame::OnViewStatusBar() {
+  statusBar()->setHidden(!statusBar()->isHidden());
+}
+
+void CMainFrame::OnPageSetup() {
+  m_dialogs->ExecPageSetup(m_printer);
+}
+
+void CMainFrame::OnAppExit() {
+  close();
+}
+
+void CMainFrame::OnAppAbout() {
+  m_dialogs->ShowAbout();
 }
 
 void CMainFrame::OnPrint() {
@@ -424,7 +404,7 @@ void CMainFrame::OnPrintPreview() {
   m_dialogs->ExecPrintPreview(m_printer, [this](QPrinter* printer) { m_view->Print(*printer); });
 }
 
-void CMainFrame::OnHelp() {
+void CMainFrame::OnHelpContents() {
   if (!QFileInfo(m_strHelpPage).isFile()) {
     m_dialogs->ShowMessage(HelpPageMissing(m_strHelpPage));
     return;

@@ -12,7 +12,9 @@
 #include "app/recovery.h"
 #include "document/client_doc.h"
 #include "play/client_play.h"
+#include "play/command_table.h"
 #include "play/file_commands.h"
+#include "play/frame_commands.h"
 #include "view/client_view.h"
 
 class QLabel;
@@ -20,9 +22,9 @@ class QToolBar;
 class CLockIndicators;
 
 // The main window: the menus, the toolbar and the keys built from the command table, the
-// status bar, and the board view. It routes each command to the file commands, then to the
-// play controller, then to its own (printing, About, help, bars, exit).
-class CMainFrame : public QMainWindow {
+// status bar, and the board view. Each command runs through the table, on the play controller,
+// the file commands or the window's own (printing, About, help, bars, exit, the clipboard).
+class CMainFrame : public QMainWindow, private CFrameCommands {
   Q_OBJECT
 
  public:
@@ -80,17 +82,26 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
-  void OnPrint();
-  void OnPrintPreview();
-  void OnHelp();
+  void OnPrint() override;
+  void OnPrintPreview() override;
+  void OnPageSetup() override;
+  void OnAppExit() override;
+  void OnViewToolbar() override;
+  void OnViewStatusBar() override;
+  void OnAppAbout() override;
+  void OnHelpContents() override;
+  void OnEngineSettings() override;
   // The game goes onto the clipboard as SGF text and as a picture of the board.
-  void OnEditCopy();
+  void OnEditCopy() override;
   // The SGF game on the clipboard is imported.
-  void OnEditPaste();
+  void OnEditPaste() override;
+  bool HasRecentFiles() const override { return !m_recentFiles.isEmpty(); }
+  bool IsToolbarShown() const override;
+  bool IsStatusBarShown() const override;
+  CommandTarget Target() { return {m_play, &m_fileCommands, this}; }
   // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
   void ShowEngineThinking(bool thinking);
   void OfferRecovery();
-  void OnEngineSettings();
   void OnRecentFile(const QString& path);
   void NoteFileUsed(const QString& path);
   void FillRecentFilesMenu();
@@ -100,6 +111,9 @@ class CMainFrame : public QMainWindow {
   void StoreSettings();
   // After anything that may have changed the game.
   void NoteChange();
+  // The commands' state and the recovery file follow a change of the game: at once, or once at
+  // the end of the command that made it.
+  void Refresh();
 
   CClientDoc m_doc;
   CClientPlay m_play;
@@ -119,4 +133,6 @@ class CMainFrame : public QMainWindow {
   QStringList m_recentFiles;
   std::unique_ptr<QSettings> m_settings;
   std::unique_ptr<CRecovery> m_recovery;
+  // A command is running: its changes are refreshed once, when it ends.
+  bool m_bInCommand = false;
 };

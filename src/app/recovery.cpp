@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 
 namespace {
 
@@ -18,8 +18,11 @@ CRecovery::CRecovery(const CClientDoc& doc, const QString& folder, bool claimLef
   m_timer.setSingleShot(true);
   m_timer.setInterval(delayMs);
   connect(&m_timer, &QTimer::timeout, this, [this] { Write(); });
-  if (QDir().mkpath(folder) && !(claimLeftBehind && TakeSlot(true))) {
-    TakeSlot(false);
+  if (QDir().mkpath(folder)) {
+    m_bLeftBehind = claimLeftBehind && TakeSlot(true);
+    if (!m_bLeftBehind) {
+      TakeSlot(false);
+    }
   }
 }
 
@@ -54,7 +57,7 @@ std::optional<RecoveredGame> CRecovery::LeftBehind() const {
     return std::nullopt;
   }
   const std::optional<std::vector<uint8_t>> bytes =
-      ReadWholeFile(FilePath().toStdString(), std::size_t{64} << 20);
+      ReadWholeFile(FilePath().toStdString(), kMaxRecoveryFileBytes);
   return bytes ? LoadRecovery(*bytes) : std::nullopt;
 }
 
@@ -64,11 +67,13 @@ void CRecovery::Discard() {
     QFile::remove(FilePath());
   }
   m_written.clear();
+  m_bLeftBehind = false;
 }
 
 void CRecovery::KeepForLater() {
   m_timer.stop();
   m_written.clear();
+  m_bLeftBehind = false;
   // The game stays in its file, and the slot is let go with it; this window takes one without
   // a game, so that none is lost.
   m_lock.reset();
@@ -95,7 +100,9 @@ void CRecovery::Write() {
   if (bytes == m_written) {
     return;
   }
-  if (WriteFileAtomically(FilePath().toStdString(), bytes)) {
+  // A link at the slot is replaced, never written through, and only the user may read the game.
+  if (WriteFileAtomically(FilePath().toStdString(), bytes,
+                          WriteOptions{.followLinks = false, .mode = 0600})) {
     m_written = std::move(bytes);
   }
 }

@@ -28,7 +28,11 @@ class CRecovery : public QObject {
             int delayMs = kDefaultDelayMs);
   ~CRecovery() override;
 
-  // The game that the last window of this slot left behind, if it left one.
+  // Whether this window took a slot with a file left behind, which stays until it is let go
+  // or left for later.
+  bool HasLeftBehind() const { return m_bLeftBehind; }
+  // The game that the last window of this slot left behind, if its file holds one (a damaged
+  // one holds what it still holds).
   std::optional<RecoveredGame> LeftBehind() const;
   // Lets that game go: its file is removed.
   void Discard();
@@ -49,6 +53,7 @@ class CRecovery : public QObject {
   QString m_strFolder;
   std::unique_ptr<QLockFile> m_lock;
   int m_nSlot = -1;
+  bool m_bLeftBehind = false;
   QTimer m_timer;
   // What the file holds now; empty when there is no file of ours.
   std::vector<uint8_t> m_written;

@@ -96,6 +96,19 @@ class ArrangementBoard {
   // if there has been none and no pass went unfollowed; else none.
   std::optional<Point> RememberedLiberty() const;
 
+  // For the player's playouts: the cell of a point of the grid, and of a black or white stone's
+  // cell whether its chain has exactly one liberty, which cell that is, and its stones.
+  static Cell CellOf(Point p) { return p.x * kGridSide + p.y; }
+  bool IsInAtari(Cell stone) const {
+    return CanBeCaptured(m_grid.cells[stone]) & HasOneLiberty(m_liberties[m_chainOf[stone]]);
+  }
+  Cell OnlyLibertyOf(Cell stone) const {
+    const Liberties l = m_liberties[m_chainOf[stone]];
+    return static_cast<Cell>(Sum(l) / Count(l));
+  }
+  int32_t StonesOf(Cell stone) const { return m_stones[m_chainOf[stone]]; }
+  Cell ChainOf(Cell stone) const { return m_chainOf[stone]; }
+
   // Whether the grid's border is the size's, and the chain index, the rings, the liberty sums,
   // the empty cells' words, the marks of the black and white chains and the atari set agree
   // with the grid; for tests.

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "document/file_io.h"
 #include "document/file_messages.h"
 #include "document/record_board.h"
 #include "document/record_file.h"
 #include "document/record_notes.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "rules/capture.h"
 #include "rules/forbidden_moves.h"
@@ -57,6 +57,7 @@ void CClientDoc::ClearChainList() {
 void CClientDoc::SetPathName(const std::string& path) {
   m_strPathName = path;
   m_strTitle = path.empty() ? std::string(texts::kUntitled) : FileTitle(path);
+  m_nFileDigest.reset();
 }
 
 const std::string& CClientDoc::CommentAt(int32_t n) const {
@@ -143,7 +144,7 @@ void CClientDoc::ApplyArrangement(const ArrangedRecord& arranged) {
 
 std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   FileError error;
-  const auto bytes = ReadWholeFile(path, kMaxRecordFileBytes + kMaxNotesBytes, &error);
+  const auto bytes = ReadWholeFile(path, kMaxNotedRecordFileBytes, &error);
   if (!bytes) {
     return ReadFailureMessage(error);
   }
@@ -164,6 +165,7 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   m_comments = SharedValue(std::move(notes.comments));
   LayOutRecord();
   SetPathName(path);
+  m_nFileDigest = RecordDigest(*bytes);
   if (notesStatus == NotesStatus::Damaged) {
     SetModifiedFlag(true);
     return UserMessage{MessageKind::FileNotice, std::string(texts::kRecordNotesDamaged)};
@@ -181,11 +183,12 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
 
 std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path, bool mayReplace) {
   FileError error;
-  if (!WriteFileAtomically(path, StoreRecordFile(m_moves, GetGameInfo(), GetComments()),
-                           WriteOptions{.replace = mayReplace}, &error)) {
+  const std::vector<uint8_t> bytes = StoreRecordFile(m_moves, GetGameInfo(), GetComments());
+  if (!WriteFileAtomically(path, bytes, WriteOptions{.replace = mayReplace}, &error)) {
     return SaveFailureMessage(error);
   }
   SetPathName(path);
+  m_nFileDigest = RecordDigest(bytes);
   SetModifiedFlag(false);
   return std::nullopt;
 }

@@ -66,8 +66,14 @@ class CClientDoc : private Position, private DocumentFields {
   const std::string& GetTitle() const { return m_strTitle; }
   bool IsModified() const { return m_bModified; }
   void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
-  // The file the record belongs to; the title is its name, or "Kavo" without one.
+  // The file the record belongs to; the title is its name, or "Kavo" without one. What the
+  // file held is not known any more.
   void SetPathName(const std::string& path);
+  // The digest of what the file held when the record was last opened from it or saved to it;
+  // nothing for a document without a file, or with one whose bytes it does not know (a game
+  // restored after a crash whose file no longer holds what it held then): Save asks for a name.
+  const std::optional<uint64_t>& GetFileDigest() const { return m_nFileDigest; }
+  void SetFileDigest(std::optional<uint64_t> digest) { m_nFileDigest = digest; }
 
   // What the record says of the game, and the comments on its moves. New and Open replace
   // them; a move that cuts the record drops the comments on the moves it cuts off.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/game_notes.h"
@@ -26,6 +27,8 @@ struct DocumentFields {
   BoardSize m_boardSize = BoardSize::Lines9;
   std::string m_strPathName;
   std::string m_strTitle;
+  // The digest of what the file held when the record was last opened from it or saved to it.
+  std::optional<uint64_t> m_nFileDigest;
   bool m_bModified = false;
   // What the record says of the game, and its comments: shared by every state that kept them
   // unchanged, so that a click copies a pointer and a long text costs its bytes once.

@@ -3,19 +3,23 @@
 #include "messages/message_texts.h"
 
 UserMessage ReadFailureMessage(const FileError& error) {
-  std::string_view text = texts::kFileNotFound;
   switch (error.kind) {
     case FileError::Kind::TooLarge:
-      text = texts::kSgfFileTooLarge;
-      break;
+      return UserMessage{MessageKind::FileError, std::string(texts::kSgfFileTooLarge),
+                         DescribeFileError(error)};
     case FileError::Kind::NotRegularFile:
-      text = texts::kNotARegularFile;
-      break;
+      return UserMessage{MessageKind::FileError, std::string(texts::kNotARegularFile),
+                         DescribeFileError(error)};
     case FileError::Kind::System:
       break;
   }
-  return UserMessage{MessageKind::FileError, std::string(text),
-                     error.IsNotFound() ? std::string() : DescribeFileError(error)};
+  if (error.IsNotFound()) {
+    return UserMessage{MessageKind::FileError, std::string(texts::kFileNotFound)};
+  }
+  // The program has no words of its own for the rest: the system's reason says what it is.
+  const std::string reason = DescribeFileError(error);
+  return UserMessage{MessageKind::FileError, texts::WithArgument(texts::kFileUnreadable, reason),
+                     reason};
 }
 
 UserMessage SaveFailureMessage(const FileError& error) {

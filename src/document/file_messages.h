@@ -1,11 +1,11 @@
 #pragma once
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "messages/user_message.h"
 
-// The message of a file that could not be read: the window's own text (the file-not-found
-// message, or one of the SGF limits), with the reason for kavo-tool unless the file simply does
-// not exist.
+// The message of a file that could not be read: the window's own text where it has one (a file
+// not found, one of the SGF limits), else one that names the system's reason (permission
+// denied, a folder); with the reason for kavo-tool unless the file simply does not exist.
 UserMessage ReadFailureMessage(const FileError& error);
 
 // The message of a failed save, with the reason.

@@ -83,3 +83,11 @@ std::span<const uint8_t> AfterRecord(std::span<const uint8_t> bytes) {
   }
   return bytes.subspan(static_cast<std::size_t>(*whole));
 }
+
+uint64_t RecordDigest(std::span<const uint8_t> bytes) {
+  uint64_t digest = 0xcbf29ce484222325;
+  for (const uint8_t byte : bytes) {
+    digest = (digest ^ byte) * 0x100000001b3;
+  }
+  return digest;
+}

@@ -29,6 +29,10 @@ LoadStatus LoadRecord(std::span<const uint8_t> bytes, MoveRecord& record);
 // record file or that end before them.
 std::span<const uint8_t> AfterRecord(std::span<const uint8_t> bytes);
 
+// A digest of a file's bytes (64-bit FNV-1a), to tell whether a file still holds what was read
+// from it or written to it.
+uint64_t RecordDigest(std::span<const uint8_t> bytes);
+
 // The size of the whole record file that begins with these bytes (its count and the entries it
 // announces); nothing when they cannot begin a record file.
 std::optional<uint64_t> WholeRecordFileSize(std::span<const uint8_t> head);

@@ -7,6 +7,7 @@
 
 #include "document/game_notes.h"
 #include "document/move_record.h"
+#include "document/record_file.h"
 
 // What a ".kvo" file may hold after its moves: the game information and the comments, in a
 // block that a reader of the moves alone never reaches, since it follows the entries that the
@@ -25,6 +26,9 @@ struct RecordNotes {
 
 // No file's block is longer than this; a longer one is taken for damage.
 inline constexpr std::size_t kMaxNotesBytes = std::size_t{128} << 20;
+// No record file with its block needs more bytes than this; the rest of a longer file is never
+// read.
+inline constexpr std::size_t kMaxNotedRecordFileBytes = kMaxRecordFileBytes + kMaxNotesBytes;
 
 // The block, or no bytes when there is neither information nor a comment.
 std::vector<uint8_t> StoreNotes(const GameInfo& info, const MoveComments& comments);

@@ -22,6 +22,9 @@ inline constexpr std::string_view kConversionArmed = "花子条件变黑白，�
 // Files.
 inline constexpr std::string_view kFileNotFound =
     "无法找到该文件。\n请验证给出的路径和文件名是否正确。";
+// A file that is there but cannot be read (it may not be read, it is a folder, ...); %1 is the
+// system's reason.
+inline constexpr std::string_view kFileUnreadable = "无法读取该文件（%1）。";
 inline constexpr std::string_view kBadFileFormat = "非预期的文件格式。";
 inline constexpr std::string_view kSaveFailed = "保存文档失败。";
 inline constexpr std::string_view kPictureSaveFailed = "保存图片失败。";

@@ -9,7 +9,7 @@
 inline std::string VersionText(std::string_view program) {
   return std::string(program) + " " KAVO_VERSION
                                 "\n"
-                                "Copyright (C) 2026 the Kavo developers\n"
+                                "Copyright (C) 2026 the Kavo developers.\n"
                                 "License GPL-3.0-or-later: GNU GPL version 3 or later "
                                 "<https://gnu.org/licenses/gpl.html>.\n"
                                 "This is free software: you are free to change and redistribute "

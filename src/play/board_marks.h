@@ -8,8 +8,7 @@
 #include "document/client_doc.h"
 #include "play/client_play.h"
 
-// What the board shows besides its stones: the last-move marker, the move numbers and the
-// coordinate labels of the board picture.
+// What the board shows besides its stones: the last-move marker and the move numbers.
 
 // The point of the red marker: the entry of move m_nMoveCount, while a stone is on the board
 // and both coordinates are below 20. A pass point of the 9- and 13-line boards passes that test
@@ -26,10 +25,3 @@ struct MoveNumberMark {
 // The numbers of the view's display mode, newest first: the last move, the last ten or all,
 // each on its point while a stone stands there; a point gets only its newest number.
 std::vector<MoveNumberMark> MoveNumbersToShow(const CClientDoc& doc, const CClientPlay& play);
-
-// The label of line k (1..N) counted from the centre line "O": columns are letters to the left
-// and Chinese numerals to the right, rows numerals above and letters below.
-std::string ColumnLabel(int32_t k, BoardSize size);
-std::string RowLabel(int32_t k, BoardSize size);
-// Every third line counted from the centre line, the centre included, is labelled in bold.
-bool IsBoldLabel(int32_t k, BoardSize size);

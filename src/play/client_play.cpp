@@ -5,44 +5,12 @@
 
 #include "arrangement/arrangement.h"
 #include "messages/message_texts.h"
+#include "play/command_table.h"
 #include "play/file_kind.h"
 #include "rules/move_colour.h"
 #include "sgf/sgf_board.h"
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_reader.h"
-
-namespace {
-
-// The commands that change the game: while the engine thinks they do nothing.
-bool ChangesTheGame(int id) {
-  switch (id) {
-    case ID_PASS:
-    case ID_PASS_TO_EIGHT:
-    case ID_FLOWER_CONVERSION:
-    case ID_TOGGLE_CAPTURE_MODE:
-    case ID_STEP_BACK:
-    case ID_STEP_BACK_TEN:
-    case ID_STEP_FORWARD:
-    case ID_STEP_FORWARD_TEN:
-    case ID_REWIND_TO_START:
-    case ID_RUN_TO_END:
-    case ID_BOARD_SIZE_19:
-    case ID_BOARD_SIZE_13:
-    case ID_BOARD_SIZE_9:
-    case ID_ARRANGE_GO_RECORD:
-    case ID_FILE_NEW:
-    case ID_FILE_OPEN:
-    case ID_IMPORT_SGF:
-    case ID_EDIT_UNDO:
-    case ID_EDIT_REDO:
-    case ID_EDIT_PASTE:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
@@ -85,6 +53,9 @@ void CClientPlay::OnRestoreGame(const RecoveredGame& game) {
   StartDocumentSerial();
   ForgetHistory();
   NotifyChanged();
+  if (const std::optional<UserMessage> notice = DamageNotice(game)) {
+    Show(*notice);
+  }
 }
 
 void CClientPlay::Show(MessageKind kind, std::string_view text) {
@@ -318,7 +289,7 @@ bool CClientPlay::OnFileSaveAs(const std::string& path, bool mayReplace) {
 std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path, bool mayReplace) {
   std::optional<UserMessage> message = m_doc.OnSaveDocument(path, mayReplace);
   if (!message) {
-    m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(),
+    m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(), m_doc.GetFileDigest(),
                     m_doc.GetMoves().Entries());
   }
   return message;
@@ -518,7 +489,8 @@ bool CClientPlay::IsEngineThinking() const {
 }
 
 bool CClientPlay::IsBlockedByEngineTurn(int id) const {
-  return IsEngineThinking() && ChangesTheGame(id);
+  const CommandInfo* command = FindCommand(id);
+  return IsEngineThinking() && command != nullptr && command->changesGame;
 }
 
 void CClientPlay::FinishEngineTurn() {
@@ -528,133 +500,15 @@ void CClientPlay::FinishEngineTurn() {
 }
 
 bool CClientPlay::OnCommand(int id) {
-  if (IsBlockedByEngineTurn(id)) {
-    return true;
-  }
-  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
-    OnBoardSize(*size);
-    return true;
-  }
-  switch (id) {
-    case ID_PASS:
-      OnPass();
-      return true;
-    case ID_PASS_TO_EIGHT:
-      OnPassToEight();
-      return true;
-    case ID_FLOWER_CONVERSION:
-      OnFlowerConversion();
-      return true;
-    case ID_TOGGLE_CAPTURE_MODE:
-      OnToggleCaptureMode();
-      return true;
-    case ID_DELETE_CHAIN_MODE:
-      OnDeleteChainMode();
-      return true;
-    case ID_DELETE_STONE_MODE:
-      OnDeleteStoneMode();
-      return true;
-    case ID_STEP_BACK:
-      OnStepBack();
-      return true;
-    case ID_STEP_BACK_TEN:
-      OnStepBackTen();
-      return true;
-    case ID_STEP_FORWARD:
-      OnStepForward();
-      return true;
-    case ID_STEP_FORWARD_TEN:
-      OnStepForwardTen();
-      return true;
-    case ID_REWIND_TO_START:
-      OnRewindToStart();
-      return true;
-    case ID_RUN_TO_END:
-      OnRunToEnd();
-      return true;
-    case ID_NUMBERS_NONE:
-      OnNumbersNone();
-      return true;
-    case ID_NUMBERS_LAST:
-      OnNumbersLast();
-      return true;
-    case ID_NUMBERS_LAST_TEN:
-      OnNumbersLastTen();
-      return true;
-    case ID_NUMBERS_ALL:
-      OnNumbersAll();
-      return true;
-    case ID_ARRANGE_GO_RECORD:
-      OnArrangeGoRecord();
-      return true;
-    case ID_FILE_NEW:
-      OnFileNew();
-      return true;
-    case ID_EDIT_UNDO:
-      OnEditUndo();
-      return true;
-    case ID_EDIT_REDO:
-      OnEditRedo();
-      return true;
-    case ID_TOGGLE_PLAY_MODE:
-      OnTogglePlayMode();
-      return true;
-    default:
-      return false;
-  }
+  return RunCommand(CommandTarget{*this}, id);
 }
 
 bool CClientPlay::IsCommandEnabled(int id) const {
-  if (IsBlockedByEngineTurn(id)) {
-    return false;
-  }
-  switch (id) {
-    case ID_FILE_SAVE:
-      return m_doc.IsModified();
-    case ID_STEP_BACK:
-    case ID_STEP_BACK_TEN:
-    case ID_REWIND_TO_START:
-      return m_doc.CanStepBack();
-    case ID_STEP_FORWARD:
-    case ID_STEP_FORWARD_TEN:
-    case ID_RUN_TO_END:
-      return m_doc.CanStepForward();
-    case ID_EDIT_UNDO:
-      return m_history.CanUndo();
-    case ID_EDIT_REDO:
-      return m_history.CanRedo();
-    case ID_EDIT_CUT:
-    case ID_FILE_MRU_FILE1:
-      return false;
-    default:
-      return true;
-  }
+  return ::IsCommandEnabled(*this, nullptr, id);
 }
 
 bool CClientPlay::IsCommandChecked(int id) const {
-  if (const std::optional<BoardSize> size = BoardOfCommand(id)) {
-    return *size == m_doc.GetBoardSize();
-  }
-  switch (id) {
-    case ID_NUMBERS_NONE:
-      return m_nShowLastNumber != 1 && m_nShowLastTenNumbers != 1 && m_nShowAllNumbers != 1;
-    case ID_NUMBERS_LAST:
-      return m_nShowLastNumber == 1;
-    case ID_NUMBERS_LAST_TEN:
-      return m_nShowLastTenNumbers == 1;
-    case ID_NUMBERS_ALL:
-      return m_nShowAllNumbers == 1;
-    case ID_TOGGLE_CAPTURE_MODE:
-      return m_doc.GetCaptureMode() % 2 != 0;
-    case ID_TOGGLE_PLAY_MODE:
-      return m_nPlayMode == 2;
-    case ID_DELETE_CHAIN_MODE:
-      return m_nDeleteChainOnRightClick == 1;
-    case ID_DELETE_STONE_MODE:
-      return m_nDeleteStoneOnRightClick == 1;
-    default:
-      return false;
-  }
+  return ::IsCommandChecked(*this, nullptr, id);
 }
 
 std::string StatusText(const CClientDoc& doc) {

@@ -70,13 +70,12 @@ class CClientPlay : private PlayFields {
   // A right click on the board point p: deletes the chain or the stone by the right-click mode.
   void OnRButtonDown(Point p);
 
-  // Runs a command of the view or the document that needs no file name. False when the id is
-  // not one of them.
+  // Runs a command of the table that needs neither a dialog nor a frame (RunCommand). False
+  // when the id is not one of them.
   bool OnCommand(int id);
-  // Enabling of the commands that have an update handler; every other command is enabled.
+  // The table's enabling and check marks, without a frame (IsCommandEnabled and
+  // IsCommandChecked of command_table.h).
   bool IsCommandEnabled(int id) const;
-  // Whether a command's mode is in force, for its check mark and its pressed button: the board
-  // size, the number display, manual capture, engine play and the right-click mode.
   bool IsCommandChecked(int id) const;
 
   void OnPass();
@@ -122,12 +121,14 @@ class CClientPlay : private PlayFields {
   // Undo and redo of the changes to the game; stepping through the record is none.
   void OnEditUndo();
   void OnEditRedo();
+  bool CanUndo() const { return m_history.CanUndo(); }
+  bool CanRedo() const { return m_history.CanRedo(); }
   // The game as the SGF export writes it, for the clipboard.
   std::string CopyText() const;
   // Imports the SGF game in the text (from the clipboard) as the SGF import does.
   void OnEditPaste(std::span<const uint8_t> text);
   // The game that the window left behind when it did not close, back as a document of its own
-  // where undo stops.
+  // where undo stops; a game from a damaged file says how many moves it holds.
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();

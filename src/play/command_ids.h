@@ -1,9 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
-
-#include "rules/board_grid.h"
 
 // Command identifiers, shared by menus, toolbar, keys and prompts.
 enum CommandId : int {
@@ -56,17 +53,3 @@ enum CommandId : int {
 // The four commands of the number display, as one mode of which one is in force.
 inline constexpr std::array<int, 4> kNumbersCommands = {ID_NUMBERS_NONE, ID_NUMBERS_LAST,
                                                         ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL};
-
-// The board of a board-size command; nothing for any other command.
-constexpr std::optional<BoardSize> BoardOfCommand(int id) {
-  switch (id) {
-    case ID_BOARD_SIZE_19:
-      return BoardSize::Lines19;
-    case ID_BOARD_SIZE_13:
-      return BoardSize::Lines13;
-    case ID_BOARD_SIZE_9:
-      return BoardSize::Lines9;
-    default:
-      return std::nullopt;
-  }
-}

@@ -3,62 +3,376 @@
 #include <algorithm>
 #include <array>
 
+#include "play/client_play.h"
 #include "play/command_ids.h"
+#include "play/file_commands.h"
+#include "play/frame_commands.h"
 
 namespace {
 
+using Target = const CommandTarget&;
+using Frame = const CFrameCommands*;
+
+bool CanStepBack(const CClientPlay& play, Frame) {
+  return play.Doc().CanStepBack();
+}
+
+bool CanStepForward(const CClientPlay& play, Frame) {
+  return play.Doc().CanStepForward();
+}
+
+// The number display: "none" is in force whenever no other display is.
+bool ShowsNoNumbers(const CClientPlay& play, Frame) {
+  return play.m_nShowLastNumber != 1 && play.m_nShowLastTenNumbers != 1 &&
+         play.m_nShowAllNumbers != 1;
+}
+
+template <BoardSize size>
+bool IsOnBoard(const CClientPlay& play, Frame) {
+  return play.Doc().GetBoardSize() == size;
+}
+
+template <BoardSize size>
+void NewOnBoard(Target t) {
+  t.play.OnBoardSize(size);
+}
+
+// Each record names only what its command has; GCC 12 warns of every member that a designated
+// initializer leaves to its default.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 constexpr std::array kCommands = {
-    CommandInfo{ID_FILE_NEW, "新建(&N)\tCtrl+N", "建立新文档\n新建"},
-    CommandInfo{ID_FILE_OPEN, "打开(&O)...\tCtrl+O", "打开一个现有文档\n打开"},
-    CommandInfo{ID_IMPORT_SGF, "导入SGF文件(&W)...", "导入SGF棋谱文件\n导入sgf文件"},
-    CommandInfo{ID_ARRANGE_GO_RECORD, "围棋SGF棋谱机械排局(&J)",
-                "导入围棋SGF棋谱机械排局\n围棋棋谱机械排局"},
-    CommandInfo{ID_FILE_SAVE, "保存(&S)\tCtrl+S", "保存活动文档\n保存"},
-    CommandInfo{ID_FILE_SAVE_AS, "另存为(&A)...", "将活动文档以一个新文件名保存\n另存为"},
-    CommandInfo{ID_EXPORT_SGF, "另存为SGF文件(&F)...", "将棋谱保存为SGF格式\n另存为SGF文件"},
-    CommandInfo{ID_EXPORT_PICTURE, "导出图片", "将棋盘保存为PNG或SVG图片\n导出图片"},
-    CommandInfo{ID_FILE_PRINT, "打印(&P)...\tCtrl+P", "打印活动文档\n打印"},
-    CommandInfo{ID_FILE_PRINT_PREVIEW, "打印预览(&V)", "显示整页\n打印预览"},
-    CommandInfo{ID_FILE_PAGE_SETUP, "打印设置(&R)...", "改变打印机及打印选项\n打印设置"},
-    CommandInfo{ID_FILE_MRU_FILE1, "最近文件", "打开该文档"},
-    CommandInfo{ID_APP_EXIT, "退出(&X)", "退出应用程序；提示保存文档\n退出"},
-    CommandInfo{ID_EDIT_UNDO, "撤消(&U)\tCtrl+Z", "撤消最后一步操作\n撤消"},
-    CommandInfo{ID_EDIT_REDO, "重做(&R)\tCtrl+Y", "重做上次撤消的操作\n重做"},
-    CommandInfo{ID_EDIT_CUT, "剪切(&T)\tCtrl+X", "剪切被选对象并将其置于剪贴板上\n剪切"},
-    CommandInfo{ID_EDIT_COPY, "复制(&C)\tCtrl+C", "复制被选对象并将其置于剪贴板上\n复制"},
-    CommandInfo{ID_EDIT_PASTE, "粘贴(&P)\tCtrl+V", "插入剪贴板内容\n粘贴"},
-    CommandInfo{ID_PASS, "虚着Pass(&P)", "Pass 1手/虚着1手\n虚着Pass"},
-    CommandInfo{ID_PASS_TO_EIGHT, "虚着到尾数第8手(&H)\tCtrl+H",
-                "虚着到尾数第8手\n虚着到尾数第8手"},
-    CommandInfo{ID_FLOWER_CONVERSION, "花子条件变黑白(&B)", "花子条件变黑白\n花子条件变黑白"},
-    CommandInfo{ID_STEP_BACK, "后退一手(&B)\tCtrl+B", "后退一手\n后退1手"},
-    CommandInfo{ID_STEP_FORWARD, "前进一手(&F)\tCtrl+F", "前进一手\n前进1手"},
-    CommandInfo{ID_STEP_BACK_TEN, "后退十手", "后退十手\n后退10手"},
-    CommandInfo{ID_STEP_FORWARD_TEN, "前进十手", "前进十手\n前进10手"},
-    CommandInfo{ID_REWIND_TO_START, "后退到开局(&S)", "到棋谱还没有落子的开始\n到开局"},
-    CommandInfo{ID_RUN_TO_END, "前进到终局(&E)", "前进到棋谱的最后一手\n到终局"},
-    CommandInfo{ID_TOGGLE_PLAY_MODE, "切换人机和人人对弈模式",
-                "切换人机和人人对弈模式\n切换人机和人人对弈模式"},
-    CommandInfo{ID_TOGGLE_CAPTURE_MODE, "切换手动和自动提吃方式",
-                "切换手动和自动提吃棋串\n切换手动和自动提吃棋串"},
-    CommandInfo{ID_ENGINE_SETTINGS, "引擎设置(&E)...",
-                "选择人机对弈的GTP引擎程序、参数和棋力\n引擎设置"},
-    CommandInfo{ID_BOARD_SIZE_19, "切换为19路棋盘", ""},
-    CommandInfo{ID_BOARD_SIZE_13, "切换为13路棋盘", ""},
-    CommandInfo{ID_BOARD_SIZE_9, "切换为9路棋盘", ""},
-    CommandInfo{ID_NUMBERS_NONE, "不显示手数(&O)", "不显示手数\n不显示手数"},
-    CommandInfo{ID_NUMBERS_LAST, "显示最后1手手数(&A)", "显示最后1手手数\n显示最后1手手数"},
-    CommandInfo{ID_NUMBERS_LAST_TEN, "显示最后10手手数(&J)", "显示最后10手手数\n显示最后10手手数"},
-    CommandInfo{ID_NUMBERS_ALL, "显示全部手数(&N)", "显示全部手数\n显示全部手数"},
-    CommandInfo{ID_VIEW_TOOLBAR, "工具栏(&T)", "显示或隐藏工具栏\n显隐工具栏"},
-    CommandInfo{ID_VIEW_STATUS_BAR, "状态栏(&S)", "显示或隐藏状态栏\n显隐状态栏"},
-    CommandInfo{ID_HELP_CONTENTS, "Kavo软件帮助文档(&H)...", ""},
-    CommandInfo{ID_APP_ABOUT, "关于墨岚三色围棋Kavo(&A)...", "显示程序信息，版本号和版权\n关于"},
-    CommandInfo{ID_DELETE_CHAIN_MODE, "",
-                "定义鼠标右键点击手动删除棋串\n定义鼠标右键点击手动删除棋串"},
-    CommandInfo{ID_DELETE_STONE_MODE, "",
-                "定义鼠标右键点击手动删除单个棋子\n定义鼠标右键点击手动删除单个棋子"},
+    // The commands of kavo-tool's action words, in the order of its help.
+    CommandInfo{.id = ID_PASS,
+                .word = "pass",
+                .wordHelp = "one pass",
+                .menuText = "虚着Pass(&P)",
+                .prompt = "Pass 1手/虚着1手\n虚着Pass",
+                .icon = "pass",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnPass(); }},
+    CommandInfo{.id = ID_PASS_TO_EIGHT,
+                .word = "pass8",
+                .wordHelp = "passes until the move number ends in 8",
+                .menuText = "虚着到尾数第8手(&H)\tCtrl+H",
+                .prompt = "虚着到尾数第8手\n虚着到尾数第8手",
+                .icon = "pass8",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnPassToEight(); }},
+    CommandInfo{.id = ID_FLOWER_CONVERSION,
+                .word = "convert",
+                .wordHelp = "the coming flower stone becomes black or white",
+                .menuText = "花子条件变黑白(&B)",
+                .prompt = "花子条件变黑白\n花子条件变黑白",
+                .icon = "conversion",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnFlowerConversion(); }},
+    CommandInfo{.id = ID_STEP_BACK,
+                .word = "back",
+                .wordHelp = "one move back",
+                .menuText = "后退一手(&B)\tCtrl+B",
+                .prompt = "后退一手\n后退1手",
+                .icon = "back",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnStepBack(); },
+                .enabled = CanStepBack},
+    CommandInfo{.id = ID_STEP_BACK_TEN,
+                .word = "back10",
+                .wordHelp = "ten moves back",
+                .menuText = "后退十手",
+                .prompt = "后退十手\n后退10手",
+                .icon = "back10",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnStepBackTen(); },
+                .enabled = CanStepBack},
+    CommandInfo{.id = ID_STEP_FORWARD,
+                .word = "forward",
+                .wordHelp = "one move forward",
+                .menuText = "前进一手(&F)\tCtrl+F",
+                .prompt = "前进一手\n前进1手",
+                .icon = "forward",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnStepForward(); },
+                .enabled = CanStepForward},
+    CommandInfo{.id = ID_STEP_FORWARD_TEN,
+                .word = "forward10",
+                .wordHelp = "ten moves forward",
+                .menuText = "前进十手",
+                .prompt = "前进十手\n前进10手",
+                .icon = "forward10",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnStepForwardTen(); },
+                .enabled = CanStepForward},
+    CommandInfo{.id = ID_REWIND_TO_START,
+                .word = "start",
+                .wordHelp = "back to the start",
+                .menuText = "后退到开局(&S)",
+                .prompt = "到棋谱还没有落子的开始\n到开局",
+                .icon = "start",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnRewindToStart(); },
+                .enabled = CanStepBack},
+    CommandInfo{.id = ID_RUN_TO_END,
+                .word = "end",
+                .wordHelp = "forward to the end of the record",
+                .menuText = "前进到终局(&E)",
+                .prompt = "前进到棋谱的最后一手\n到终局",
+                .icon = "end",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnRunToEnd(); },
+                .enabled = CanStepForward},
+    CommandInfo{.id = ID_TOGGLE_CAPTURE_MODE,
+                .word = "capture",
+                .wordHelp = "switch between automatic and manual capture",
+                .menuText = "切换手动和自动提吃方式",
+                .prompt = "切换手动和自动提吃棋串\n切换手动和自动提吃棋串",
+                .icon = "capture-mode",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnToggleCaptureMode(); },
+                .checked = [](const CClientPlay& play,
+                              Frame) { return play.Doc().GetCaptureMode() % 2 != 0; }},
+    CommandInfo{.id = ID_DELETE_CHAIN_MODE,
+                .word = "chainmode",
+                .wordHelp = "a right click deletes the whole chain",
+                .prompt = "定义鼠标右键点击手动删除棋串\n定义鼠标右键点击手动删除棋串",
+                .icon = "chain-mode",
+                .run = [](Target t) { t.play.OnDeleteChainMode(); },
+                .checked = [](const CClientPlay& play,
+                              Frame) { return play.m_nDeleteChainOnRightClick == 1; }},
+    CommandInfo{.id = ID_DELETE_STONE_MODE,
+                .word = "stonemode",
+                .wordHelp = "a right click deletes one stone",
+                .prompt = "定义鼠标右键点击手动删除单个棋子\n定义鼠标右键点击手动删除单个棋子",
+                .icon = "stone-mode",
+                .run = [](Target t) { t.play.OnDeleteStoneMode(); },
+                .checked = [](const CClientPlay& play,
+                              Frame) { return play.m_nDeleteStoneOnRightClick == 1; }},
+    CommandInfo{.id = ID_BOARD_SIZE_19,
+                .word = "size19",
+                .wordHelp = "new game on the 19-line board",
+                .menuText = "切换为19路棋盘",
+                .changesGame = true,
+                .run = NewOnBoard<BoardSize::Lines19>,
+                .checked = IsOnBoard<BoardSize::Lines19>},
+    CommandInfo{.id = ID_BOARD_SIZE_13,
+                .word = "size13",
+                .wordHelp = "new game on the 13-line board",
+                .menuText = "切换为13路棋盘",
+                .changesGame = true,
+                .run = NewOnBoard<BoardSize::Lines13>,
+                .checked = IsOnBoard<BoardSize::Lines13>},
+    CommandInfo{.id = ID_BOARD_SIZE_9,
+                .word = "size9",
+                .wordHelp = "new game on the 9-line board",
+                .menuText = "切换为9路棋盘",
+                .changesGame = true,
+                .run = NewOnBoard<BoardSize::Lines9>,
+                .checked = IsOnBoard<BoardSize::Lines9>},
+    CommandInfo{.id = ID_FILE_NEW,
+                .word = "new",
+                .wordHelp = "new game on the same board",
+                .menuText = "新建(&N)\tCtrl+N",
+                .prompt = "建立新文档\n新建",
+                .icon = "new",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnFileNew(); }},
+    CommandInfo{.id = ID_ARRANGE_GO_RECORD,
+                .word = "arrange",
+                .wordHelp = "arrange the record as a three-colour game",
+                .menuText = "围棋SGF棋谱机械排局(&J)",
+                .prompt = "导入围棋SGF棋谱机械排局\n围棋棋谱机械排局",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnArrangeGoRecord(); }},
+    CommandInfo{.id = ID_TOGGLE_PLAY_MODE,
+                .word = "mode",
+                .wordHelp = "switch between play of two people and play against the engine",
+                .menuText = "切换人机和人人对弈模式",
+                .prompt = "切换人机和人人对弈模式\n切换人机和人人对弈模式",
+                .icon = "play-mode",
+                .run = [](Target t) { t.play.OnTogglePlayMode(); },
+                .checked = [](const CClientPlay& play, Frame) { return play.m_nPlayMode == 2; }},
+    CommandInfo{.id = ID_EDIT_UNDO,
+                .word = "undo",
+                .wordHelp = "take back the last change to the game (stepping is none)",
+                .menuText = "撤消(&U)\tCtrl+Z",
+                .prompt = "撤消最后一步操作\n撤消",
+                .icon = "undo",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnEditUndo(); },
+                .enabled = [](const CClientPlay& play, Frame) { return play.CanUndo(); }},
+    CommandInfo{.id = ID_EDIT_REDO,
+                .word = "redo",
+                .wordHelp = "make the last change that undo took back again",
+                .menuText = "重做(&R)\tCtrl+Y",
+                .prompt = "重做上次撤消的操作\n重做",
+                .icon = "redo",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnEditRedo(); },
+                .enabled = [](const CClientPlay& play, Frame) { return play.CanRedo(); }},
+
+    // The view's number display, which changes how the game is shown and not the game.
+    CommandInfo{.id = ID_NUMBERS_NONE,
+                .menuText = "不显示手数(&O)",
+                .prompt = "不显示手数\n不显示手数",
+                .icon = "numbers-none",
+                .run = [](Target t) { t.play.OnNumbersNone(); },
+                .checked = ShowsNoNumbers},
+    CommandInfo{
+        .id = ID_NUMBERS_LAST,
+        .menuText = "显示最后1手手数(&A)",
+        .prompt = "显示最后1手手数\n显示最后1手手数",
+        .icon = "numbers-last",
+        .run = [](Target t) { t.play.OnNumbersLast(); },
+        .checked = [](const CClientPlay& play, Frame) { return play.m_nShowLastNumber == 1; }},
+    CommandInfo{
+        .id = ID_NUMBERS_LAST_TEN,
+        .menuText = "显示最后10手手数(&J)",
+        .prompt = "显示最后10手手数\n显示最后10手手数",
+        .icon = "numbers-last10",
+        .run = [](Target t) { t.play.OnNumbersLastTen(); },
+        .checked = [](const CClientPlay& play, Frame) { return play.m_nShowLastTenNumbers == 1; }},
+    CommandInfo{
+        .id = ID_NUMBERS_ALL,
+        .menuText = "显示全部手数(&N)",
+        .prompt = "显示全部手数\n显示全部手数",
+        .icon = "numbers-all",
+        .run = [](Target t) { t.play.OnNumbersAll(); },
+        .checked = [](const CClientPlay& play, Frame) { return play.m_nShowAllNumbers == 1; }},
+
+    // The file commands, with their dialogs.
+    CommandInfo{.id = ID_FILE_OPEN,
+                .side = CommandSide::Files,
+                .word = "open",
+                .menuText = "打开(&O)...\tCtrl+O",
+                .prompt = "打开一个现有文档\n打开",
+                .icon = "open",
+                .changesGame = true,
+                .run = [](Target t) { t.files->OnFileOpen(); }},
+    CommandInfo{.id = ID_IMPORT_SGF,
+                .side = CommandSide::Files,
+                .word = "import",
+                .menuText = "导入SGF文件(&W)...",
+                .prompt = "导入SGF棋谱文件\n导入sgf文件",
+                .changesGame = true,
+                .run = [](Target t) { t.files->OnImportSgf(); }},
+    CommandInfo{.id = ID_FILE_SAVE,
+                .side = CommandSide::Files,
+                .word = "save",
+                .menuText = "保存(&S)\tCtrl+S",
+                .prompt = "保存活动文档\n保存",
+                .icon = "save",
+                .run = [](Target t) { t.files->OnFileSave(); },
+                .enabled = [](const CClientPlay& play, Frame) { return play.Doc().IsModified(); }},
+    CommandInfo{.id = ID_FILE_SAVE_AS,
+                .side = CommandSide::Files,
+                .word = "saveas",
+                .menuText = "另存为(&A)...",
+                .prompt = "将活动文档以一个新文件名保存\n另存为",
+                .run = [](Target t) { t.files->OnFileSaveAs(); }},
+    CommandInfo{.id = ID_EXPORT_SGF,
+                .side = CommandSide::Files,
+                .word = "export",
+                .menuText = "另存为SGF文件(&F)...",
+                .prompt = "将棋谱保存为SGF格式\n另存为SGF文件",
+                .run = [](Target t) { t.files->OnExportSgf(); }},
+    CommandInfo{.id = ID_EXPORT_PICTURE,
+                .side = CommandSide::Files,
+                .word = "picture",
+                .menuText = "导出图片",
+                .prompt = "将棋盘保存为PNG或SVG图片\n导出图片",
+                .run = [](Target t) { t.files->OnExportPicture(); }},
+
+    // The frame's own commands.
+    CommandInfo{.id = ID_FILE_PRINT,
+                .side = CommandSide::Frame,
+                .word = "print",
+                .menuText = "打印(&P)...\tCtrl+P",
+                .prompt = "打印活动文档\n打印",
+                .run = [](Target t) { t.frame->OnPrint(); }},
+    CommandInfo{.id = ID_FILE_PRINT_PREVIEW,
+                .side = CommandSide::Frame,
+                .word = "preview",
+                .menuText = "打印预览(&V)",
+                .prompt = "显示整页\n打印预览",
+                .run = [](Target t) { t.frame->OnPrintPreview(); }},
+    CommandInfo{.id = ID_FILE_PAGE_SETUP,
+                .side = CommandSide::Frame,
+                .word = "pagesetup",
+                .menuText = "打印设置(&R)...",
+                .prompt = "改变打印机及打印选项\n打印设置",
+                .run = [](Target t) { t.frame->OnPageSetup(); }},
+    // It opens the list of the recent files, whose items open a file each.
+    CommandInfo{.id = ID_FILE_MRU_FILE1,
+                .side = CommandSide::Frame,
+                .word = "recent",
+                .menuText = "最近文件",
+                .prompt = "打开该文档",
+                .enabled =
+                    [](const CClientPlay& play, Frame frame) {
+                      return frame != nullptr && frame->HasRecentFiles() &&
+                             !play.IsEngineThinking();
+                    }},
+    CommandInfo{.id = ID_APP_EXIT,
+                .side = CommandSide::Frame,
+                .word = "exit",
+                .menuText = "退出(&X)",
+                .prompt = "退出应用程序；提示保存文档\n退出",
+                .run = [](Target t) { t.frame->OnAppExit(); }},
+    CommandInfo{.id = ID_EDIT_CUT,
+                .side = CommandSide::Frame,
+                .word = "cut",
+                .menuText = "剪切(&T)\tCtrl+X",
+                .prompt = "剪切被选对象并将其置于剪贴板上\n剪切",
+                .enabled = [](const CClientPlay&, Frame) { return false; }},
+    CommandInfo{.id = ID_EDIT_COPY,
+                .side = CommandSide::Frame,
+                .word = "copy",
+                .menuText = "复制(&C)\tCtrl+C",
+                .prompt = "复制被选对象并将其置于剪贴板上\n复制",
+                .run = [](Target t) { t.frame->OnEditCopy(); }},
+    CommandInfo{.id = ID_EDIT_PASTE,
+                .side = CommandSide::Frame,
+                .word = "paste",
+                .menuText = "粘贴(&P)\tCtrl+V",
+                .prompt = "插入剪贴板内容\n粘贴",
+                .changesGame = true,
+                .run = [](Target t) { t.frame->OnEditPaste(); }},
+    CommandInfo{.id = ID_ENGINE_SETTINGS,
+                .side = CommandSide::Frame,
+                .word = "engine",
+                .menuText = "引擎设置(&E)...",
+                .prompt = "选择人机对弈的GTP引擎程序、参数和棋力\n引擎设置",
+                .run = [](Target t) { t.frame->OnEngineSettings(); }},
+    CommandInfo{.id = ID_VIEW_TOOLBAR,
+                .side = CommandSide::Frame,
+                .word = "toolbar",
+                .menuText = "工具栏(&T)",
+                .prompt = "显示或隐藏工具栏\n显隐工具栏",
+                .run = [](Target t) { t.frame->OnViewToolbar(); },
+                .checked = [](const CClientPlay&,
+                              Frame frame) { return frame != nullptr && frame->IsToolbarShown(); }},
+    CommandInfo{
+        .id = ID_VIEW_STATUS_BAR,
+        .side = CommandSide::Frame,
+        .word = "statusbar",
+        .menuText = "状态栏(&S)",
+        .prompt = "显示或隐藏状态栏\n显隐状态栏",
+        .run = [](Target t) { t.frame->OnViewStatusBar(); },
+        .checked = [](const CClientPlay&,
+                      Frame frame) { return frame != nullptr && frame->IsStatusBarShown(); }},
+    CommandInfo{.id = ID_HELP_CONTENTS,
+                .side = CommandSide::Frame,
+                .word = "help",
+                .menuText = "Kavo软件帮助文档(&H)...",
+                .run = [](Target t) { t.frame->OnHelpContents(); }},
+    CommandInfo{.id = ID_APP_ABOUT,
+                .side = CommandSide::Frame,
+                .word = "about",
+                .menuText = "关于墨岚三色围棋Kavo(&A)...",
+                .prompt = "显示程序信息，版本号和版权\n关于",
+                .run = [](Target t) { t.frame->OnAppAbout(); }},
 };
+#pragma GCC diagnostic pop
 
 constexpr std::array<int, 16> kFileMenu = {
     ID_FILE_NEW,          ID_FILE_OPEN,          ID_IMPORT_SGF,
@@ -148,6 +462,44 @@ const CommandInfo* FindCommand(int id) {
   const auto* it = std::find_if(kCommands.begin(), kCommands.end(),
                                 [id](const CommandInfo& command) { return command.id == id; });
   return it == kCommands.end() ? nullptr : it;
+}
+
+const CommandInfo* FindGameCommand(std::string_view word) {
+  const auto* it =
+      std::find_if(kCommands.begin(), kCommands.end(), [word](const CommandInfo& command) {
+        return command.side == CommandSide::Game && !command.word.empty() && command.word == word;
+      });
+  return it == kCommands.end() ? nullptr : it;
+}
+
+bool RunCommand(const CommandTarget& target, int id) {
+  const CommandInfo* command = FindCommand(id);
+  if (command == nullptr || (command->side == CommandSide::Files && target.files == nullptr) ||
+      (command->side == CommandSide::Frame && target.frame == nullptr)) {
+    return false;
+  }
+  if (!target.play.IsBlockedByEngineTurn(id) && command->run != nullptr) {
+    command->run(target);
+  }
+  return true;
+}
+
+bool IsCommandEnabled(const CClientPlay& play, const CFrameCommands* frame, int id) {
+  if (play.IsBlockedByEngineTurn(id)) {
+    return false;
+  }
+  const CommandInfo* command = FindCommand(id);
+  return command == nullptr || command->enabled == nullptr || command->enabled(play, frame);
+}
+
+bool IsCommandChecked(const CClientPlay& play, const CFrameCommands* frame, int id) {
+  const CommandInfo* command = FindCommand(id);
+  return command != nullptr && command->checked != nullptr && command->checked(play, frame);
+}
+
+bool ShowsItsMode(int id) {
+  const CommandInfo* command = FindCommand(id);
+  return command != nullptr && command->checked != nullptr;
 }
 
 std::span<const MenuInfo> MenuBar() {

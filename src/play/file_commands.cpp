@@ -4,7 +4,6 @@
 
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
-#include "play/command_ids.h"
 #include "support/file_names.h"
 
 namespace {
@@ -13,12 +12,15 @@ constexpr FileFilter kRecordFiles{shell::kRecordFilter, shell::kRecordExtension}
 constexpr FileFilter kSgfFiles{shell::kSgfFilter, shell::kSgfExtension};
 constexpr FileFilter kPictureFiles{shell::kPictureFilter, shell::kPngExtension};
 
-// The document's title, or "Kavo" before it has one.
+}  // namespace
+
 std::string TitleOf(const CClientDoc& doc) {
   return doc.GetTitle().empty() ? std::string(texts::kUntitled) : doc.GetTitle();
 }
 
-}  // namespace
+std::string ProposedRecordName(const CClientDoc& doc) {
+  return WithDefaultExtension(TitleOf(doc), kRecordFiles.extension);
+}
 
 std::string SaveQuestion(std::string_view title) {
   return texts::WithArgument(texts::kSaveChangesQuestion, title);
@@ -71,17 +73,19 @@ bool CFileCommands::OpenPath(const std::string& path) {
   return opened;
 }
 
+// Only a file that holds what the document last read from it or wrote to it is saved over
+// without a question: a game restored after a crash whose file has changed since asks first.
 bool CFileCommands::OnFileSave() {
   const std::string& path = m_play.Doc().GetPathName();
-  return path.empty() ? OnFileSaveAs() : SaveTo(path);
+  return path.empty() || !m_play.Doc().GetFileDigest() ? OnFileSaveAs() : SaveTo(path);
 }
 
 // A document with a file is saved anew beside it, under its name, unless the user goes elsewhere.
 bool CFileCommands::OnFileSaveAs() {
   const std::filesystem::path file(m_play.Doc().GetPathName());
   const std::string folder = file.empty() ? m_strLastFolder : file.parent_path().string();
-  const std::string proposed = WithDefaultExtension(TitleOf(m_play.Doc()), kRecordFiles.extension);
-  const auto path = Chosen(m_dialogs.GetSaveFileName(kRecordFiles, folder, proposed));
+  const auto path =
+      Chosen(m_dialogs.GetSaveFileName(kRecordFiles, folder, ProposedRecordName(m_play.Doc())));
   return path && SaveTo(WithDefaultExtension(*path, kRecordFiles.extension));
 }
 
@@ -124,29 +128,4 @@ bool CFileCommands::OnExportPicture() {
 
 bool CFileCommands::OnDropFile(const std::string& path) {
   return SaveModified() && OpenPath(path);
-}
-
-bool CFileCommands::OnCommand(int id) {
-  switch (id) {
-    case ID_FILE_OPEN:
-      OnFileOpen();
-      return true;
-    case ID_FILE_SAVE:
-      OnFileSave();
-      return true;
-    case ID_FILE_SAVE_AS:
-      OnFileSaveAs();
-      return true;
-    case ID_IMPORT_SGF:
-      OnImportSgf();
-      return true;
-    case ID_EXPORT_SGF:
-      OnExportSgf();
-      return true;
-    case ID_EXPORT_PICTURE:
-      OnExportPicture();
-      return true;
-    default:
-      return false;
-  }
 }

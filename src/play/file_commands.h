@@ -35,6 +35,10 @@ class CFileDialogs {
 
 // The question before a modified record is left, with the document's title.
 std::string SaveQuestion(std::string_view title);
+// The document's title, or "Kavo" before it has one.
+std::string TitleOf(const CClientDoc& doc);
+// The name the save box proposes: the title, with the record's extension when it has none.
+std::string ProposedRecordName(const CClientDoc& doc);
 
 // Open, Save, Save As and the SGF file commands, each with its dialogs and the save question,
 // on top of the play controller. New and the board sizes ask the save question through the
@@ -63,9 +67,6 @@ class CFileCommands {
   bool OpenPath(const std::string& path);
   // A dropped file is opened after the save question; false when nothing was opened.
   bool OnDropFile(const std::string& path);
-
-  // Runs one of the file commands; false when the id is not one of them.
-  bool OnCommand(int id);
 
   // The folder of the last file opened or written, where the file dialogs open (Save As of a
   // document with a file opens in that file's folder). The window starts it at the home folder.

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/file_io.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "messages/window_texts.h"
 #include "sgf/sgf_signature.h"
 #include "support/file_names.h"

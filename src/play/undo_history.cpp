@@ -54,7 +54,8 @@ void CUndoHistory::Trim() {
 }
 
 void CUndoHistory::Saved(uint64_t documentSerial, const std::string& pathName,
-                         const std::string& title, std::span<const MoveEntry> saved) {
+                         const std::string& title, std::optional<uint64_t> fileDigest,
+                         std::span<const MoveEntry> saved) {
   for (std::deque<GameSnapshot>* list : {&m_undo, &m_redo}) {
     for (GameSnapshot& snapshot : *list) {
       if (snapshot.documentSerial != documentSerial) {
@@ -62,6 +63,7 @@ void CUndoHistory::Saved(uint64_t documentSerial, const std::string& pathName,
       }
       snapshot.document.m_strPathName = pathName;
       snapshot.document.m_strTitle = title;
+      snapshot.document.m_nFileDigest = fileDigest;
       snapshot.document.m_bModified = !snapshot.document.moves.Equals(saved);
     }
   }

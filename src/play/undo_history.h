@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -40,10 +41,10 @@ class CUndoHistory {
   // Forgets every state, as when the program has just started.
   void Clear();
 
-  // The document was saved to a file: its states take the file's name, and those whose record
-  // differs from the saved one are modified.
+  // The document was saved to a file: its states take the file's name and what it holds, and
+  // those whose record differs from the saved one are modified.
   void Saved(uint64_t documentSerial, const std::string& pathName, const std::string& title,
-             std::span<const MoveEntry> saved);
+             std::optional<uint64_t> fileDigest, std::span<const MoveEntry> saved);
 
  private:
   void Keep(std::deque<GameSnapshot>& list, GameSnapshot snapshot);

@@ -123,10 +123,15 @@ Character CharacterAt(Layout layout, const uint8_t* p, const uint8_t* end) {
   return {};
 }
 
+// A byte that starts no character of the set weighs as much as this many unusual characters:
+// a broken byte still lets a damaged file be read in its own set, with U+FFFD for it, but text
+// that breaks often is text of another set.
+constexpr std::size_t kBrokenByteWeight = 2;
+
 // The characters of the bytes in the layout that lie outside everyday text.
 std::size_t UnusualCharacters(Layout layout, std::span<const uint8_t> bytes) {
   if (layout == Layout::Utf8) {
-    return RepairUtf8(bytes, nullptr);
+    return 0;
   }
   std::size_t unusual = 0;
   const uint8_t* end = bytes.data() + bytes.size();
@@ -138,10 +143,12 @@ std::size_t UnusualCharacters(Layout layout, std::span<const uint8_t> bytes) {
   return unusual;
 }
 
-// The bytes decoded by iconv with the first of the set's names that the C library knows, into
-// out unless it is null; false when it knows none of them, or the bytes hold a sequence that is
-// no character of the set or a character cut off at the end.
-bool DecodeWithIconv(const Charset& charset, std::span<const uint8_t> bytes, std::string* out) {
+// The bytes decoded by iconv, with the first of the set's names that the C library knows, into
+// out unless it is null; each byte that starts no character of the set (a character cut off at
+// the end too) becomes U+FFFD. The count of those bytes, or nothing when the library knows
+// none of the names. It stops once the count passes mostBroken.
+std::optional<std::size_t> DecodeWithIconv(const Charset& charset, std::span<const uint8_t> bytes,
+                                           std::string* out, std::size_t mostBroken) {
   iconv_t converter = reinterpret_cast<iconv_t>(-1);
   for (const std::string& name : charset.iconvNames) {
     if (!name.empty() && converter == reinterpret_cast<iconv_t>(-1)) {
@@ -149,29 +156,38 @@ bool DecodeWithIconv(const Charset& charset, std::span<const uint8_t> bytes, std
     }
   }
   if (converter == reinterpret_cast<iconv_t>(-1)) {
-    return false;
+    return std::nullopt;
   }
   // iconv takes a pointer to non-const bytes but does not write them.
   char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
   std::size_t inLeft = bytes.size();
   char buffer[16384];
-  bool clean = true;
-  // The last round, with no input, ends a set that keeps a shift state.
-  for (bool flushed = false; clean && !flushed;) {
+  std::size_t broken = 0;
+  while (broken <= mostBroken) {
     char* next = buffer;
     std::size_t outLeft = sizeof buffer;
-    flushed = inLeft == 0;
-    const std::size_t converted = flushed ? iconv(converter, nullptr, nullptr, &next, &outLeft)
-                                          : iconv(converter, &in, &inLeft, &next, &outLeft);
-    if (converted == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      clean = false;
-    }
+    // The last round, with no input, ends a set that keeps a shift state.
+    const bool ending = inLeft == 0;
+    const std::size_t converted = ending ? iconv(converter, nullptr, nullptr, &next, &outLeft)
+                                         : iconv(converter, &in, &inLeft, &next, &outLeft);
     if (out != nullptr) {
       out->append(buffer, static_cast<std::size_t>(next - buffer));
     }
+    if (ending) {
+      break;
+    }
+    if (converted == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      ++broken;
+      if (out != nullptr) {
+        out->append("\xEF\xBF\xBD");
+      }
+      ++in;
+      --inLeft;
+      iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    }
   }
   iconv_close(converter);
-  return clean;
+  return broken;
 }
 
 std::string Normalised(std::string_view name) {
@@ -258,26 +274,40 @@ bool IsValidUtf8(std::span<const uint8_t> bytes) {
 }
 
 DecodedText DecodeToUtf8(std::span<const uint8_t> bytes, const std::optional<Charset>& declared) {
+  constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
   DecodedText decoded;
-  if (declared && *declared != kUtf8 && DecodeWithIconv(*declared, bytes, &decoded.text)) {
+  if (declared && *declared != kUtf8 && DecodeWithIconv(*declared, bytes, &decoded.text, 0) == 0) {
     decoded.charset = declared->name;
     return decoded;
   }
   const Candidate* best = nullptr;
-  std::size_t fewest = std::numeric_limits<std::size_t>::max();
+  std::size_t fewest = kAll;
   for (const Candidate& candidate : kCandidates) {
     const std::size_t unusual = UnusualCharacters(candidate.layout, bytes);
-    if (unusual < fewest &&
-        (candidate.layout == Layout::Utf8 || DecodeWithIconv(candidate.charset, bytes, nullptr))) {
+    if (unusual > fewest) {
+      continue;
+    }
+    // A weight that ties the best so far wins only for the set the file names.
+    const bool named = declared && candidate.charset == *declared;
+    const std::size_t room = (fewest - unusual) / kBrokenByteWeight;
+    const std::optional<std::size_t> broken =
+        candidate.layout == Layout::Utf8 ? RepairUtf8(bytes, nullptr)
+                                         : DecodeWithIconv(candidate.charset, bytes, nullptr, room);
+    if (!broken || *broken > room) {
+      continue;
+    }
+    const std::size_t weight = unusual + *broken * kBrokenByteWeight;
+    if (weight < fewest || (weight == fewest && named)) {
       best = &candidate;
-      fewest = unusual;
+      fewest = weight;
     }
   }
   decoded.text.clear();
   decoded.charset = best->charset.name;
   // ISO-8859-1 decodes any bytes, so one set is always found; UTF-8 is repaired by hand since
-  // iconv stops at a broken sequence.
-  if (best->layout == Layout::Utf8 || !DecodeWithIconv(best->charset, bytes, &decoded.text)) {
+  // iconv stops at a broken sequence. A set that the C library turns out not to know, which
+  // cannot happen for a set that was weighed, leaves the bytes to the repair all the same.
+  if (best->layout == Layout::Utf8 || !DecodeWithIconv(best->charset, bytes, &decoded.text, kAll)) {
     decoded.text.clear();
     decoded.charset = kUtf8.name;
     RepairUtf8(bytes, &decoded.text);

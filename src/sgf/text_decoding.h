@@ -39,14 +39,14 @@ struct DecodedText {
 };
 
 // Bytes that are not valid UTF-8, as UTF-8. The declared character set is taken when the bytes
-// decode in it without an error. Otherwise each character set of the list below that decodes
-// them without an error is weighed by how many of its characters lie outside the part of it
-// that everyday text uses (for GB18030, GB2312's rows but its kana; for Big5, its symbols and
-// common characters; for Shift_JIS and EUC-JP, kana and the first level of kanji; for EUC-KR,
-// symbols and Hangul; for a single-byte set, the letters from 0xC0; broken sequences for
-// UTF-8), and the one with the fewest wins; on a tie the earlier one in the list: UTF-8 with its
-// broken sequences replaced, GB18030 (first of the national sets, for a Chinese program), Big5,
-// Shift_JIS, EUC-KR, EUC-JP, Windows-1252, ISO-8859-1 (which decodes any bytes). Texts of EUC-KR
-// and EUC-JP use the same byte ranges as GB2312, so a file in either that does not name its
+// decode in it without an error. Otherwise each character set of the list below is weighed by
+// the bytes that start no character of it (U+FFFD in the text), each as two, and by how many of
+// its characters lie outside the part of it that everyday text uses (for GB18030, GB2312's rows but
+// its kana; for Big5, its symbols and common characters; for Shift_JIS and EUC-JP, kana and the
+// first level of kanji; for EUC-KR, symbols and Hangul; for a single-byte set, the letters from
+// 0xC0; broken sequences for UTF-8), and the lightest wins; on a tie the declared one, else the
+// earlier one in the list: UTF-8, GB18030 (first of the national sets, for a Chinese program),
+// Big5, Shift_JIS, EUC-KR, EUC-JP, Windows-1252, ISO-8859-1 (which decodes any bytes). Texts of
+// EUC-KR and EUC-JP use the same byte ranges as GB2312, so a file in either that does not name its
 // character set is read as GB18030, unless it is Japanese with kana. Linear in the bytes.
 DecodedText DecodeToUtf8(std::span<const uint8_t> bytes, const std::optional<Charset>& declared);

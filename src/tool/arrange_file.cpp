@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "arrangement/arrangement.h"
-#include "document/file_io.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_writer.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "document/client_doc.h"
-#include "document/file_io.h"
-#include "document/staged_folder.h"
+#include "files/file_io.h"
+#include "files/staged_folder.h"
 #include "tool/arrange_plan.h"
 #include "tool/input_identities.h"
 

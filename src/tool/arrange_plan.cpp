@@ -9,7 +9,7 @@
 #include <system_error>
 #include <utility>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "tool/record_input.h"
 
 namespace fs = std::filesystem;

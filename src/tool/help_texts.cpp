@@ -1,8 +1,8 @@
 #include "tool/help_texts.h"
 
 #include "engine/engine_command.h"
-#include "tool/game_json.h"
-#include "tool/play_actions.h"
+#include "script/action_words.h"
+#include "script/game_json.h"
 
 const char* const kSgfBoardHelp =
     "Board lines: 19, 13 or 9 (default: the file's SZ when it is one of them, else 19)";
@@ -58,6 +58,9 @@ std::string EngineHelp() {
          "failed\n"
          "and is ended. An engine still in play is quit at the end; SIGINT and SIGTERM end it\n"
          "with the tool.\n"
+         "With --engine kavo or kavo:LEVEL (1 to 10) the engine is Kavo's own player, which\n"
+         "knows the three-colour sequence and answers for whichever side the move is;\n"
+         "--seed N then seeds its search too.\n"
          "Example: kavo-tool play --seed 1 mode 5,5 3,7\n";
 }
 
@@ -74,6 +77,14 @@ std::string PlayHelpFooter() {
                (SZ, 19 when it gives none) is the game's, else they start a new game on it
   export:PATH  Export the record as the SGF file PATH
   paste:PATH   Paste the SGF text in the file PATH, as if it were on the clipboard
+  count        Kavo's count of the board as it stands (see kavo-tool match --help), added to
+               the report: a "count: " line, or the key count in JSON, with --komi (default 7.5)
+  info:KEY=TEXT Set one field of the game information, as the 棋局信息 dialog does: KEY is
+               PB, PW (players), BR, WR (ranks), KM (komi), RE (result), DT (date), EV
+               (event), RO (round), PC (place), GN (game name) or GC (a note on the game);
+               an empty TEXT takes the field away
+  comment:TEXT The comment on the position shown (on the last move played, or on the game
+               before the first at move 0); an empty TEXT takes it away
 )" + CommandHelp(2) +
          R"(The save question is never asked: new, open:, the board sizes and an import or paste of
 a game of another board go on as if it were answered "no".
@@ -175,3 +186,27 @@ input is never overwritten.
 Exit status: 0 when the file was read and every picture written; 1 when it cannot be read or
 holds no SGF game (or no record), or a picture exists or cannot be written (its reason is
 named); 2 for a usage error.)";
+
+const char* const kMatchHelpFooter =
+    R"(Players: kavo or kavo:LEVEL (Kavo's own player, levels 1 to 10, default 8, which answers in
+about a second on 9 lines; --playouts or --seconds set its budget instead), random (a uniformly
+random legal move, a pass only when none is left), or the command of any GTP engine, such as
+"gnugo --mode gtp --never-resign --quiet --level 10". The first player takes black in the first
+game and the colours alternate. Black's turns are the odd moves, the 9th of each block of ten
+included; an engine asked for a flower move is asked for its side's colour, and its move is
+judged by the flower tests. A move the rules forbid is replaced by a random legal point, as in
+play against the engine. A pass of either player is recorded as a pass; two passes in a row end
+the game, and so does a cap of four moves a point.
+
+Kavo's count: area counting of the board as it stands. A side's points are its stones and every
+empty point whose region touches its stones and none of the other side's; flower stones and the
+edge neither count nor decide. The result is black's points minus white's minus komi (7.5
+unless --komi): "B+2.5" or "W+0.5".
+
+The summary names each game's result and record (game-001.kvo ... in --out-dir), the wins of
+each player, the first player's share with its 95 % interval, the mean result for the first
+player, and games and moves per second; --json prints it as one JSON object. With a playout
+budget a match is repeatable from its --seed.
+
+Exit status: 0 when the games were played and their records written; 1 when a record cannot be
+written; 2 for a usage error.)";

@@ -14,3 +14,4 @@ extern const char* const kImportHelpFooter;
 extern const char* const kExportHelpFooter;
 extern const char* const kArrangeHelpFooter;
 extern const char* const kShowHelpFooter;
+extern const char* const kMatchHelpFooter;

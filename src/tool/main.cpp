@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,12 +16,13 @@
 #include "engine/engine_command.h"
 #include "messages/version_text.h"
 #include "play/command_ids.h"
+#include "script/action_words.h"
 #include "tool/arrange_command.h"
 #include "tool/exit_status.h"
 #include "tool/export_command.h"
 #include "tool/help_texts.h"
 #include "tool/import_command.h"
-#include "tool/play_actions.h"
+#include "tool/match_command.h"
 #include "tool/play_command.h"
 #include "tool/show_command.h"
 
@@ -101,6 +103,17 @@ std::optional<BoardSize> ChosenSize(int lines) {
   return static_cast<BoardSize>(lines);
 }
 
+// --komi: a number of points, a half or a whole one usually.
+CLI::Validator KomiValue() {
+  return Check(
+      [](const std::string& text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        return !text.empty() && end == text.c_str() + text.size() && std::abs(value) <= 1000;
+      },
+      "a number of points from -1000 to 1000");
+}
+
 struct PlayArguments {
   int lines = 9;
   PlayOptions options;
@@ -115,8 +128,9 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
       ->type_name("FILE.kvo");
   play->add_flag("--json", arguments.options.json, "Print one JSON object instead of text");
   play->add_option("--engine", arguments.options.engine,
-                   "The GTP engine's command for mode (default: " + std::string(kEngineVariable) +
-                       ", else GNU Go)")
+                   "The GTP engine's command for mode, or kavo[:LEVEL] for Kavo's own player "
+                   "(default: " +
+                       std::string(kEngineVariable) + ", else GNU Go)")
       ->type_name("\"PROGRAM ARGS\"");
   play->add_option("--seed", arguments.options.seed,
                    "Seed of the program's own moves in place of illegal engine moves")
@@ -129,6 +143,9 @@ CLI::App* AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
       ->check(PositiveSeconds());
   AddForceFlag(play, arguments.options.force,
                "save: and export: may replace a file that this run did not write");
+  play->add_option("--komi", arguments.options.komi, "Komi of the count action (default 7.5)")
+      ->type_name("K")
+      ->check(KomiValue());
   play->add_option("actions", arguments.options.actions, "The actions, in order")
       ->type_name("ACTION");
   return play;
@@ -269,6 +286,61 @@ CLI::App* AddShowCommand(CLI::App& app, ShowArguments& arguments) {
   return command;
 }
 
+struct MatchArguments {
+  int lines = 9;
+  MatchOptions options;
+};
+
+CLI::App* AddMatchCommand(CLI::App& app, MatchArguments& arguments) {
+  CLI::App* command = app.add_subcommand("match", "Play games between two players and sum them up");
+  command->footer(kMatchHelpFooter);
+  MatchOptions& options = arguments.options;
+  command->add_option("first", options.first, "Black in the first game")
+      ->required()
+      ->type_name("PLAYER");
+  command->add_option("second", options.second, "White in the first game")
+      ->required()
+      ->type_name("PLAYER");
+  command->add_option("--games", options.games, "Games to play (default 10)")
+      ->type_name("N")
+      ->check(WholeNumberFrom(1, 100000));
+  AddSizeOption(command, arguments.lines, "Board lines (default 9)");
+  CLI::Option* seconds =
+      command->add_option("--seconds", options.seconds, "Seconds a move of Kavo's player")
+          ->type_name("T")
+          ->check(PositiveSeconds());
+  command
+      ->add_option("--playouts", options.playouts,
+                   "Playouts a move of Kavo's player (default: its level's)")
+      ->type_name("P")
+      ->check(WholeNumberFrom(1, 1000000000))
+      ->excludes(seconds);
+  command->add_option("--komi", options.komi, "Komi of the count (default 7.5)")
+      ->type_name("K")
+      ->check(KomiValue());
+  command->add_option("--seed", options.seed, "Seed of the first game (default 1)")
+      ->type_name("S")
+      ->check(WholeNumberFrom(0, 4294967295LL));
+  command->add_option("-j,--jobs", options.jobs, "Games played at once (default 1)")
+      ->type_name("J")
+      ->check(WholeNumberFrom(1, 1024));
+  command
+      ->add_option("--threads", options.threads,
+                   "Threads of each of Kavo's players, their searches summed (default 1)")
+      ->type_name("N")
+      ->check(WholeNumberFrom(1, 256));
+  command->add_option("--out-dir", options.outDir, "The folder of the games' records")
+      ->type_name("DIR")
+      ->check(NotEmpty());
+  command->add_flag("--json", options.json, "Print one JSON object instead of text");
+  command
+      ->add_option("--engine-timeout", options.engineTimeout,
+                   "Seconds to wait for each answer of an engine (default 120)")
+      ->type_name("SECONDS")
+      ->check(PositiveSeconds());
+  return command;
+}
+
 }  // namespace
 
 namespace {
@@ -299,11 +371,13 @@ int Run(int argc, char** argv) {
   ConversionArguments exportArguments;
   ArrangeArguments arrange;
   ShowArguments show;
+  MatchArguments match;
   const CLI::App* playCommand = AddPlayCommand(app, play);
   const CLI::App* importCommand = AddConversionCommand(app, kImportCommand, import);
   const CLI::App* exportCommand = AddConversionCommand(app, kExportCommand, exportArguments);
   const CLI::App* arrangeCommand = AddArrangeCommand(app, arrange);
   const CLI::App* showCommand = AddShowCommand(app, show);
+  const CLI::App* matchCommand = AddMatchCommand(app, match);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -332,6 +406,10 @@ int Run(int argc, char** argv) {
     show.options.size = ChosenSize(show.lines);
     show.options.numbersCommand = kPictureNumbers.at(show.numbers);
     return RunShow(show.options, std::cout, std::cerr);
+  }
+  if (*matchCommand) {
+    match.options.size = static_cast<BoardSize>(match.lines);
+    return RunMatch(match.options, std::cout, std::cerr);
   }
   return kUsageError;
 }

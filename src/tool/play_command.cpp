@@ -1,126 +1,13 @@
 #include "tool/play_command.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <set>
-#include <type_traits>
-#include <utility>
 
-#include "sgf/sgf_commands.h"
-#include "tool/game_json.h"
-#include "tool/play_actions.h"
+#include "script/action_runner.h"
+#include "script/game_json.h"
+#include "tool/count_report.h"
 #include "tool/play_engine.h"
+#include "tool/play_player.h"
 #include "tool/tool_messages.h"
-
-namespace {
-
-// The files this run has written, by identity: saving over one of them again needs no --force.
-class WrittenFiles {
- public:
-  void Note(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) {
-      m_ids.insert({info.st_dev, info.st_ino});
-    }
-  }
-  bool Holds(const std::string& path) const {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && m_ids.contains({info.st_dev, info.st_ino});
-  }
-
- private:
-  std::set<std::pair<dev_t, ino_t>> m_ids;
-};
-
-// Applies the actions as the window would. kavo-tool never asks the save question: New, Open,
-// the board sizes and an import or paste of a game of another board go on as if the answer
-// were "no".
-class ActionRunner {
- public:
-  ActionRunner(CClientPlay& play, const PlayOptions& options, std::ostream& err)
-      : m_play(play), m_options(options), m_err(err) {}
-
-  void Apply(const PlayAction& action) {
-    std::visit([this](const auto& a) { Apply(a); }, action);
-  }
-  // A save: or export: was refused because its file exists.
-  bool Refused() const { return m_refused; }
-  // What a failed file action said of its reason, for err.
-  std::string m_reason;
-
- private:
-  void Apply(const LeftClickAction& a) {
-    // In engine mode the click starts the engine's turn; it ends before the next action.
-    m_play.OnLButtonDown(a.point);
-    m_play.FinishEngineTurn();
-  }
-  void Apply(const RightClickAction& a) { m_play.OnRButtonDown(a.point); }
-  void Apply(const CommandAction& a) {
-    // A command the window shows disabled cannot be chosen there.
-    if (m_play.IsCommandEnabled(a.id)) {
-      m_play.OnCommand(a.id);
-    }
-  }
-  void Apply(const OpenAction& a) {
-    FileAction("open:", a.path, [&] { m_play.OnFileOpen(a.path); });
-  }
-  void Apply(const ImportSgfAction& a) {
-    FileAction("import:", a.path, [&] { m_play.OnImportSgf(a.path); });
-  }
-  // The SGF text that a paste finds, from a file.
-  void Apply(const PasteAction& a) {
-    FileAction("paste:", a.path, [&] {
-      std::optional<UserMessage> message;
-      const std::optional<std::vector<uint8_t>> text = ReadSgfFile(a.path, message);
-      if (!text) {
-        m_play.m_showMessage(*message);
-        return;
-      }
-      m_play.OnEditPaste(*text);
-    });
-  }
-  void Apply(const SaveAsAction& a) {
-    Write("save:", a.path, [&](bool mayReplace) { m_play.OnFileSaveAs(a.path, mayReplace); });
-  }
-  void Apply(const ExportSgfAction& a) {
-    Write("export:", a.path, [&](bool mayReplace) { m_play.OnExportSgf(a.path, mayReplace); });
-  }
-
-  template <typename Fn>
-  bool FileAction(const char* word, const std::string& path, Fn run) {
-    m_reason.clear();
-    run();
-    if (m_reason.empty()) {
-      return true;
-    }
-    m_err << "kavo-tool play: " << word << path << ": " << m_reason << '\n';
-    return false;
-  }
-
-  // A file that exists is replaced only when this run wrote it, or with --force.
-  template <typename Fn>
-  void Write(const char* word, const std::string& path, Fn write) {
-    const bool mayReplace = m_options.force || m_written.Holds(path);
-    if (!mayReplace && PathExists(path)) {
-      m_err << "kavo-tool play: " << word << path << ": "
-            << ExistingOutputText(path, "give --force to replace it") << '\n';
-      m_refused = true;
-      return;
-    }
-    if (FileAction(word, path, [&] { write(mayReplace); })) {
-      m_written.Note(path);
-    }
-  }
-
-  CClientPlay& m_play;
-  const PlayOptions& m_options;
-  std::ostream& m_err;
-  WrittenFiles m_written;
-  bool m_refused = false;
-};
-
-}  // namespace
 
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   const ParsedActions parsed = ParsePlayActions(options.actions);
@@ -133,17 +20,33 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   doc.SetBoardSize(options.size);
   doc.OnNewDocument();
   CClientPlay play(doc);
-  ActionRunner runner(play, options, err);
+  // A file that exists is replaced only when this run wrote it, or with --force.
+  ActionRunner runner(
+      play, {.force = options.force,
+             .refuseWrite =
+                 [&err](std::string_view word, const std::string& path) {
+                   if (!PathExists(path)) {
+                     return false;
+                   }
+                   err << "kavo-tool play: " << word << path << ": "
+                       << ExistingOutputText(path, "give --force to replace it") << '\n';
+                   return true;
+                 },
+             .fileFailed =
+                 [&err](std::string_view word, const std::string& path, const std::string& reason) {
+                   err << "kavo-tool play: " << word << path << ": " << reason << '\n';
+                 },
+             .komi = options.komi});
   std::vector<std::string> messages;
   std::optional<UserMessage> lastMessage;
   play.m_showMessage = [&](const UserMessage& message) {
     messages.push_back(message.text);
     lastMessage = message;
-    if (!message.reason.empty()) {
-      runner.m_reason = message.reason;
-    }
+    runner.Heard(message);
   };
-  play.m_startEngine = EngineStarter(options.engine, options.engineTimeout);
+  play.m_startEngine =
+      KavoEngineStarter(options.engine, doc, options.seed.value_or(1), options.komi)
+          .value_or(EngineStarter(options.engine, options.engineTimeout));
   play.m_engineUnaskedReply = [&err](const std::string& reply) {
     err << "kavo-tool play: the engine's reply to no command is dropped: "
         << reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)) << '\n';
@@ -167,6 +70,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // The tool ends as the window closes: an engine still in play is quit.
   play.OnDestroy();
 
-  out << GameReport(play, messages, options.json);
+  const std::string report = GameReport(play, messages, options.json);
+  out << (runner.Count() ? WithCount(report, *runner.Count(), options.json) : report);
   return runner.Refused() ? kFileFailure : 0;
 }

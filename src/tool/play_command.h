@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "player/count.h"
 #include "rules/board_grid.h"
 #include "tool/exit_status.h"
 
@@ -24,6 +25,8 @@ struct PlayOptions {
   double engineTimeout = 120;
   // save: and export: may replace a file that this run did not write.
   bool force = false;
+  // The komi of the count action (--komi).
+  double komi = kDefaultKomi;
   std::vector<std::string> actions;
 };
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "script/game_json.h"
 #include "tool/exit_status.h"
-#include "tool/game_json.h"
 #include "tool/record_input.h"
 #include "tool/show_picture.h"
 #include "tool/tool_messages.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "play/board_marks.h"
-#include "view/board_geometry.h"
+#include "script/board_geometry.h"
+#include "script/board_labels.h"
 
 namespace {
 

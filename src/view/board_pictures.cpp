@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "script/board_geometry.h"
 #include "view/board_drawing.h"
-#include "view/board_geometry.h"
 
 namespace {
 

@@ -6,10 +6,8 @@
 #include <cmath>
 #include <utility>
 
-#include "play/board_marks.h"
-#include "play/game_info_line.h"
+#include "script/board_geometry.h"
 #include "view/board_drawing.h"
-#include "view/board_geometry.h"
 
 namespace {
 
@@ -55,12 +53,12 @@ void DrawTextAt(QPainter& painter, int x, int y, const QString& text) {
   painter.drawText(QRect(x, y, kSceneWidth, kSceneHeight), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-void PaintStones(QPainter& painter, const CClientDoc& doc, const BoardSource& source) {
-  const BoardSize size = doc.GetBoardSize();
+void PaintStones(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
+  const BoardSize size = scene.size;
   const int n = LineCount(size);
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
-      const PointState state = doc.GetBoard().At({x, y});
+      const PointState state = scene.At({x, y});
       if (state == kBlack || state == kWhite || state == kFlower) {
         const PixelRect rect = StoneRect({x, y}, size);
         if (source.pictures != nullptr) {
@@ -76,43 +74,41 @@ void PaintStones(QPainter& painter, const CClientDoc& doc, const BoardSource& so
   }
 }
 
-void PaintMarker(QPainter& painter, const CClientDoc& doc) {
-  const auto marker = LastMoveMarker(doc);
-  if (!marker) {
+void PaintMarker(QPainter& painter, const SceneDescription& scene) {
+  if (!scene.marker) {
     return;
   }
-  const PixelRect rect = CellRect(*marker, doc.GetBoardSize());
+  const PixelRect rect = CellRect(*scene.marker, scene.size);
   painter.setPen(QPen(kMarkerColour, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1);
 }
 
 // The band under the board is cleared to white whenever the status line is drawn.
-void PaintStatusLine(QPainter& painter, const CClientDoc& doc) {
-  if (doc.GetMoveCount() <= 0) {
+void PaintStatusLine(QPainter& painter, const SceneDescription& scene) {
+  if (!scene.showsStatusLine) {
     return;
   }
   painter.fillRect(0, kStatusLineY, kSceneWidth, kSceneHeight - kStatusLineY, Qt::white);
   painter.setFont(TextFont(16));
   painter.setPen(Qt::black);
-  DrawTextAt(painter, kStatusTextX, kStatusLineY, QString::fromStdString(StatusText(doc)));
-  DrawTextAt(painter, kCaptureTextX, kStatusLineY, QString::fromStdString(doc.GetCaptureText()));
+  DrawTextAt(painter, kStatusTextX, kStatusLineY, QString::fromStdString(scene.statusText));
+  DrawTextAt(painter, kCaptureTextX, kStatusLineY, QString::fromStdString(scene.captureText));
 }
 
-void PaintMoveNumbers(QPainter& painter, const CClientPlay& play) {
-  const CClientDoc& doc = play.Doc();
+void PaintMoveNumbers(QPainter& painter, const SceneDescription& scene) {
   const qreal scale = painter.deviceTransform().m11();
-  QFont font = TextFont(NumberPixelSize(doc.GetBoardSize()));
+  QFont font = TextFont(NumberPixelSize(scene.size));
   if (scale > 0 && font.pixelSize() * scale < kMinNumberDevicePixels) {
     font.setPixelSize(static_cast<int>(std::ceil(kMinNumberDevicePixels / scale)));
   }
   painter.setFont(font);
-  for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
-    const PixelPoint corner = MoveNumberCorner(mark.point, doc.GetBoardSize());
+  for (const SceneDescription::Number& mark : scene.numbers) {
+    const PixelPoint corner = MoveNumberCorner(mark.point, scene.size);
     // A number is drawn up to six times: laid out once.
     QStaticText text(QString::number(mark.number));
     text.prepare(painter.transform(), font);
-    if (doc.GetBoard().At(mark.point) == kFlower) {
+    if (mark.onFlower) {
       painter.setPen(kNumberOutlineColour);
       for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
         painter.drawStaticText(corner.x + dx, corner.y + dy, text);
@@ -125,8 +121,8 @@ void PaintMoveNumbers(QPainter& painter, const CClientPlay& play) {
   }
 }
 
-void PaintInfoLine(QPainter& painter, const CClientPlay& play) {
-  const QString line = QString::fromStdString(GameInfoLine(play));
+void PaintInfoLine(QPainter& painter, const SceneDescription& scene) {
+  const QString line = QString::fromStdString(scene.infoLine);
   if (line.isEmpty()) {
     return;
   }
@@ -140,31 +136,31 @@ void PaintInfoLine(QPainter& painter, const CClientPlay& play) {
                    QFontMetrics(font).elidedText(line, Qt::ElideRight, band.width()));
 }
 
-void PaintSceneFrom(QPainter& painter, const CClientPlay& play, const BoardSource& source) {
-  const CClientDoc& doc = play.Doc();
+void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintBoard(painter, doc.GetBoardSize(), source);
+  PaintBoard(painter, scene.size, source);
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
-  PaintStones(painter, doc, source);
-  PaintMarker(painter, doc);
+  PaintStones(painter, scene, source);
+  PaintMarker(painter, scene);
   painter.setClipping(false);
-  PaintStatusLine(painter, doc);
-  PaintInfoLine(painter, play);
-  PaintMoveNumbers(painter, play);
+  PaintStatusLine(painter, scene);
+  PaintInfoLine(painter, scene);
+  PaintMoveNumbers(painter, scene);
   painter.restore();
 }
 
 }  // namespace
 
-int SceneHeight(const CClientPlay& play) {
-  return GameInfoLine(play).empty() ? kSceneHeight : kFullSceneHeight;
+int SceneHeight(const SceneDescription& scene) {
+  return scene.infoLine.empty() ? kSceneHeight : kFullSceneHeight;
 }
 
-void PaintScene(QPainter& painter, const CClientPlay& play, CBoardPictures& pictures, qreal ratio) {
-  PaintSceneFrom(painter, play, {&pictures, ratio});
+void PaintScene(QPainter& painter, const SceneDescription& scene, CBoardPictures& pictures,
+                qreal ratio) {
+  PaintSceneFrom(painter, scene, {&pictures, ratio});
 }
 
-void PaintSceneShapes(QPainter& painter, const CClientPlay& play) {
-  PaintSceneFrom(painter, play, {});
+void PaintSceneShapes(QPainter& painter, const SceneDescription& scene) {
+  PaintSceneFrom(painter, scene, {});
 }

@@ -3,13 +3,14 @@
 #include <QColor>
 #include <QPainter>
 
-#include "play/client_play.h"
+#include "script/scene_description.h"
 #include "view/board_pictures.h"
 
-// The whole picture of the view: the board with its stones and the last-move marker, the
-// status line at y = 610, the move numbers and the line of game information, in the view's
-// pixels from its top-left corner. The screen and PNG files paint it from the board's pictures;
-// the printer, the print preview and SVG files paint the same scene as shapes and text.
+// The whole picture of the view, drawn from the scene's description: the board with its stones
+// and the last-move marker, the status line at y = 610, the move numbers and the line of game
+// information, in the view's pixels from its top-left corner. The screen and PNG files paint it
+// from the board's pictures; the printer, the print preview and SVG files paint the same scene as
+// shapes and text.
 
 inline constexpr int kSceneWidth = 600;
 // The board and one line of status text under it.
@@ -25,9 +26,10 @@ inline const QColor kOddNumberColour(0, 200, 0);
 inline const QColor kNumberShadowColour(160, 160, 160);
 
 // The height of the scene: down to the line of game information when there is one to show.
-int SceneHeight(const CClientPlay& play);
+int SceneHeight(const SceneDescription& scene);
 
 // The pictures are taken at the given device pixel ratio, so they stay sharp on the device.
-void PaintScene(QPainter& painter, const CClientPlay& play, CBoardPictures& pictures, qreal ratio);
+void PaintScene(QPainter& painter, const SceneDescription& scene, CBoardPictures& pictures,
+                qreal ratio);
 // With no picture at all: the wood as bands of gradients, the stones as shaded discs.
-void PaintSceneShapes(QPainter& painter, const CClientPlay& play);
+void PaintSceneShapes(QPainter& painter, const SceneDescription& scene);

@@ -70,30 +70,41 @@ void CClientView::paintEvent(QPaintEvent*) {
   const SceneLayout layout = Layout();
   painter.translate(layout.origin);
   painter.scale(layout.scale, layout.scale);
-  PaintScene(painter, m_play, Pictures(), devicePixelRatioF() * layout.scale);
+  PaintScene(painter, DescribeScene(m_play), Pictures(), devicePixelRatioF() * layout.scale);
 }
 
 void CClientView::Print(QPrinter& printer) {
   QPainter painter(&printer);
   const QRect page = painter.viewport();
+  const SceneDescription scene = DescribeScene(m_play);
   const qreal scale = std::min(static_cast<qreal>(page.width()) / kSceneWidth,
-                               static_cast<qreal>(page.height()) / SceneHeight(m_play));
+                               static_cast<qreal>(page.height()) / SceneHeight(scene));
   painter.scale(scale, scale);
-  PaintSceneShapes(painter, m_play);
+  PaintSceneShapes(painter, scene);
 }
 
 QImage CClientView::Picture() {
-  QImage image(kSceneWidth, SceneHeight(m_play), QImage::Format_RGB32);
+  const SceneDescription scene = DescribeScene(m_play);
+  QImage image(kSceneWidth, SceneHeight(scene), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  PaintScene(painter, m_play, Pictures(), 1);
+  PaintScene(painter, scene, Pictures(), 1);
   return image;
 }
 
 std::optional<FileError> CClientView::WritePicture(const std::string& path) {
   const int width =
       static_cast<int>(std::lround(kSceneWidth * Layout().scale * devicePixelRatioF()));
-  return WriteScenePicture(path, PictureFormatOf(path), m_play, Pictures(), width, {});
+  const QByteArray bytes =
+      ScenePictureFile(DescribeScene(m_play), Pictures(), PictureFormatOf(path), width);
+  FileError error;
+  if (!WriteFileAtomically(path,
+                           std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                     static_cast<std::size_t>(bytes.size())),
+                           {}, &error)) {
+    return error;
+  }
+  return std::nullopt;
 }
 
 void CClientView::mouseDoubleClickEvent(QMouseEvent* event) {

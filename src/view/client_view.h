@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "play/client_play.h"
-#include "view/board_geometry.h"
+#include "script/board_geometry.h"
 #include "view/board_pictures.h"
 
 class QPrinter;

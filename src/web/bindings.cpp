@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "script/shell_json.h"
 #include "support/file_names.h"
 #include "web/web_game.h"
 

@@ -8,7 +8,7 @@
 
 #include "document/client_doc.h"
 #include "play/client_play.h"
-#include "tool/play_actions.h"
+#include "script/action_words.h"
 
 // The game of the web page: one document and its play controller, driven by the action words of
 // `kavo-tool play` and reported in its JSON. Files travel as bytes: the page puts a file's bytes
@@ -30,12 +30,13 @@ class CWebGame {
   // gives {"error": "..."}. Without mayPutAside an import of a game of another board does not
   // put a modified game aside: it ends, and PutAsideRefused says so, for the save question.
   std::string Run(const std::vector<std::string>& words, bool mayPutAside = true);
-  // Runs a command of the menus, toolbar or keys by its id, as the word of that command would:
-  // only while it is enabled. The view's own commands (the number modes) have no word.
-  std::string Command(int id);
+  // Runs a game command of the menus, toolbar or keys by its id, as its word would: only while
+  // it is enabled. The view's own commands (the number modes) have no word. mayPutAside as for
+  // Run.
+  std::string Command(int id, bool mayPutAside = true);
   // The game as Run reports it, without messages.
   std::string GameJson() const;
-  // What the page shows besides the game: see web_game.cpp.
+  // What the page shows besides the game: FrameStateJson.
   std::string ViewJson() const;
   // The last Run ended before an import put the modified game aside.
   bool PutAsideRefused() const { return m_bPutAsideRefused; }
@@ -70,9 +71,6 @@ class CWebGame {
   bool m_bPutAsideRefused = false;
 };
 
-// What never changes with the game, for the page to build its menus, toolbar, keys and board
-// labels: see web_game.cpp.
-std::string ShellJson();
 // The board point under a pixel of the 600 x 600 board, in the view's pixels; a point off the
 // board comes back as it is, for the click to ignore.
 Point WebPointFromPixel(int32_t px, int32_t py, int32_t lines);

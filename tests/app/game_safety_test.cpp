@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QMimeData>
 
@@ -201,6 +204,36 @@ class GameSafetyTest : public FrameTestBase {
     Write("cut2.kvo", bytes);
     QVERIFY(m_frame->OpenCommandLineFile(Path("cut2.kvo")));
     QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
+  }
+
+  // A named pipe is not waited on and a device is not read as a game, given on the command line
+  // or chosen in Open; the game stays. A hang ends the test at the alarm.
+  void namedPipesAndDevicesAreRefusedAtOnce() {
+    QCOMPARE(mkfifo(Path("pipe.kvo").toLocal8Bit().constData(), 0600), 0);
+    QCOMPARE(mkfifo(Path("pipe.sgf").toLocal8Bit().constData(), 0600), 0);
+    ClickPoint({4, 4});
+    alarm(60);
+    for (const QString& path : {Path("pipe.kvo"), Path("pipe.sgf"), QString("/dev/zero")}) {
+      m_dialogs->messages.clear();
+      QVERIFY(!m_frame->OpenCommandLineFile(path));
+      m_dialogs->saveAnswers = {SaveAnswer::No};
+      m_dialogs->paths = {path.toStdString()};
+      Run(ID_FILE_OPEN);
+      const UserMessage refused{MessageKind::FileError, std::string(texts::kNotARegularFile)};
+      QCOMPARE(m_dialogs->messages, (std::vector<UserMessage>{refused, refused}));
+      QCOMPARE(Record(), (std::vector<MoveEntry>{{4, 4}}));
+    }
+    alarm(0);
+  }
+
+  // A folder chosen in Open is named as what it is, not as a file that was not found.
+  void aFolderIsNamedAsAFolder() {
+    QDir().mkpath(Path("games.kvo"));
+    m_dialogs->paths = {PathText("games.kvo")};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(
+        m_dialogs->messages,
+        (std::vector<UserMessage>{{MessageKind::FileError, "无法读取该文件（is a folder）。"}}));
   }
 
   void arrangementShowsTheArrangedRecordAtTheCounter() {

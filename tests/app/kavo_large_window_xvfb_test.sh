@@ -75,7 +75,7 @@ for _ in $(seq 100); do
 done
 grep -aqx 'move 5' "$recovery" || { echo "no game of five moves kept"; exit 1; }
 # After its lines of header (the last one the empty path), the record as a record file holds it.
-tail -c +$(($(head -n 5 "$recovery" | wc -c) + 1)) "$recovery" >"$work/kept.kvo"
+tail -c +$(($(head -n 6 "$recovery" | wc -c) + 1)) "$recovery" >"$work/kept.kvo"
 "$tool" show "$work/kept.kvo" --json >"$work/kept.json"
 "$tool" play --json 1,1 9,9 9,1 5,6 3,7 >"$work/expected.json"
 board() { grep -o '"board":\[[^]]*\]' "$1"; }

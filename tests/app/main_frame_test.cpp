@@ -71,7 +71,7 @@ class MainFrameTest : public QObject {
     QImage drawn(board.size(), QImage::Format_RGB32);
     drawn.setDevicePixelRatio(ratio);
     QPainter painter(&drawn);
-    PaintScene(painter, m_frame->Play(), m_pictures, ratio);
+    PaintScene(painter, DescribeScene(m_frame->Play()), m_pictures, ratio);
     painter.end();
     QCOMPARE(shown.copy(board), drawn.copy(board));
   }
@@ -89,7 +89,8 @@ class MainFrameTest : public QObject {
     for (const int command : {ID_BOARD_SIZE_9, ID_BOARD_SIZE_13, ID_BOARD_SIZE_19}) {
       m_dialogs->saveAnswers = {SaveAnswer::No};
       m_frame->Action(command)->trigger();
-      const BoardSize size = *BoardOfCommand(command);
+      const BoardSize size = Doc().GetBoardSize();
+      QVERIFY(m_frame->Play().IsCommandChecked(command));
       const int n = LineCount(size);
       const int cell = CellSize(size);
       const Point points[] = {{1, 1}, {n, n}, {n, 1}, {CentreLine(size), CentreLine(size) + 1}};

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +106,39 @@ class RecoveryTest : public QObject {
     QVERIFY(!Written());
   }
 
+  // The record file changed after the crash (or the path was never the game's: a file written by
+  // hand): the title keeps the stored name, but the first Save asks where to save.
+  void aSavedGameWhoseFileChangedSinceAsksAtItsFirstSave() {
+    const QString path = m_dir.filePath("mine.kvo");
+    ClickPoint({4, 4});
+    m_dialogs->paths = {path.toStdString()};
+    m_frame->Action(ID_FILE_SAVE_AS)->trigger();
+    ClickPoint({6, 6});
+    QTRY_VERIFY(Written());
+    m_frame.reset();
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly));
+    changed.write(QByteArray("\x00\x00", 2));
+    changed.close();
+
+    m_frame = Start(m_dialogs, {SaveAnswer::Yes});
+    QCOMPARE(Doc().GetTitle(), std::string("mine.kvo"));
+    const QString elsewhere = m_dir.filePath("elsewhere.kvo");
+    m_dialogs->paths = {elsewhere.toStdString()};
+    m_frame->Action(ID_FILE_SAVE)->trigger();
+    QVERIFY(m_dialogs->paths.empty());
+    QVERIFY(changed.open(QIODevice::ReadOnly));
+    QCOMPARE(changed.readAll(), QByteArray("\x00\x00", 2));
+    changed.close();
+    QCOMPARE(Doc().GetPathName(), elsewhere.toStdString());
+    QVERIFY(!Doc().IsModified());
+    // Saved once, the game's file is its own again.
+    ClickPoint({5, 3});
+    m_frame->Action(ID_FILE_SAVE)->trigger();
+    QVERIFY(!Doc().IsModified());
+    QCOMPARE(QFileInfo(elsewhere).size(), qint64{2 + 3 * 8});
+  }
+
   void noLetsTheGameGoAndCancelKeepsItForLater() {
     LeaveAGameBehind();
     m_frame = Start(m_dialogs, {SaveAnswer::Cancel});
@@ -138,6 +172,72 @@ class RecoveryTest : public QObject {
     QVERIFY(!Written());
     m_frame = Start(m_dialogs);
     QVERIFY(m_dialogs->questions.empty());
+  }
+
+  // One byte cut off the end: the game is offered with the whole moves the file still holds,
+  // as a record cut short opens.
+  void aDamagedFileIsOfferedWithWhatItHolds() {
+    LeaveAGameBehind();
+    const QString kept = Folder() + "/recovery-0.kvr";
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 1));
+    file.close();
+    m_frame = Start(m_dialogs, {SaveAnswer::Yes});
+    QCOMPARE(m_dialogs->questions.size(), std::size_t{1});
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{2});
+    QCOMPARE(Doc().GetMoveCount(), 2);
+    QVERIFY(Doc().IsModified());
+    QCOMPARE(m_dialogs->messages, std::vector<UserMessage>{UserMessage(
+                                      MessageKind::FileNotice, "棋谱文件不完整，只读入了2手。")});
+  }
+
+  // A slot's file that holds no game (not one of ours, or no regular file: a named pipe is not
+  // waited on) is not offered, and stays where it is however the window ends.
+  void aFileThatHoldsNoGameIsNeverRemoved() {
+    m_frame.reset();
+    QDir().mkpath(Folder());
+    const QString junk = Folder() + "/recovery-0.kvr";
+    const QString pipe = Folder() + "/recovery-1.kvr";
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("no game here");
+    file.close();
+    QCOMPARE(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    for (int start = 0; start < 2; ++start) {
+      m_frame = Start(m_dialogs);
+      QVERIFY(m_dialogs->questions.empty());
+      QCOMPARE(m_frame->Recovery()->FilePath(), Folder() + "/recovery-2.kvr");
+      ClickPoint({4, 4});
+      QTRY_VERIFY(Written());
+      m_dialogs->saveAnswers = {SaveAnswer::No};
+      QVERIFY(m_frame->close());
+      m_frame.reset();
+      QVERIFY(QFileInfo::exists(junk));
+      QVERIFY(QFileInfo(pipe).exists());
+    }
+  }
+
+  // A link put at the slot's file is replaced by the next write, never written through, and
+  // the file may be read by its user alone.
+  void aLinkAtTheSlotIsReplacedAndTheFileIsPrivate() {
+    ClickPoint({4, 4});
+    QTRY_VERIFY(Written());
+    const QString slot = m_frame->Recovery()->FilePath();
+    const QString victim = m_dir.filePath("victim.kvo");
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    QVERIFY(QFile::remove(slot));
+    QVERIFY(QFile::link(victim, slot));
+    ClickPoint({6, 6});
+    QTRY_VERIFY(!QFileInfo(slot).isSymLink());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    struct stat info {};
+    QCOMPARE(stat(slot.toLocal8Bit().constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, 0600u);
   }
 
   void twoWindowsKeepTwoFiles() {

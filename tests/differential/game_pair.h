@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "document/client_doc.h"
-#include "document/file_io.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "play/client_play.h"
 #include "reference/reference_play.h"
 #include "support/temp_dir.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "differential/game_pair.h"
-#include "document/file_io.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "sgf/sgf_commands.h"
 #include "support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 
 #include "arrangement/arrangement.h"
 #include "document/client_doc.h"
-#include "document/file_io.h"
+#include "files/file_io.h"
 #include "reference/arrangement.h"
 #include "reference/reference_doc.h"
 #include "sgf/sgf_reader.h"

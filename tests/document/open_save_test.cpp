@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/client_doc.h"
@@ -138,10 +139,14 @@ TEST_F(OpenSaveTest, AFileShorterThanItsCountOpensWithTheEntriesItHoldsAndSaysSo
   EXPECT_FALSE(again.IsModified());
 }
 
-TEST_F(OpenSaveTest, AnEndlessFileIsReadOnlyAsFarAsARecordCanReach) {
-  // A device that never ends: the count (zero) is read and the rest never needed.
-  EXPECT_EQ(doc.OnOpenDocument("/dev/zero"), std::nullopt);
-  EXPECT_EQ(doc.GetMoves().GetSize(), 0u);
+TEST_F(OpenSaveTest, ADeviceIsNoRecord) {
+  PlaceAll(doc, {{5, 5}});
+  // A device that never ends, or gives other bytes each time, holds no game.
+  for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+    EXPECT_EQ(doc.OnOpenDocument(device),
+              (UserMessage{MessageKind::FileError, "不是普通文件，无法导入。"}));
+    EXPECT_EQ(doc.GetMoves().GetSize(), 1u);
+  }
 }
 
 TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {
@@ -149,11 +154,14 @@ TEST_F(OpenSaveTest, AMissingFileLeavesTheDocumentAsItWas) {
   EditState(doc, [](DocumentState& state) { state.m_strTitle = "mine"; });
   EditState(doc, [](DocumentState& state) { state.m_strPathName = "/keep/me.kvo"; });
   const BoardGrid board = doc.GetBoard();
-  for (const std::string& path : {dir.File("missing.kvo"), dir.Path().string()}) {
+  // A file not found keeps the program's own words; a folder is named as what it is.
+  const std::vector<std::pair<std::string, std::string>> failures = {
+      {dir.File("missing.kvo"), "无法找到该文件。\n请验证给出的路径和文件名是否正确。"},
+      {dir.Path().string(), "无法读取该文件（is a folder）。"}};
+  for (const auto& [path, text] : failures) {
     const auto message = doc.OnOpenDocument(path);
     ASSERT_TRUE(message.has_value()) << path;
-    EXPECT_EQ(*message, (UserMessage{MessageKind::FileError,
-                                     "无法找到该文件。\n请验证给出的路径和文件名是否正确。"}));
+    EXPECT_EQ(*message, (UserMessage{MessageKind::FileError, text}));
     EXPECT_EQ(doc.GetMoveCount(), 2);
     EXPECT_EQ(doc.GetMoves().GetSize(), 2u);
     EXPECT_EQ(doc.GetBoard(), board);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/file_io.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "reference/capture.h"
 #include "reference/forbidden_moves.h"

@@ -435,7 +435,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ImportFailure{"Missing", std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands/missing.sgf",
                       kNotFound},
-        ImportFailure{"Folder", std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands", kNotFound},
+        ImportFailure{"Folder", std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands",
+                      UserMessage{MessageKind::FileError, "无法读取该文件（is a folder）。"}},
         ImportFailure{"NoGameTree",
                       std::string(KAVO_TEST_DATA_DIR) + "/sgf-commands/no-game-tree.sgf",
                       kBadFormat}),

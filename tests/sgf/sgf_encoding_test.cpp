@@ -54,6 +54,8 @@ TEST(SgfEncoding, ReadsEachCharacterSetWithAndWithoutItsName) {
       {"gb2312-no-ca", "GB18030", "古力", "柯洁", "黑中盘胜", "第一届百灵杯"},
       // Its CA says UTF-8, which its bytes are not.
       {"gb2312-wrong-ca", "GB18030", "古力", "柯洁", "黑中盘胜", "第一届百灵杯"},
+      // A byte that is no byte of GB18030 after the first name.
+      {"gb2312-broken-no-ca", "GB18030", "古力\uFFFD", "柯洁", "黑中盘胜", "第一届百灵杯"},
       // 镕 and 钰 are GBK's, outside GB2312.
       {"gbk", "GB18030", "朱镕基", "范廷钰", "白中盘胜", "围棋甲级联赛"},
       {"gbk-no-ca", "GB18030", "朱镕基", "范廷钰", "白中盘胜", "围棋甲级联赛"},
@@ -133,7 +135,7 @@ TEST(SgfEncoding, ReadsTheRealFilesOfOtherEditors) {
   }
 }
 
-TEST(SgfEncoding, KeepsUtf8AndRepairsAFewBrokenBytes) {
+TEST(SgfEncoding, KeepsUtf8AndRepairsAFewBrokenBytesOfAnySet) {
   struct Utf8Case {
     const char* name;
     std::string sgf;
@@ -145,6 +147,14 @@ TEST(SgfEncoding, KeepsUtf8AndRepairsAFewBrokenBytes) {
       {"one byte cut from a long UTF-8 text",
        "(;PB[柯洁]PW[\xE5\x8F]C[三星杯决赛第一局，柯洁执黑中盘胜古力])", "UTF-8", "柯洁"},
       {"a CA that names no set", "(;CA[KLINGON]PB[\xB9\xC5\xC1\xA6])", "GB18030", "古力"},
+      // 0xFF is no byte of GB18030: the rest of the text is GB2312 all the same.
+      {"a broken byte in GB2312 without CA",
+       "(;PB[\xB9\xC5\xC1\xA6\xFF]PW[\xBF\xC2\xBD\xE0]RE[\xBA\xDA\xD6\xD0\xC5\xCC\xCA\xA4])",
+       "GB18030", "古力\uFFFD"},
+      {"a broken byte in GB2312 with its CA",
+       "(;CA[GB2312]PB[\xB9\xC5\xC1\xA6\xFF]PW[\xBF\xC2\xBD\xE0])", "GB18030", "古力\uFFFD"},
+      {"a Latin-1 name that is no GB18030", "(;PB[J\xF6rg M\xFCller])", "WINDOWS-1252",
+       "Jörg Müller"},
   };
   for (const Utf8Case& c : cases) {
     SCOPED_TRACE(c.name);

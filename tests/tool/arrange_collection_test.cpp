@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "document/file_io.h"
 #include "document/record_file.h"
+#include "files/file_io.h"
 #include "sgf/sgf_reader.h"
 #include "support/sgf_corpus.h"
 #include "support/temp_dir.h"

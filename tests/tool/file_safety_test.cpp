@@ -99,34 +99,35 @@ void PrintTo(const InputCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The input of a case with the extension given, made in the folder where it is one of ours.
+std::string MakeInput(const TempDir& dir, const std::string& path, const std::string& extension) {
+  if (path == "{big}") {
+    // 64 MB and one byte, without taking the disk: a file with a hole.
+    const std::string big = dir.File("big" + extension);
+    WriteText(big, "(;B[aa])");
+    fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);
+    return big;
+  }
+  if (path == "{fifo}") {
+    const std::string fifo = dir.File("fifo" + extension);
+    EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    return fifo;
+  }
+  if (path == "{device}") {
+    const std::string device = dir.File("zero" + extension);
+    fs::create_symlink("/dev/zero", device);
+    return device;
+  }
+  if (path == "{folder}") {
+    fs::create_directories(dir.File("folder" + extension));
+    return dir.File("folder" + extension);
+  }
+  return path;
+}
+
 class SgfInput : public FileSafety, public testing::WithParamInterface<InputCase> {
  protected:
-  // The input of the case, made in the test's folder where it is one of ours.
-  std::string Input() {
-    const std::string& path = GetParam().path;
-    if (path == "{big}") {
-      // 64 MB and one byte, without taking the disk: a file with a hole.
-      const std::string big = m_dir.File("big.sgf");
-      WriteText(big, "(;B[aa])");
-      fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);
-      return big;
-    }
-    if (path == "{fifo}") {
-      const std::string fifo = m_dir.File("fifo.sgf");
-      EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-      return fifo;
-    }
-    if (path == "{device}") {
-      const std::string device = m_dir.File("zero.sgf");
-      fs::create_symlink("/dev/zero", device);
-      return device;
-    }
-    if (path == "{folder}") {
-      fs::create_directories(m_dir.File("folder.sgf"));
-      return m_dir.File("folder.sgf");
-    }
-    return path;
-  }
+  std::string Input() { return MakeInput(m_dir, GetParam().path, ".sgf"); }
 };
 
 // Each command refuses the input at once, names why, and writes nothing; a named pipe is not
@@ -150,14 +151,55 @@ TEST_P(SgfInput, IsRefusedWithItsReasonByEveryCommand) {
   EXPECT_FALSE(fs::exists(out));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SgfInput,
-                         testing::Values(InputCase{"LargerThan64MB", "{big}", "larger than 64 MB"},
-                                         InputCase{"Device", "{device}", "not a regular file"},
-                                         InputCase{"NamedPipe", "{fifo}", "not a regular file"},
-                                         InputCase{"Folder", "{folder}", "is a folder"}),
-                         [](const testing::TestParamInfo<InputCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SgfInput,
+    testing::Values(InputCase{"LargerThan64MB", "{big}", "larger than 64 MB"},
+                    InputCase{"Device", "{device}", "not a regular file"},
+                    InputCase{"NamedPipe", "{fifo}", "not a regular file"},
+                    InputCase{"KernelFile", "/proc/self/status", "not a regular file"},
+                    InputCase{"Folder", "{folder}", "is a folder"}),
+    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+class RecordInput : public FileSafety, public testing::WithParamInterface<InputCase> {
+ protected:
+  std::string Input() { return MakeInput(m_dir, GetParam().path, ".kvo"); }
+};
+
+// A record is read as an SGF file is: only a regular file, and a named pipe is not waited on,
+// by every command that opens one.
+TEST_P(RecordInput, IsRefusedWithItsReasonByEveryCommand) {
+  const std::string input = Input();
+  const std::string& reason = GetParam().reason;
+  const std::string out = m_dir.File("out.sgf");
+
+  const ToolRun shown = RunToolOrEndIt({"show", input});
+  EXPECT_EQ(shown.status, 1);
+  EXPECT_EQ(shown.err, "kavo-tool show: " + input + ": " + reason + "\n");
+  const ToolRun exported = RunToolOrEndIt({"export", input, "-o", out});
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_EQ(exported.err, "kavo-tool export: " + input + ": " + reason + "\n");
+  const ToolRun opened = RunToolOrEndIt({"play", "--open", input});
+  EXPECT_EQ(opened.status, 2);
+  EXPECT_EQ(opened.err, "kavo-tool play: cannot open " + input + ": " + reason + "\n");
+  const ToolRun action = RunToolOrEndIt({"play", "--json", "5,5", "open:" + input});
+  EXPECT_EQ(action.status, 0);
+  EXPECT_EQ(action.err, "kavo-tool play: open:" + input + ": " + reason + "\n");
+  const Json game = Json::parse(action.out, nullptr, false);
+  ASSERT_FALSE(game.is_discarded()) << action.out;
+  EXPECT_EQ(game["record"], Json::parse("[[5,5]]"));
+  EXPECT_EQ(game["messages"].size(), 1u);
+  EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RecordInput,
+    testing::Values(InputCase{"NamedPipe", "{fifo}", "not a regular file"},
+                    InputCase{"Zeros", "/dev/zero", "not a regular file"},
+                    InputCase{"LinkToZeros", "{device}", "not a regular file"},
+                    InputCase{"RandomBytes", "/dev/urandom", "not a regular file"},
+                    InputCase{"KernelFile", "/proc/self/status", "not a regular file"},
+                    InputCase{"Folder", "{folder}", "is a folder"}),
+    [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 // The window's import, as play's import: action shows it, keeps its own texts.
 TEST_F(FileSafety, PlayImportShowsTheWindowsMessages) {
@@ -240,6 +282,61 @@ TEST_F(FileSafety, ReadAndWriteFailuresNameTheSystemsReason) {
   EXPECT_EQ(
       err({"import", m_dir.File("game.sgf"), "-o", m_dir.File("new.kvo")}),
       "kavo-tool import: " + m_dir.File("new.kvo") + ": 保存文档失败。 (permission denied)\n");
+}
+
+// The window's open and import, as play's open: and import: run them: a file that may not be
+// read or is a folder is not a file not found, in the messages and on standard error.
+TEST_F(FileSafety, PlayNamesWhyAFileThatIsThereCannotBeRead) {
+  WriteText(m_dir.File("secret.sgf"), kGame);
+  WriteBytes(m_dir.File("secret.kvo"), kGameRecord);
+  chmod(m_dir.File("secret.sgf").c_str(), 0);
+  chmod(m_dir.File("secret.kvo").c_str(), 0);
+  fs::create_directories(m_dir.File("folder.kvo"));
+  chmod(m_dir.Path().c_str(), 0755);
+
+  const std::vector<std::string> actions = {
+      "open:" + m_dir.File("secret.kvo"), "import:" + m_dir.File("secret.sgf"),
+      "open:" + m_dir.File("folder.kvo"), "import:" + m_dir.File("folder.kvo")};
+  std::vector<std::string> args = {"play", "--json", "5,5"};
+  args.insert(args.end(), actions.begin(), actions.end());
+  const ToolRun run = RunToolUnprivileged(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Json game = Json::parse(run.out, nullptr, false);
+  ASSERT_FALSE(game.is_discarded()) << run.out;
+  EXPECT_EQ(
+      game["messages"],
+      Json::array({"无法读取该文件（permission denied）。", "无法读取该文件（permission denied）。",
+                   "无法读取该文件（is a folder）。", "无法读取该文件（is a folder）。"}));
+  EXPECT_EQ(game["record"], Json::parse("[[5,5]]"));
+  EXPECT_EQ(run.err, "kavo-tool play: " + actions[0] + ": permission denied\n" +
+                         "kavo-tool play: " + actions[1] + ": permission denied\n" +
+                         "kavo-tool play: " + actions[2] + ": is a folder\n" +
+                         "kavo-tool play: " + actions[3] + ": is a folder\n");
+  const ToolRun opened = RunToolUnprivileged({"play", "--open", m_dir.File("secret.kvo")});
+  EXPECT_EQ(opened.status, 2);
+  EXPECT_EQ(opened.err,
+            "kavo-tool play: cannot open " + m_dir.File("secret.kvo") + ": permission denied\n");
+}
+
+// A folder that cannot be made because the one above may not be written is refused for that,
+// not as a folder that does not exist.
+TEST_F(FileSafety, AnOutputFolderThatCannotBeMadeNamesWhy) {
+  WriteText(m_dir.File("games/a.sgf"), kGame);
+  fs::create_directories(m_dir.File("locked"));
+  chmod(m_dir.Path().c_str(), 0755);
+  chmod(m_dir.File("games").c_str(), 0755);
+  chmod(m_dir.File("locked").c_str(), 0555);
+  const std::string input = m_dir.File("games/a.sgf");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"arrange", m_dir.File("games"), "--out-dir", m_dir.File("locked/new")},
+           {"arrange", input, "-o", m_dir.File("locked/new/a.kvo")}}) {
+    const ToolRun run = RunToolUnprivileged(args);
+    EXPECT_EQ(run.status, 1) << args[2];
+    EXPECT_EQ(run.err, "kavo-tool arrange: " + input + ": cannot write " +
+                           m_dir.File("locked/new/a.kvo") + ": permission denied\n")
+        << args[2];
+  }
+  EXPECT_FALSE(fs::exists(m_dir.File("locked/new")));
 }
 
 // --- Standard output ------------------------------------------------------------------------

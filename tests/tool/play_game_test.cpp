@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tool/game_json.h"
+#include "script/game_json.h"
 #include "tool_process.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/genmove_reply.h"
 #include "engine/gtp_reply_reader.h"
 #include "engine/gtp_vertex.h"
+#include "script/board_text.h"
 #include "support/point_print.h"
 #include "support/temp_dir.h"
-#include "tool/board_text.h"
 #include "tool_process.h"
 
 namespace {

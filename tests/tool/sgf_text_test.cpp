@@ -68,6 +68,26 @@ TEST(SgfText, AnExportOfAGameReadFromGb2312IsUtf8WithItsCharacterSet) {
             PlayJson({"import:" + EncodedFile("gb2312.sgf")})["gameInfo"]);
 }
 
+// A name of megabytes never enters the program whole: what the game says keeps 4096 bytes of
+// each value, cut before a character that would cross the limit.
+TEST(SgfText, AValueOfMegabytesIsKeptToItsFirst4096Bytes) {
+  TempDir dir;
+  const std::string path = dir.File("long-name.sgf");
+  WriteText(path, "(;SZ[9]PB[" + std::string(4095, 'a') + "柯" + std::string(20 << 20, 'b') +
+                      "]PW[柯洁];B[cc])");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"show", path, "--json"},
+        std::vector<std::string>{"play", "--json", "import:" + path}}) {
+    SCOPED_TRACE(args[0]);
+    const ToolRun run = RunTool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json game = Json::parse(run.out);
+    EXPECT_EQ(game["gameInfo"]["PB"], std::string(4095, 'a'));
+    EXPECT_EQ(game["gameInfo"]["PW"], "柯洁");
+    EXPECT_EQ(game["record"].size(), 1u);
+  }
+}
+
 struct LeftOutCase {
   const char* name;
   const char* sgf;

@@ -112,9 +112,10 @@ void Finish(pid_t pid, ToolRun& run) {
 
 namespace {
 
-// Runs the tool with its standard output and error collected; as the user given, if any.
+// Runs the tool with its standard output and error collected; as the user given, if any, and
+// ended by SIGALRM after alarmSeconds when that is not 0.
 ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> user,
-                     std::string program = {}) {
+                     std::string program = {}, unsigned alarmSeconds = 0) {
   std::vector<std::string> argvStrings;
   std::vector<char*> argv = ArgumentVector(argvStrings, args);
   if (user) {
@@ -141,6 +142,8 @@ ToolRun RunCollected(const std::vector<std::string>& args, std::optional<uid_t> 
     if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) {
       _exit(126);
     }
+    // The alarm outlives execve: a tool that hangs ends at it.
+    alarm(alarmSeconds);
     execve(argv[0], argv.data(), environ);
     _exit(127);
   }
@@ -165,6 +168,11 @@ ToolRun RunTool(const std::vector<std::string>& args) {
 
 ToolRun RunToolAt(const std::string& program, const std::vector<std::string>& args) {
   return RunCollected(args, std::nullopt, program);
+}
+
+ToolRun RunToolOrEndIt(const std::vector<std::string>& args) {
+  constexpr unsigned kLongerThanAnyRun = 60;
+  return RunCollected(args, std::nullopt, {}, kLongerThanAnyRun);
 }
 
 ToolRun RunToolUnprivileged(const std::vector<std::string>& args) {

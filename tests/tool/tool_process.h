@@ -20,6 +20,10 @@ ToolRun RunTool(const std::vector<std::string>& args);
 // The same with a copy of the tool, at `program`.
 ToolRun RunToolAt(const std::string& program, const std::vector<std::string>& args);
 
+// The same for a run that might hang (on a named pipe): a tool still running after a minute is
+// ended by SIGALRM, and its status is then -1.
+ToolRun RunToolOrEndIt(const std::vector<std::string>& args);
+
 // The same without the privileges of root: run as root, the tool runs as the user "nobody"
 // (65534), so that files it may not read or write are refused to it as to any user.
 ToolRun RunToolUnprivileged(const std::vector<std::string>& args);

@@ -16,7 +16,7 @@
 #include "messages/message_texts.h"
 #include "play/board_marks.h"
 #include "play/game_info_line.h"
-#include "view/board_geometry.h"
+#include "script/board_geometry.h"
 #include "view/board_scene.h"
 #include "view/qt_text.h"
 #include "view/scene_picture.h"
@@ -455,8 +455,8 @@ class ClientViewTest : public QObject {
     QCOMPARE(run.err, QString());
     const QImage written(png);
     QCOMPARE(written.width(), devicePixels);
-    QCOMPARE(written.height(),
-             static_cast<int>(std::lround(SceneHeight(*m_play) * Ratio() * width / 600.0)));
+    QCOMPARE(written.height(), static_cast<int>(std::lround(SceneHeight(DescribeScene(*m_play)) *
+                                                            Ratio() * width / 600.0)));
     const QRect board(0, 0, devicePixels, devicePixels);
     QImage shown = Grab().copy(board).convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);

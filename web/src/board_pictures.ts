@@ -9,7 +9,10 @@ export const kFontFamily = '"WenQuanYi Micro Hei", "Microsoft YaHei", "PingFang 
 
 export type StoneState = 'X' | 'O' | '*';
 
-function NewCanvas(logicalSide: number, ratio: number): [HTMLCanvasElement, CanvasRenderingContext2D] {
+function NewCanvas(
+  logicalSide: number,
+  ratio: number,
+): [HTMLCanvasElement, CanvasRenderingContext2D] {
   const canvas = document.createElement('canvas');
   canvas.width = canvas.height = Math.round(logicalSide * ratio);
   const context = canvas.getContext('2d')!;
@@ -28,7 +31,8 @@ function Wood(): HTMLCanvasElement {
   for (let y = 0; y < kBoardPixels; ++y) {
     for (let x = 0; x < kBoardPixels; ++x) {
       const bend = 9.0 * Math.sin(x * 0.009 + y * 0.004) + 2.5 * Math.sin(x * 0.041 + 1.0);
-      const ring = 0.6 * Math.sin((y + bend) * 0.21) + 0.4 * Math.sin((y + 1.7 * bend) * 0.57 + 1.3);
+      const ring =
+        0.6 * Math.sin((y + bend) * 0.21) + 0.4 * Math.sin((y + 1.7 * bend) * 0.57 + 1.3);
       const fine = Math.sin((y + bend) * 2.3 + x * 0.004);
       const shade = 1.0 + 0.045 * ring + 0.012 * fine + 0.02 * Math.sin(x * 0.006);
       const i = (y * kBoardPixels + x) * 4;
@@ -44,10 +48,26 @@ function Wood(): HTMLCanvasElement {
 
 function StarPoints(lines: number): [number, number][] {
   if (lines === 19) {
-    return [[4, 4], [4, 10], [4, 16], [10, 4], [10, 10], [10, 16], [16, 4], [16, 10], [16, 16]];
+    return [
+      [4, 4],
+      [4, 10],
+      [4, 16],
+      [10, 4],
+      [10, 10],
+      [10, 16],
+      [16, 4],
+      [16, 10],
+      [16, 16],
+    ];
   }
   if (lines === 13) {
-    return [[4, 4], [4, 10], [10, 4], [10, 10], [7, 7]];
+    return [
+      [4, 4],
+      [4, 10],
+      [10, 4],
+      [10, 10],
+      [7, 7],
+    ];
   }
   return [[5, 5]];
 }
@@ -114,7 +134,12 @@ const kShades: Record<StoneState, StoneShades> = {
 };
 
 // The flower stone's darker wavy grain.
-function PaintFlowerGrain(context: CanvasRenderingContext2D, left: number, top: number, side: number): void {
+function PaintFlowerGrain(
+  context: CanvasRenderingContext2D,
+  left: number,
+  top: number,
+  side: number,
+): void {
   context.save();
   context.beginPath();
   context.arc(left + side / 2, top + side / 2, side / 2, 0, 2 * Math.PI);
@@ -133,7 +158,12 @@ function PaintFlowerGrain(context: CanvasRenderingContext2D, left: number, top: 
   context.restore();
 }
 
-function DrawBoardPicture(lines: number, board: BoardInfo, ratio: number, wood: HTMLCanvasElement): HTMLCanvasElement {
+function DrawBoardPicture(
+  lines: number,
+  board: BoardInfo,
+  ratio: number,
+  wood: HTMLCanvasElement,
+): HTMLCanvasElement {
   const [canvas, context] = NewCanvas(kBoardPixels, ratio);
   context.imageSmoothingEnabled = true;
   context.drawImage(wood, 0, 0, kBoardPixels, kBoardPixels);
@@ -176,7 +206,9 @@ export class BoardPictures {
   }
 
   Stone(board: BoardInfo, state: StoneState, ratio: number): HTMLCanvasElement {
-    return this.Kept(`${board.cell}/${state}/${ratio}`, () => DrawStonePicture(board.cell, state, ratio));
+    return this.Kept(`${board.cell}/${state}/${ratio}`, () =>
+      DrawStonePicture(board.cell, state, ratio),
+    );
   }
 
   private Kept(key: string, draw: () => HTMLCanvasElement): HTMLCanvasElement {

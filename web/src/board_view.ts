@@ -39,7 +39,9 @@ export class BoardView {
     this.context = canvas.getContext('2d')!;
     infoLine.style.paddingInline = `${core.shell.statusLine.statusX}px`;
     new ResizeObserver(() => this.Resize()).observe(canvas.parentElement!);
-    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => this.Resize());
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () =>
+      this.Resize(),
+    );
     this.TakePointer();
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   }
@@ -77,13 +79,25 @@ export class BoardView {
     context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
     context.fillStyle = 'white';
     context.fillRect(0, 0, kSceneWidth, kSceneHeight);
-    context.drawImage(this.pictures.Board(lines, board, this.ratio), 0, 0, kBoardPixels, kBoardPixels);
+    context.drawImage(
+      this.pictures.Board(lines, board, this.ratio),
+      0,
+      0,
+      kBoardPixels,
+      kBoardPixels,
+    );
     for (let y = 1; y <= lines; ++y) {
       for (let x = 1; x <= lines; ++x) {
         const state = game.board[y - 1][x - 1];
         if (state === 'X' || state === 'O' || state === '*') {
           const stone = this.pictures.Stone(board, state as StoneState, this.ratio);
-          context.drawImage(stone, board.cell * x - board.half, board.cell * y - board.half, board.cell, board.cell);
+          context.drawImage(
+            stone,
+            board.cell * x - board.half,
+            board.cell * y - board.half,
+            board.cell,
+            board.cell,
+          );
         }
       }
     }
@@ -167,7 +181,11 @@ export class BoardView {
       touch = held;
     });
     this.canvas.addEventListener('pointermove', (event) => {
-      if (touch && event.pointerId === touch.id && Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > kTapSlop) {
+      if (
+        touch &&
+        event.pointerId === touch.id &&
+        Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > kTapSlop
+      ) {
         endTouch();
       }
     });

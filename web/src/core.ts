@@ -33,6 +33,8 @@ export interface ViewState {
   title: string;
   path: string;
   saveQuestion: string;
+  // The name Save writes under without asking; empty when Save asks as Save As.
+  saveTo: string;
   saveName: string;
   exportName: string;
   numbers: 'none' | 'last' | 'lastTen' | 'all';
@@ -41,17 +43,28 @@ export interface ViewState {
   marker: { point: [number, number]; rect: [number, number, number, number] } | null;
   moveNumbers: MoveNumber[];
   enabled: Record<string, boolean>;
+  // The check marks of the commands that show a mode, by id.
+  checked: Record<string, boolean>;
+  // The view's modes in force, as the ids of the commands that choose them again.
+  keptModes: number[];
   putAsideRefused: boolean;
   // The desktop's line under the board: the file's name, "*" while modified, and what an
   // imported SGF file says of the game; empty when there is nothing to say.
   infoLine: string;
 }
 
+// A record of the core's command table. A "game" command runs in the core; the page runs a
+// "files" or "frame" command itself, by its word.
 export interface CommandInfo {
   id: number;
+  word: string;
+  side: 'game' | 'files' | 'frame';
   menuText: string;
   prompt: string;
   tooltip: string;
+  // The name of its toolbar image; empty for a command without a button.
+  icon: string;
+  changesGame: boolean;
 }
 
 export interface BoardInfo {
@@ -95,7 +108,7 @@ export interface Shell {
 
 interface KavoGameHandle {
   run(words: string[], mayPutAside: boolean): string;
-  command(id: number): string;
+  command(id: number, mayPutAside: boolean): string;
   gameJson(): string;
   viewJson(): string;
   putFile(name: string, bytes: Uint8Array): string;
@@ -152,8 +165,9 @@ export class Core {
     return report;
   }
 
-  Command(id: number): GameState {
-    return JSON.parse(this.game.command(id)) as GameState;
+  // A game command by its id; mayPutAside as for Run.
+  Command(id: number, mayPutAside = true): GameState {
+    return JSON.parse(this.game.command(id, mayPutAside)) as GameState;
   }
 
   Game(): GameState {
@@ -208,5 +222,9 @@ export class Core {
 
   CommandOf(id: number): CommandInfo | undefined {
     return this.shell.commands.find((command) => command.id === id);
+  }
+
+  CommandByWord(word: string): CommandInfo {
+    return this.shell.commands.find((command) => command.word === word)!;
   }
 }

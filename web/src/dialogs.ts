@@ -13,7 +13,12 @@ interface Button<T> {
 }
 
 // One box: caption, content, buttons; Escape gives the last button's value.
-function Box<T>(caption: string, content: HTMLElement, buttons: Button<T>[], className: string): Promise<T> {
+function Box<T>(
+  caption: string,
+  content: HTMLElement,
+  buttons: Button<T>[],
+  className: string,
+): Promise<T> {
   const dialog = document.createElement('dialog');
   dialog.className = `box ${className}`;
   const title = document.createElement('header');
@@ -64,16 +69,29 @@ export function ShowMessage(texts: ButtonTexts, caption: string, text: string): 
   return Box(caption, Text(text), [{ text: texts.ok, value: undefined }], 'message');
 }
 
-export function AskSave(texts: ButtonTexts, caption: string, question: string): Promise<SaveAnswer> {
-  return Box<SaveAnswer>(caption, Text(question), [
-    { text: texts.yes, value: 'yes' },
-    { text: texts.no, value: 'no' },
-    { text: texts.cancel, value: 'cancel' },
-  ], 'question');
+export function AskSave(
+  texts: ButtonTexts,
+  caption: string,
+  question: string,
+): Promise<SaveAnswer> {
+  return Box<SaveAnswer>(
+    caption,
+    Text(question),
+    [
+      { text: texts.yes, value: 'yes' },
+      { text: texts.no, value: 'no' },
+      { text: texts.cancel, value: 'cancel' },
+    ],
+    'question',
+  );
 }
 
 // The name of the file to download; nothing when cancelled.
-export async function AskFileName(texts: ButtonTexts, caption: string, proposed: string): Promise<string | null> {
+export async function AskFileName(
+  texts: ButtonTexts,
+  caption: string,
+  proposed: string,
+): Promise<string | null> {
   const form = document.createElement('label');
   form.className = 'file-name';
   const input = document.createElement('input');
@@ -81,10 +99,15 @@ export async function AskFileName(texts: ButtonTexts, caption: string, proposed:
   input.value = proposed;
   input.spellcheck = false;
   form.append(LabelWithMnemonic(texts.fileName), input);
-  const answer = Box<'save' | 'cancel'>(caption, form, [
-    { text: texts.save, value: 'save' },
-    { text: texts.cancel, value: 'cancel' },
-  ], 'save-as');
+  const answer = Box<'save' | 'cancel'>(
+    caption,
+    form,
+    [
+      { text: texts.save, value: 'save' },
+      { text: texts.cancel, value: 'cancel' },
+    ],
+    'save-as',
+  );
   input.focus();
   input.select();
   input.addEventListener('keydown', (event) => {

@@ -11,7 +11,12 @@ export interface CommandState {
 }
 
 // "打开(&O)...\tCtrl+O": the text with its mnemonic letter and the key shown beside it.
-export function MenuParts(menuText: string): { before: string; mnemonic: string; after: string; key: string } {
+export function MenuParts(menuText: string): {
+  before: string;
+  mnemonic: string;
+  after: string;
+  key: string;
+} {
   const [text, key = ''] = menuText.split('\t');
   const at = text.indexOf('&');
   if (at < 0 || at + 1 >= text.length) {
@@ -107,7 +112,11 @@ export class Frame {
       title.append(LabelWithMnemonic(menu.title));
       const list = document.createElement('ul');
       list.setAttribute('role', 'menu');
-      const entry: Menu = { root, mnemonic: MenuParts(menu.title).mnemonic.toLowerCase(), items: [] };
+      const entry: Menu = {
+        root,
+        mnemonic: MenuParts(menu.title).mnemonic.toLowerCase(),
+        items: [],
+      };
       for (const id of menu.items) {
         const item = document.createElement('li');
         if (id === 0) {
@@ -124,12 +133,16 @@ export class Frame {
         item.append(LabelWithMnemonic(command.menuText), key);
         this.Track(id, item, command.prompt);
         const menuItem = { id, mnemonic: parts.mnemonic.toLowerCase(), element: item };
-        item.addEventListener('pointerenter', () => this.Activate(item.classList.contains('disabled') ? null : menuItem));
+        item.addEventListener('pointerenter', () =>
+          this.Activate(item.classList.contains('disabled') ? null : menuItem),
+        );
         item.addEventListener('pointerleave', () => this.Activate(null));
         entry.items.push(menuItem);
         list.append(item);
       }
-      title.addEventListener('click', () => (this.openMenu === root ? this.CloseMenu() : this.OpenMenu(root)));
+      title.addEventListener('click', () =>
+        this.openMenu === root ? this.CloseMenu() : this.OpenMenu(root),
+      );
       title.addEventListener('pointerenter', () => {
         if (this.openMenu && this.openMenu !== root) {
           this.OpenMenu(root);
@@ -153,7 +166,7 @@ export class Frame {
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'tool';
-      button.innerHTML = ToolbarIcon(id);
+      button.innerHTML = ToolbarIcon(command.icon);
       button.title = command.tooltip;
       button.setAttribute('aria-label', command.tooltip);
       this.Track(id, button, command.prompt);

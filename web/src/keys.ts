@@ -31,8 +31,12 @@ export function ParseKeys(keys: string): Chord {
 }
 
 function Matches(chord: Chord, event: KeyboardEvent): boolean {
-  return chord.key === event.key.toLowerCase() && chord.ctrl === (event.ctrlKey || event.metaKey) &&
-    chord.shift === event.shiftKey && chord.alt === event.altKey;
+  return (
+    chord.key === event.key.toLowerCase() &&
+    chord.ctrl === (event.ctrlKey || event.metaKey) &&
+    chord.shift === event.shiftKey &&
+    chord.alt === event.altKey
+  );
 }
 
 export class KeyTable {

@@ -3,7 +3,6 @@
 import './page.css';
 
 import { BoardView } from './board_view';
-import { Ids } from './command_ids';
 import { Core, type GameState, type ViewState } from './core';
 import { AskFileName, AskSave, ShowAbout, ShowMessage } from './dialogs';
 import { Download, PickFile, ReadDropped } from './files';
@@ -11,10 +10,12 @@ import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
 import { KeyTable } from './keys';
 
-// The page's own texts: what the browser cannot do that the desktop does.
-const kNoEngine = '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。';
-const kNoExit = '网页版没有退出命令：关闭浏览器的标签页即可。';
-const kNoPicture = '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。';
+// The page's own texts: what the browser cannot do that the desktop does, by command word.
+const kUnavailable: Record<string, string> = {
+  mode: '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。',
+  exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
+  picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
+};
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
 const kFileAccept = '.kvo,.sgf';
@@ -24,8 +25,6 @@ const kClipboardFile = 'clipboard.sgf';
 const kWheelNotch = 100;
 
 const kLockKeys = ['CapsLock', 'NumLock', 'ScrollLock'];
-const kNumberModes = [Ids.NumbersNone, Ids.NumbersLast, Ids.NumbersLastTen, Ids.NumbersAll];
-const kNumberModeNames: ViewState['numbers'][] = ['none', 'last', 'lastTen', 'all'];
 
 class Page {
   private game: GameState;
@@ -43,14 +42,23 @@ class Page {
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
     this.BuildLocks();
-    this.frame = new Frame(core.shell, this.menuBar, this.toolBar, document.getElementById('prompt')!,
-      (id) => void this.OnCommand(id));
+    this.frame = new Frame(
+      core.shell,
+      this.menuBar,
+      this.toolBar,
+      document.getElementById('prompt')!,
+      (id) => void this.OnCommand(id),
+    );
     this.keys = new KeyTable(core.shell.keys);
-    this.board = new BoardView(document.getElementById('board') as HTMLCanvasElement,
-      document.getElementById('gameinfo')!, core, {
-      LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
-      RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
-    });
+    this.board = new BoardView(
+      document.getElementById('board') as HTMLCanvasElement,
+      document.getElementById('gameinfo')!,
+      core,
+      {
+        LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
+        RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
+      },
+    );
     this.RestoreKept();
     this.game = core.Game();
     this.view = core.View();
@@ -78,12 +86,14 @@ class Page {
   }
 
   private KeepGame(): void {
-    const modes: number[] = [kNumberModes[kNumberModeNames.indexOf(this.view.numbers)]];
-    if (this.view.rightClick !== 'none') {
-      modes.push(this.view.rightClick === 'chain' ? Ids.DeleteChainMode : Ids.DeleteStoneMode);
-    }
-    Keep({ bytes: this.core.KeptGame(), modified: this.game.modified, gameInfo: this.game.gameInfo, modes,
-      toolbar: !this.toolBar.hidden, statusBar: !this.statusBar.hidden });
+    Keep({
+      bytes: this.core.KeptGame(),
+      modified: this.game.modified,
+      gameInfo: this.game.gameInfo,
+      modes: this.view.keptModes,
+      toolbar: !this.toolBar.hidden,
+      statusBar: !this.statusBar.hidden,
+    });
   }
 
   private Refresh(): void {
@@ -96,13 +106,19 @@ class Page {
   private CommandStates(): Map<number, CommandState> {
     const states = new Map<number, CommandState>();
     for (const [id, enabled] of Object.entries(this.view.enabled)) {
-      states.set(Number(id), { enabled });
+      states.set(Number(id), { enabled, checked: this.view.checked[id] });
     }
-    states.set(Ids.TogglePlayMode, { enabled: false, reason: kNoEngine });
-    states.set(Ids.AppExit, { enabled: false, reason: kNoExit });
-    states.set(Ids.ExportPicture, { enabled: false, reason: kNoPicture });
-    states.set(Ids.ViewToolbar, { enabled: true, checked: !this.toolBar.hidden });
-    states.set(Ids.ViewStatusBar, { enabled: true, checked: !this.statusBar.hidden });
+    for (const [word, reason] of Object.entries(kUnavailable)) {
+      states.set(this.core.CommandByWord(word).id, { enabled: false, reason });
+    }
+    states.set(this.core.CommandByWord('toolbar').id, {
+      enabled: true,
+      checked: !this.toolBar.hidden,
+    });
+    states.set(this.core.CommandByWord('statusbar').id, {
+      enabled: true,
+      checked: !this.statusBar.hidden,
+    });
     return states;
   }
 
@@ -136,56 +152,56 @@ class Page {
     return this.Act(() => this.RunCommand(id));
   }
 
+  // A game command runs in the core, after the save question where it would put a modified game
+  // aside; the page runs the others by their words.
   private async RunCommand(id: number): Promise<GameState | void> {
-    switch (id) {
-      case Ids.FileNew:
-      case Ids.BoardSize19:
-      case Ids.BoardSize13:
-      case Ids.BoardSize9:
-        return (await this.SaveModified()) ? this.core.Command(id) : undefined;
-      case Ids.FileOpen:
+    const command = this.core.CommandOf(id)!;
+    if (command.word in kUnavailable) {
+      return undefined;
+    }
+    if (command.side === 'game') {
+      return this.RunAsking((mayPutAside) => this.core.Command(id, mayPutAside));
+    }
+    switch (command.word) {
+      case 'open':
         return this.OnFileOpen();
-      case Ids.FileSave:
+      case 'save':
         await this.OnFileSave();
         return undefined;
-      case Ids.FileSaveAs:
+      case 'saveas':
         await this.OnFileSaveAs();
         return undefined;
-      case Ids.ImportSgf:
+      case 'import':
         return this.OnImportSgf();
-      case Ids.ExportSgf:
+      case 'export':
         return this.OnExportSgf();
-      case Ids.EditCopy:
+      case 'copy':
         await navigator.clipboard.writeText(this.core.CopyText()).catch(() => undefined);
         return undefined;
-      case Ids.EditPaste:
+      case 'paste':
         return this.OnEditPaste();
-      case Ids.FilePrint:
-      case Ids.FilePrintPreview:
-      case Ids.FilePageSetup:
+      case 'print':
+      case 'preview':
+      case 'pagesetup':
         window.print();
         return undefined;
-      case Ids.ViewToolbar:
+      case 'toolbar':
         this.toolBar.hidden = !this.toolBar.hidden;
         this.Refresh();
         return undefined;
-      case Ids.ViewStatusBar:
+      case 'statusbar':
         this.statusBar.hidden = !this.statusBar.hidden;
         this.Refresh();
         return undefined;
-      case Ids.HelpContents:
+      case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
-      case Ids.AppAbout: {
+      case 'about': {
         const about = this.core.shell.about;
         return ShowAbout(this.core.shell.buttons, about.caption, about.text);
       }
-      case Ids.TogglePlayMode:
-      case Ids.AppExit:
-      case Ids.ExportPicture:
-        return undefined;
       default:
-        return this.core.Command(id);
+        return undefined;
     }
   }
 
@@ -195,7 +211,9 @@ class Page {
     if (!this.game.modified) {
       return true;
     }
-    switch (await AskSave(this.core.shell.buttons, this.core.shell.appTitle, this.view.saveQuestion)) {
+    switch (
+      await AskSave(this.core.shell.buttons, this.core.shell.appTitle, this.view.saveQuestion)
+    ) {
       case 'yes':
         return this.OnFileSave();
       case 'no':
@@ -220,18 +238,18 @@ class Page {
   }
 
   // The name to download a file under, asked in a box captioned as the command's tooltip.
-  private AskFileName(id: number, proposed: string): Promise<string | null> {
-    return AskFileName(this.core.shell.buttons, this.core.CommandOf(id)!.tooltip, proposed);
+  private AskFileName(word: string, proposed: string): Promise<string | null> {
+    return AskFileName(this.core.shell.buttons, this.core.CommandByWord(word).tooltip, proposed);
   }
 
   // Save: under the game's own name when it has one, else Save As. The file comes as a download.
   private async OnFileSave(): Promise<boolean> {
-    const name = this.view.path === '' ? await this.AskFileName(Ids.FileSaveAs, this.view.saveName) : this.view.title;
+    const name = this.view.saveTo || (await this.AskFileName('saveas', this.view.saveName));
     return name !== null && this.SaveTo(name);
   }
 
   private async OnFileSaveAs(): Promise<boolean> {
-    const name = await this.AskFileName(Ids.FileSaveAs, this.view.saveName);
+    const name = await this.AskFileName('saveas', this.view.saveName);
     return name !== null && this.SaveTo(name);
   }
 
@@ -241,14 +259,22 @@ class Page {
   }
 
   private async OnExportSgf(): Promise<void> {
-    const name = await this.AskFileName(Ids.ExportSgf, this.view.exportName);
+    const name = await this.AskFileName('export', this.view.exportName);
     if (name !== null) {
-      await this.WriteAndDownload('export', this.core.WithDefaultExtension(name, this.core.shell.sgfExtension), kSgfType);
+      await this.WriteAndDownload(
+        'export',
+        this.core.WithDefaultExtension(name, this.core.shell.sgfExtension),
+        kSgfType,
+      );
     }
   }
 
   // The core writes the file in its folder as kavo-tool writes it; the page hands it over.
-  private async WriteAndDownload(verb: 'save' | 'export', name: string, type: string): Promise<boolean> {
+  private async WriteAndDownload(
+    verb: 'save' | 'export',
+    name: string,
+    type: string,
+  ): Promise<boolean> {
     const path = this.core.FilePath(name);
     const game = this.core.Run([`${verb}:${path}`]);
     const bytes = game.messages.length === 0 ? this.core.FileBytes(path) : null;
@@ -262,27 +288,29 @@ class Page {
   private async OnImportSgf(): Promise<void> {
     const file = await PickFile(this.core.shell.sgfExtension);
     if (file) {
-      await this.ImportAsking(`import:${this.core.PutFile(file.name, file.bytes)}`);
+      const word = `import:${this.core.PutFile(file.name, file.bytes)}`;
+      await this.RunAsking((mayPutAside) => this.core.Run([word], mayPutAside));
     }
   }
 
   private async OnEditPaste(): Promise<void> {
     const text = await navigator.clipboard.readText().catch(() => null);
     if (text !== null) {
-      await this.ImportAsking(`paste:${this.core.PutFile(kClipboardFile, new TextEncoder().encode(text))}`);
+      const word = `paste:${this.core.PutFile(kClipboardFile, new TextEncoder().encode(text))}`;
+      await this.RunAsking((mayPutAside) => this.core.Run([word], mayPutAside));
     }
   }
 
-  // An import of a game of another board puts a modified game aside only after the save
-  // question.
-  private async ImportAsking(word: string): Promise<void> {
-    const game = this.core.Run([word], false);
+  // New, a board size, or an import of a game of another board puts a modified game aside only
+  // after the save question: the core stops before it, and runs again once it is answered.
+  private async RunAsking(run: (mayPutAside: boolean) => GameState): Promise<void> {
+    const game = run(false);
     if (!this.core.View().putAsideRefused) {
       await this.Show(game);
       return;
     }
     if (await this.SaveModified()) {
-      await this.Show(this.core.Run([word], true));
+      await this.Show(run(true));
     }
   }
 
@@ -326,22 +354,26 @@ class Page {
 
   // The wheel steps through the record: away from the user back, towards the user forward.
   private TakeWheel(): void {
-    this.board.canvas.addEventListener('wheel', (event) => {
-      event.preventDefault();
-      const scale = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? kWheelNotch / 3 : 1;
-      this.wheelDelta += event.deltaY * scale;
-      const steps = Math.trunc(this.wheelDelta / kWheelNotch);
-      this.wheelDelta -= steps * kWheelNotch;
-      if (steps !== 0) {
-        void this.Act(() => {
-          let game = this.game;
-          for (let i = 0; i < Math.abs(steps); ++i) {
-            game = this.core.Command(steps < 0 ? Ids.StepBack : Ids.StepForward);
-          }
-          return game;
-        });
-      }
-    }, { passive: false });
+    this.board.canvas.addEventListener(
+      'wheel',
+      (event) => {
+        event.preventDefault();
+        const scale = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? kWheelNotch / 3 : 1;
+        this.wheelDelta += event.deltaY * scale;
+        const steps = Math.trunc(this.wheelDelta / kWheelNotch);
+        this.wheelDelta -= steps * kWheelNotch;
+        if (steps !== 0) {
+          void this.Act(() => {
+            let game = this.game;
+            for (let i = 0; i < Math.abs(steps); ++i) {
+              game = this.core.Run([steps < 0 ? 'back' : 'forward']);
+            }
+            return game;
+          });
+        }
+      },
+      { passive: false },
+    );
   }
 
   // A record or an SGF file dropped on the page opens after the save question.

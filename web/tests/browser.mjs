@@ -10,9 +10,16 @@ import { root, siteDir } from './kavo_paths.mjs';
 
 const kChromium = process.env.KAVO_CHROMIUM ?? '/usr/bin/chromium';
 // This machine reaches no network: Chromium is kept from trying.
-const kChromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
-  '--no-first-run', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync'];
+const kChromiumFlags = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
 
 // The built site on a free port of localhost; close() stops it.
 export async function ServeSite() {
@@ -23,7 +30,7 @@ export async function ServeSite() {
     build: { outDir: siteDir },
     preview: { host: '127.0.0.1', port: 0, strictPort: false },
   });
-  const address = server.httpServer.address();
+  const address = /** @type {import('node:net').AddressInfo} */ (server.httpServer.address());
   return { url: `http://127.0.0.1:${address.port}/`, close: () => server.close() };
 }
 

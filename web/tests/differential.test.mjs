@@ -10,8 +10,24 @@ import { after, before, describe, test } from 'node:test';
 import { kavoTool, loadCore, sgfSample } from './kavo_paths.mjs';
 
 // Every command word but "mode": the page offers no engine.
-const kCommands = ['pass', 'pass8', 'convert', 'back', 'back10', 'forward', 'forward10', 'start',
-  'end', 'capture', 'chainmode', 'stonemode', 'new', 'arrange', 'undo', 'redo'];
+const kCommands = [
+  'pass',
+  'pass8',
+  'convert',
+  'back',
+  'back10',
+  'forward',
+  'forward10',
+  'start',
+  'end',
+  'capture',
+  'chainmode',
+  'stonemode',
+  'new',
+  'arrange',
+  'undo',
+  'redo',
+];
 // Real games of each board, imported, opened and pasted in the middle of play.
 const kGames = {
   'nine.sgf': 'engine-games/9x9-4.sgf',
@@ -40,7 +56,11 @@ function Random(seed) {
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
-  return { next, below: (n) => Math.floor(next() * n), pick: (list) => list[Math.floor(next() * list.length)] };
+  return {
+    next,
+    below: (n) => Math.floor(next() * n),
+    pick: (list) => list[Math.floor(next() * list.length)],
+  };
 }
 
 // Play in a corner of the board, so that stones meet, fight and are taken; now and then a
@@ -64,9 +84,20 @@ function RandomWords(random, lines, files) {
     } else if (r < 0.94) {
       words.push(random.pick(['size19', 'size13', 'size9']));
     } else {
-      words.push(random.pick([`save:${files.record}`, `export:${files.sgf}`, `open:${files.record}`,
-        `import:${files.sgf}`, `paste:${files.sgf}`, ...Object.keys(kGames).flatMap((game) =>
-          [`open:${game}`, `import:${game}`, `paste:${game}`])]));
+      words.push(
+        random.pick([
+          `save:${files.record}`,
+          `export:${files.sgf}`,
+          `open:${files.record}`,
+          `import:${files.sgf}`,
+          `paste:${files.sgf}`,
+          ...Object.keys(kGames).flatMap((game) => [
+            `open:${game}`,
+            `import:${game}`,
+            `paste:${game}`,
+          ]),
+        ]),
+      );
     }
   }
   return words;
@@ -74,10 +105,16 @@ function RandomWords(random, lines, files) {
 
 // kavo-tool's report, with the files of the words in the folder given.
 function ToolGame(lines, words, folder) {
-  const inFolder = words.map((word) => word.replace(/^(open|save|import|export|paste):(.*)$/,
-    (_, verb, name) => `${verb}:${path.join(folder, name)}`));
-  const output = execFileSync(kavoTool, ['play', '--size', String(lines), '--json', ...inFolder],
-    { encoding: 'utf8', maxBuffer: 1 << 28 });
+  const inFolder = words.map((word) =>
+    word.replace(
+      /^(open|save|import|export|paste):(.*)$/,
+      (_, verb, name) => `${verb}:${path.join(folder, name)}`,
+    ),
+  );
+  const output = execFileSync(kavoTool, ['play', '--size', String(lines), '--json', ...inFolder], {
+    encoding: 'utf8',
+    maxBuffer: 1 << 28,
+  });
   return JSON.parse(output);
 }
 
@@ -97,7 +134,9 @@ function ModuleGame(lines, words, putFiles, outputs) {
       messages.push(...report.messages);
     }
     report = report ?? JSON.parse(game.gameJson());
-    const files = Object.fromEntries(outputs.map((name) => [name, game.fileBytes(`/kavo/${name}`)]));
+    const files = Object.fromEntries(
+      outputs.map((name) => [name, game.fileBytes(`/kavo/${name}`)]),
+    );
     return { report: { ...report, messages }, files };
   } finally {
     game.delete();
@@ -105,7 +144,9 @@ function ModuleGame(lines, words, putFiles, outputs) {
 }
 
 function SampleBytes() {
-  return Object.fromEntries(Object.keys(kGames).map((name) => [name, readFileSync(path.join(work, name))]));
+  return Object.fromEntries(
+    Object.keys(kGames).map((name) => [name, readFileSync(path.join(work, name))]),
+  );
 }
 
 describe('random games give the same game and files in the module and kavo-tool', () => {
@@ -134,7 +175,9 @@ describe('random games give the same game and files in the module and kavo-tool'
 });
 
 function SampleFiles(folder) {
-  return readdirSync(folder, { recursive: true }).filter((name) => /\.sgf$/i.test(name)).sort();
+  return readdirSync(folder, { recursive: true, encoding: 'utf8' })
+    .filter((name) => /\.sgf$/i.test(name))
+    .sort();
 }
 
 test('every committed real game opens, arranges, saves and exports the same', () => {
@@ -146,8 +189,10 @@ test('every committed real game opens, arranges, saves and exports the same', ()
     copyFileSync(path.join(sgfSample, file), path.join(folder, name));
     const words = [`open:${name}`, 'end', 'arrange', 'back', 'save:out.kvo', 'export:out.sgf'];
     const expected = ToolGame(9, words, folder);
-    const actual = ModuleGame(9, words, { [name]: readFileSync(path.join(folder, name)) },
-      ['out.kvo', 'out.sgf']);
+    const actual = ModuleGame(9, words, { [name]: readFileSync(path.join(folder, name)) }, [
+      'out.kvo',
+      'out.sgf',
+    ]);
     assert.deepEqual(actual.report, expected, file);
     for (const out of ['out.kvo', 'out.sgf']) {
       const toolFile = path.join(folder, out);
@@ -158,7 +203,7 @@ test('every committed real game opens, arranges, saves and exports the same', ()
   }
 });
 
-test('a malformed word is refused with kavo-tool\'s complaint and changes nothing', () => {
+test("a malformed word is refused with kavo-tool's complaint and changes nothing", () => {
   const game = new core.KavoGame(9);
   try {
     game.run(['5,5'], true);

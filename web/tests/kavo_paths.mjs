@@ -9,7 +9,8 @@ import { fileURLToPath } from 'node:url';
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const coreDir = process.env.KAVO_WEB_CORE ?? path.join(root, 'build/web/core');
 export const siteDir = process.env.KAVO_WEB_SITE ?? path.join(root, 'build/web/site');
-export const kavoTool = process.env.KAVO_TOOL ?? path.join(root, 'build/release/src/tool/kavo-tool');
+export const kavoTool =
+  process.env.KAVO_TOOL ?? path.join(root, 'build/release/src/tool/kavo-tool');
 export const sgfSample = path.join(root, 'tests/data/sgf-sample');
 
 // The module in Node: its script with the wasm handed over, since its own loader would fetch it.

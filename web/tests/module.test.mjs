@@ -24,10 +24,15 @@ function WithGame(lines, fn) {
   }
 }
 
-test('a file keeps only the last part of its name, inside the module\'s folder', () => {
+test("a file keeps only the last part of its name, inside the module's folder", () => {
   WithGame(9, (game) => {
-    for (const [name, expected] of [['a.kvo', '/kavo/a.kvo'], ['../../etc/a.kvo', '/kavo/a.kvo'],
-      ['dir/b.sgf', '/kavo/b.sgf'], ['..', '/kavo/Kavo'], ['', '/kavo/Kavo']]) {
+    for (const [name, expected] of [
+      ['a.kvo', '/kavo/a.kvo'],
+      ['../../etc/a.kvo', '/kavo/a.kvo'],
+      ['dir/b.sgf', '/kavo/b.sgf'],
+      ['..', '/kavo/Kavo'],
+      ['', '/kavo/Kavo'],
+    ]) {
       assert.equal(core.KavoGame.filePath(name), expected, name);
       assert.equal(game.putFile(name, new Uint8Array([1, 2])), expected, name);
       assert.deepEqual(game.fileBytes(expected), new Uint8Array([1, 2]), name);
@@ -36,8 +41,10 @@ test('a file keeps only the last part of its name, inside the module\'s folder',
   });
 });
 
-test('an import of another board\'s game waits for the save question while the game is modified', () => {
-  const nineteen = readFileSync(path.join(sgfSample, 'ai-games/master/09-2016.12.29-Meng_Tailing-Magist.sgf'));
+test("an import of another board's game waits for the save question while the game is modified", () => {
+  const nineteen = readFileSync(
+    path.join(sgfSample, 'ai-games/master/09-2016.12.29-Meng_Tailing-Magist.sgf'),
+  );
   WithGame(9, (game) => {
     const file = game.putFile('nineteen.sgf', nineteen);
     const played = JSON.parse(game.run(['5,5'], true));
@@ -78,7 +85,7 @@ test('the kept game comes back at its position, with its record, board and saved
 const kCrazyGnu = readFileSync(path.join(sgfSample, 'engine-games/olympiad2006/9x9/crazy-gnu.sgf'));
 const kCrazyGnuLine = 'Kavo *  黑 CrazyStone  白 GNU Go 3.7.10  B+6.5  2006-05-27  Olympiad 2006';
 
-test('the line under the board is the desktop\'s: the file, its modified mark and what an SGF file says', () => {
+test("the line under the board is the desktop's: the file, its modified mark and what an SGF file says", () => {
   WithGame(9, (game) => {
     const infoLine = () => JSON.parse(game.viewJson()).infoLine;
     assert.equal(infoLine(), '');
@@ -94,14 +101,23 @@ test('the line under the board is the desktop\'s: the file, its modified mark an
     assert.equal(infoLine(), '');
     // A value of bytes that are not UTF-8, from a file that names no character set (GB2312's
     // 李), and one over lines: the line is still one line of text.
-    const odd = game.putFile('odd.sgf', Uint8Array.from([...Buffer.from('(;SZ[9]PB['), 0xc0, 0xee,
-      ...Buffer.from(']PW[Two\nLines];B[cc])')]));
+    const odd = game.putFile(
+      'odd.sgf',
+      Uint8Array.from([
+        ...Buffer.from('(;SZ[9]PB['),
+        0xc0,
+        0xee,
+        ...Buffer.from(']PW[Two\nLines];B[cc])'),
+      ]),
+    );
     game.run([`import:${odd}`], true);
     assert.equal(infoLine(), 'Kavo *  黑 李  白 Two Lines');
     // Control characters show as U+FFFD, and the marks that turn the text's direction are left
     // out, as on the desktop.
-    const marks = game.putFile('marks.sgf', Buffer.from(
-      '(;SZ[9]PB[a\x01z]PW[\u202eevil\u202c]RE[x\uffffy]GN[\u2067g\u2069];B[cc])'));
+    const marks = game.putFile(
+      'marks.sgf',
+      Buffer.from('(;SZ[9]PB[a\x01z]PW[\u202eevil\u202c]RE[x\uffffy]GN[\u2067g\u2069];B[cc])'),
+    );
     game.run([`import:${marks}`], true);
     assert.equal(infoLine(), 'Kavo *  黑 a\ufffdz  白 evil  x\ufffdy  g');
   });
@@ -113,8 +129,12 @@ test('the kept game comes back with what its SGF file said; an older kept game w
     return [game.keptGame(), JSON.parse(game.gameJson()).gameInfo];
   });
   assert.equal(gameInfo.PB, 'CrazyStone');
-  for (const [info, line] of [[JSON.stringify(gameInfo), kCrazyGnuLine], ['', 'Kavo *'], ['{"PB": 7}', 'Kavo *'],
-    ['{"RE": "W+R"}', 'Kavo *  W+R']]) {
+  for (const [info, line] of [
+    [JSON.stringify(gameInfo), kCrazyGnuLine],
+    ['', 'Kavo *'],
+    ['{"PB": 7}', 'Kavo *'],
+    ['{"RE": "W+R"}', 'Kavo *  W+R'],
+  ]) {
     WithGame(9, (game) => {
       assert.equal(game.restoreKeptGame(kept, true, info), true);
       assert.equal(JSON.parse(game.viewJson()).infoLine, line, info);
@@ -122,10 +142,16 @@ test('the kept game comes back with what its SGF file said; an older kept game w
   }
 });
 
-test('the boxes\' standard buttons are named once, in the core, with the letter that presses them', () => {
+test("the boxes' standard buttons are named once, in the core, with the letter that presses them", () => {
   const shell = JSON.parse(core.shellJson());
-  assert.deepEqual(shell.buttons, { ok: '确定', yes: '是(&Y)', no: '否(&N)', cancel: '取消', save: '保存(&S)',
-    fileName: '文件名称(&N)：' });
+  assert.deepEqual(shell.buttons, {
+    ok: '确定',
+    yes: '是(&Y)',
+    no: '否(&N)',
+    cancel: '取消',
+    save: '保存(&S)',
+    fileName: '文件名称(&N)：',
+  });
 });
 
 test('files in each character set, and what an import leaves out, come out as kavo-tool shows them', () => {
@@ -134,14 +160,22 @@ test('files in each character set, and what an import leaves out, come out as ka
   try {
     const leftOut = path.join(work, 'left-out.sgf');
     writeFileSync(leftOut, '(;SZ[9]HA[2]AB[cc][gg];W[ec](;B[eg])(;B[ge]))(;SZ[9];B[cc])');
-    const files = [...readdirSync(dir).filter((name) => name.endsWith('.sgf')).map((name) => path.join(dir, name)),
-      leftOut];
+    const files = [
+      ...readdirSync(dir)
+        .filter((name) => name.endsWith('.sgf'))
+        .map((name) => path.join(dir, name)),
+      leftOut,
+    ];
     assert.ok(files.length > 20);
     for (const file of files) {
       const name = path.basename(file);
       WithGame(19, (game) => {
-        const imported = JSON.parse(game.run([`import:${game.putFile(name, readFileSync(file))}`], true));
-        const tool = JSON.parse(execFileSync(kavoTool, ['play', '--json', `import:${file}`], { encoding: 'utf8' }));
+        const imported = JSON.parse(
+          game.run([`import:${game.putFile(name, readFileSync(file))}`], true),
+        );
+        const tool = JSON.parse(
+          execFileSync(kavoTool, ['play', '--json', `import:${file}`], { encoding: 'utf8' }),
+        );
         assert.deepEqual(imported.gameInfo, tool.gameInfo, name);
         assert.deepEqual(imported.messages, tool.messages, name);
         assert.deepEqual(imported.record, tool.record, name);
@@ -150,12 +184,44 @@ test('files in each character set, and what an import leaves out, come out as ka
           assert.equal(imported.gameInfo.PW, '柯洁');
         }
         if (name === 'left-out.sgf') {
-          assert.deepEqual(imported.messages, ['此棋谱有让子/摆子 2 个，三色围棋棋谱不含摆子，已略去',
-            '此棋谱有变化 1 个，只导入了主线，变化已略去', '此文件有棋谱 2 局，只导入了第一局']);
+          assert.deepEqual(imported.messages, [
+            '此棋谱有让子/摆子 2 个，三色围棋棋谱不含摆子，已略去',
+            '此棋谱有变化 1 个，只导入了主线，变化已略去',
+            '此文件有棋谱 2 局，只导入了第一局',
+          ]);
         }
       });
     }
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
+});
+
+test("the shell's command table: each game command's word and id run the same command", () => {
+  const { commands } = JSON.parse(core.shellJson());
+  const words = commands.map((command) => command.word).filter((word) => word !== '');
+  assert.equal(new Set(words).size, words.length);
+  const opening = ['5,5', '4,4', '5,4', 'pass', '3,3', 'back', 'back'];
+  for (const command of commands.filter(
+    (c) => c.side === 'game' && c.word !== '' && c.word !== 'mode',
+  )) {
+    const [byWord, byId] = [
+      (game) => game.run([command.word], true),
+      (game) => game.command(command.id, true),
+    ].map((run) =>
+      WithGame(9, (game) => {
+        game.run(opening, true);
+        return [JSON.parse(run(game)), JSON.parse(game.viewJson())];
+      }),
+    );
+    assert.deepEqual(byId, byWord, command.word);
+  }
+  // A game command that would put a modified game aside waits for the save question.
+  WithGame(9, (game) => {
+    game.run(['5,5'], true);
+    const size13 = commands.find((c) => c.word === 'size13');
+    assert.equal(JSON.parse(game.command(size13.id, false)).size, 9);
+    assert.equal(JSON.parse(game.viewJson()).putAsideRefused, true);
+    assert.equal(JSON.parse(game.command(size13.id, true)).size, 13);
+  });
 });

@@ -28,7 +28,7 @@ after(async () => {
 async function WithPage(options, fn, url = site.url) {
   const browser = await LaunchBrowser(options);
   try {
-    const page = browser.context.pages()[0] ?? await browser.context.newPage();
+    const page = browser.context.pages()[0] ?? (await browser.context.newPage());
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(url);
@@ -65,10 +65,12 @@ async function Click(page, x, y, button = 'left') {
 // The canvas's colour at points of the 600 x 632 scene.
 function Pixels(page, points) {
   return page.evaluate((points) => {
-    const canvas = document.getElementById('board');
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
     const k = canvas.width / 600;
     const context = canvas.getContext('2d');
-    return points.map(([px, py]) => [...context.getImageData(Math.round(px * k), Math.round(py * k), 1, 1).data]);
+    return points.map(([px, py]) => [
+      ...context.getImageData(Math.round(px * k), Math.round(py * k), 1, 1).data,
+    ]);
   }, points);
 }
 
@@ -103,7 +105,17 @@ function ToolReport(words) {
   return JSON.parse(execFileSync(kavoTool, ['play', '--json', ...words], { encoding: 'utf8' }));
 }
 
-const kGameClicks = [[5, 5], [4, 4], [5, 4], [4, 5], [6, 6], [3, 3], [7, 7], [2, 2], [5, 6]];
+const kGameClicks = [
+  [5, 5],
+  [4, 4],
+  [5, 4],
+  [4, 5],
+  [6, 6],
+  [3, 3],
+  [7, 7],
+  [2, 2],
+  [5, 6],
+];
 
 test('clicks place the colour sequence; the canvas shows each stone where the core has it', async () => {
   await WithPage({}, async (page) => {
@@ -114,9 +126,22 @@ test('clicks place the colour sequence; the canvas shows each stone where the co
     assert.deepEqual(game, ToolReport(kGameClicks.map(([x, y]) => `${x},${y}`)));
     assert.deepEqual(view.marker.point, [5, 6]);
     const centre = ([x, y]) => [60 * x + 12, 60 * y + 12];
-    const kinds = (await Pixels(page, [...kGameClicks.map(centre), centre([8, 8]), [30, 620]])).map(Kind);
-    assert.deepEqual(kinds, ['black', 'white', 'black', 'white', 'black', 'white', 'black', 'white',
-      'flower', 'wood', 'white']);
+    const kinds = (await Pixels(page, [...kGameClicks.map(centre), centre([8, 8]), [30, 620]])).map(
+      Kind,
+    );
+    assert.deepEqual(kinds, [
+      'black',
+      'white',
+      'black',
+      'white',
+      'black',
+      'white',
+      'black',
+      'white',
+      'flower',
+      'wood',
+      'white',
+    ]);
     // The last-move marker: red, on the edge of the last stone's square.
     const [marker] = await Pixels(page, [[view.marker.rect[0], 60 * 6]]);
     assert.deepEqual(marker.slice(0, 3), [250, 0, 0]);
@@ -145,15 +170,31 @@ test('keys, the wheel and the toolbar step through the record and change it as t
       await Click(page, x, y);
     }
     await page.locator('#board').hover();
+    /** @type {[string, number][]} */
     const steps = [
-      ['Control+b', 5], ['ArrowLeft', 4], ['Home', 0], ['End', 6], ['PageUp', 0], ['Control+f', 1],
-      ['ArrowRight', 2], ['PageDown', 6], ['ArrowUp', 0], ['ArrowDown', 6],
-      ['wheel-up', 5], ['wheel-down', 6], ['Control+h', 8], ['Control+z', 6], ['Control+y', 8],
+      ['Control+b', 5],
+      ['ArrowLeft', 4],
+      ['Home', 0],
+      ['End', 6],
+      ['PageUp', 0],
+      ['Control+f', 1],
+      ['ArrowRight', 2],
+      ['PageDown', 6],
+      ['ArrowUp', 0],
+      ['ArrowDown', 6],
+      ['wheel-up', 5],
+      ['wheel-down', 6],
+      ['Control+h', 8],
+      ['Control+z', 6],
+      ['Control+y', 8],
     ];
     for (const [key, moveCount] of steps) {
       if (key.startsWith('wheel')) {
         await page.mouse.wheel(0, key === 'wheel-up' ? -100 : 100);
-        await page.waitForFunction((n) => window.kavoPage.Reports().game.moveCount === n, moveCount);
+        await page.waitForFunction(
+          (n) => window.kavoPage.Reports().game.moveCount === n,
+          moveCount,
+        );
       } else {
         await page.keyboard.press(key);
       }
@@ -161,15 +202,26 @@ test('keys, the wheel and the toolbar step through the record and change it as t
     }
     await Command(page, 32785);
     const { game } = await Reports(page);
-    assert.deepEqual(game, ToolReport([...kGameClicks.slice(0, 6).map(([x, y]) => `${x},${y}`), 'pass8',
-      'undo', 'redo', 'pass']));
+    assert.deepEqual(
+      game,
+      ToolReport([
+        ...kGameClicks.slice(0, 6).map(([x, y]) => `${x},${y}`),
+        'pass8',
+        'undo',
+        'redo',
+        'pass',
+      ]),
+    );
   });
 });
 
 test('the save question comes before New: cancel keeps the game, no lets it go', async () => {
   await WithPage({}, async (page) => {
     await Click(page, 3, 3);
-    for (const [answer, moveCount] of [['取消', 1], ['否(N)', 0]]) {
+    for (const [answer, moveCount] of [
+      ['取消', 1],
+      ['否(N)', 0],
+    ]) {
       await page.keyboard.press('Control+n');
       const box = page.locator('dialog.question[open]');
       assert.equal(await box.locator('p').textContent(), '将改动保存到 Kavo？');
@@ -179,13 +231,20 @@ test('the save question comes before New: cancel keeps the game, no lets it go',
   });
 });
 
-test('a record opened through the file picker is kavo-tool\'s game; save and export download kavo-tool\'s bytes', async () => {
+test("a record opened through the file picker is kavo-tool's game; save and export download kavo-tool's bytes", async () => {
   const folder = mkdtempSync(path.join(work, 'files-'));
   const record = path.join(folder, 'opened.kvo');
   const played = kGameClicks.map(([x, y]) => `${x},${y}`);
   ToolReport([...played, 'capture', 'pass', `save:${record}`]);
-  const expected = ToolReport([`open:${record}`, 'end', 'back', '3,7', 'arrange',
-    `save:${path.join(folder, 'saved.kvo')}`, `export:${path.join(folder, 'saved.sgf')}`]);
+  const expected = ToolReport([
+    `open:${record}`,
+    'end',
+    'back',
+    '3,7',
+    'arrange',
+    `save:${path.join(folder, 'saved.kvo')}`,
+    `export:${path.join(folder, 'saved.sgf')}`,
+  ]);
   await WithPage({}, async (page) => {
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Command(page, 57601)]);
     await chooser.setFiles(record);
@@ -195,13 +254,25 @@ test('a record opened through the file picker is kavo-tool\'s game; save and exp
     await Click(page, 3, 7);
     await Command(page, 32811);
     // A name typed without its extension gets it, as in the desktop's file box.
-    for (const [id, typed, name] of [[57604, 'saved', 'saved.kvo'], [32812, 'saved.sgf', 'saved.sgf']]) {
+    /** @type {[number, string, string][]} */
+    const saves = [
+      [57604, 'saved', 'saved.kvo'],
+      [32812, 'saved.sgf', 'saved.sgf'],
+    ];
+    for (const [id, typed, name] of saves) {
       await Command(page, id);
       const box = page.locator('dialog.save-as[open]');
       await box.locator('input').fill(typed);
-      const [download] = await Promise.all([page.waitForEvent('download'), box.getByText('保存').click()]);
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        box.getByText('保存').click(),
+      ]);
       assert.equal(download.suggestedFilename(), name);
-      assert.deepEqual(readFileSync(await download.path()), readFileSync(path.join(folder, name)), name);
+      assert.deepEqual(
+        readFileSync(await download.path()),
+        readFileSync(path.join(folder, name)),
+        name,
+      );
     }
     const { game, view } = await Reports(page);
     assert.deepEqual(game, { ...expected, messages: [] });
@@ -230,32 +301,47 @@ test('a reload finds the game, its position, its modes and whether it was saved'
 });
 
 test('on a phone: the board fits the screen, sharp; a tap is a click and a long press the right click', async () => {
-  await WithPage({ viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+  await WithPage(
+    { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
     async (page) => {
       const size = await page.evaluate(() => {
-        const canvas = document.getElementById('board');
-        return { css: canvas.getBoundingClientRect().width, pixels: canvas.width, page: document.documentElement.scrollWidth };
+        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('board'));
+        return {
+          css: canvas.getBoundingClientRect().width,
+          pixels: canvas.width,
+          page: document.documentElement.scrollWidth,
+        };
       });
       assert.ok(size.css <= 360 && size.css >= 340, `${size.css}`);
       assert.equal(size.pixels, Math.round(size.css * 3));
       assert.ok(size.page <= 360);
-      for (const [x, y] of [[5, 5], [4, 5], [9, 9]]) {
+      for (const [x, y] of [
+        [5, 5],
+        [4, 5],
+        [9, 9],
+      ]) {
         const at = await PointOnScreen(page, x, y);
         await page.touchscreen.tap(at.x, at.y);
       }
-      assert.deepEqual((await Reports(page)).game.record, [[5, 5], [4, 5], [9, 9]]);
+      assert.deepEqual((await Reports(page)).game.record, [
+        [5, 5],
+        [4, 5],
+        [9, 9],
+      ]);
       // The right click deletes one stone in that mode; a long press is the right click.
       await Command(page, 32796);
       const at = await PointOnScreen(page, 4, 5);
       const cdp = await page.context().newCDPSession(page);
-      const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      const touch = (type, points) =>
+        cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
       await touch('touchStart', [{ x: at.x, y: at.y }]);
       await page.waitForFunction(() => window.kavoPage.Reports().game.board[4][3] === '.');
       await touch('touchEnd', []);
       const { game } = await Reports(page);
       assert.equal(game.record.length, 3);
       assert.deepEqual((await Pixels(page, [[60 * 4 + 12, 60 * 5 + 12]])).map(Kind), ['wood']);
-    });
+    },
+  );
 });
 
 test('the engine command is shown disabled with the reason in its tooltip', async () => {
@@ -274,7 +360,7 @@ function InfoLine(page) {
   return page.locator('#gameinfo').innerText();
 }
 
-test('an imported SGF file\'s players, result, date and event show under the board, and after a reload', async () => {
+test("an imported SGF file's players, result, date and event show under the board, and after a reload", async () => {
   await WithPage({}, async (page) => {
     assert.equal(await InfoLine(page), '');
     const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Command(page, 32802)]);
@@ -285,7 +371,10 @@ test('an imported SGF file\'s players, result, date and event show under the boa
     // The line sits under the board, as wide as the board, and in sight.
     const board = await page.locator('#board').boundingBox();
     const line = await page.locator('#gameinfo').boundingBox();
-    assert.ok(line.y >= board.y + board.height - 1 && line.height > 10, JSON.stringify({ board, line }));
+    assert.ok(
+      line.y >= board.y + board.height - 1 && line.height > 10,
+      JSON.stringify({ board, line }),
+    );
     assert.equal(Math.round(line.width), Math.round(board.width));
     await page.reload();
     await WaitReady(page);
@@ -297,12 +386,16 @@ test('an imported SGF file\'s players, result, date and event show under the boa
   });
 });
 
-test('the boxes\' buttons carry the core\'s texts, and their letter presses them', async () => {
+test("the boxes' buttons carry the core's texts, and their letter presses them", async () => {
   await WithPage({}, async (page) => {
     await Click(page, 3, 3);
     await page.keyboard.press('Control+n');
     const box = page.locator('dialog.question[open]');
-    assert.deepEqual(await box.locator('footer button').allTextContents(), ['是(Y)', '否(N)', '取消']);
+    assert.deepEqual(await box.locator('footer button').allTextContents(), [
+      '是(Y)',
+      '否(N)',
+      '取消',
+    ]);
     assert.deepEqual(await box.locator('footer button u').allTextContents(), ['Y', 'N']);
     await page.keyboard.press('n');
     await page.waitForFunction(() => window.kavoPage.Reports().game.moveCount === 0);
@@ -324,22 +417,29 @@ test('offline, once the service worker has kept the page: a reload still brings 
   const ownSite = await ServeSite();
   let closed = false;
   try {
-    await WithPage({}, async (page) => {
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-      await Click(page, 5, 5);
-      await ownSite.close();
-      closed = true;
-      await page.context().setOffline(true);
-      await page.reload();
-      await WaitReady(page);
-      assert.equal(await page.evaluate(() => navigator.onLine), false);
-      assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
-      await Click(page, 4, 4);
-      assert.deepEqual((await Reports(page)).game.record, [[5, 5], [4, 4]]);
-      // The help page was kept too.
-      const help = await page.evaluate(() => fetch('help/kavo.html').then((r) => r.ok));
-      assert.equal(help, true);
-    }, ownSite.url);
+    await WithPage(
+      {},
+      async (page) => {
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await Click(page, 5, 5);
+        await ownSite.close();
+        closed = true;
+        await page.context().setOffline(true);
+        await page.reload();
+        await WaitReady(page);
+        assert.equal(await page.evaluate(() => navigator.onLine), false);
+        assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
+        await Click(page, 4, 4);
+        assert.deepEqual((await Reports(page)).game.record, [
+          [5, 5],
+          [4, 4],
+        ]);
+        // The help page was kept too.
+        const help = await page.evaluate(() => fetch('help/kavo.html').then((r) => r.ok));
+        assert.equal(help, true);
+      },
+      ownSite.url,
+    );
   } finally {
     if (!closed) {
       await ownSite.close();
@@ -349,20 +449,35 @@ test('offline, once the service worker has kept the page: a reload still brings 
 
 test('in an open menu the arrows move through the items that can run and through the menus; Enter runs, Escape closes', async () => {
   await WithPage({}, async (page) => {
-    const lit = () => page.evaluate(() => {
-      const item = document.querySelector('.menu.open li.active');
-      return item ? [item.querySelector('.label').textContent, document.getElementById('prompt').textContent] : null;
-    });
+    const lit = () =>
+      page.evaluate(() => {
+        const item = document.querySelector('.menu.open li.active');
+        return item
+          ? [
+              item.querySelector('.label').textContent,
+              document.getElementById('prompt').textContent,
+            ]
+          : null;
+      });
     const label = async () => (await lit())?.[0] ?? null;
     // Opened from the keyboard, a menu lights its first item that can run: in 编辑 the first
     // three cannot.
     await page.keyboard.press('Alt+e');
     assert.deepEqual(await lit(), ['复制(C)', '复制被选对象并将其置于剪贴板上']);
-    const steps = [['ArrowDown', '粘贴(P)'], ['ArrowDown', '复制(C)'], ['ArrowUp', '粘贴(P)'],
-      ['ArrowRight', '虚着Pass(P)'], ['ArrowDown', '虚着到尾数第8手(H)'], ['ArrowLeft', '复制(C)'],
-      ['ArrowLeft', '新建(N)'], ['ArrowLeft', 'Kavo软件帮助文档(H)...'], ['ArrowRight', '新建(N)'],
+    const steps = [
+      ['ArrowDown', '粘贴(P)'],
+      ['ArrowDown', '复制(C)'],
+      ['ArrowUp', '粘贴(P)'],
+      ['ArrowRight', '虚着Pass(P)'],
+      ['ArrowDown', '虚着到尾数第8手(H)'],
+      ['ArrowLeft', '复制(C)'],
+      ['ArrowLeft', '新建(N)'],
+      ['ArrowLeft', 'Kavo软件帮助文档(H)...'],
+      ['ArrowRight', '新建(N)'],
       // 退出 is not the page's: up from the first item comes to 打印设置.
-      ['ArrowUp', '打印设置(R)...'], ['Escape', null]];
+      ['ArrowUp', '打印设置(R)...'],
+      ['Escape', null],
+    ];
     for (const [key, expected] of steps) {
       await page.keyboard.press(key);
       assert.equal(await label(), expected, key);
@@ -381,5 +496,41 @@ test('in an open menu the arrows move through the items that can run and through
     await page.waitForFunction(() => window.kavoPage.Reports().game.moveCount === 2);
     assert.equal(await page.locator('.menu.open').count(), 0);
     assert.deepEqual((await Reports(page)).game, ToolReport(['5,5', '4,4', 'back', 'pass']));
+  });
+});
+
+test("the toolbar and the menus are the core's command table: every button its image, every mode its check mark", async () => {
+  await WithPage({}, async (page) => {
+    const buttons = page.locator('#toolbar button.tool');
+    assert.equal(await buttons.count(), 22);
+    for (const button of await buttons.all()) {
+      assert.equal(
+        await button.locator('svg').count(),
+        1,
+        await button.getAttribute('data-command'),
+      );
+    }
+    const checked = (id) =>
+      page
+        .locator(`li[data-command="${id}"]`)
+        .evaluate((item) => item.classList.contains('checked'));
+    // The number display (none, all), the board sizes (9, 13) and manual capture.
+    assert.deepEqual(await Promise.all([32801, 32790, 32819, 32818, 32800].map(checked)), [
+      true,
+      false,
+      true,
+      false,
+      false,
+    ]);
+    await Command(page, 32790);
+    await Command(page, 32818);
+    await Command(page, 32800);
+    assert.deepEqual(await Promise.all([32801, 32790, 32819, 32818, 32800].map(checked)), [
+      false,
+      true,
+      false,
+      true,
+      true,
+    ]);
   });
 });

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the SGF files of this folder from UTF-8 text with iconv: each game's names in one
-# character set, once with the CA that names it and once without any (-no-ca), and a few whose
-# CA names the wrong set (-wrong-ca).
+# character set, once with the CA that names it and once without any (-no-ca), a few whose CA
+# names the wrong set (-wrong-ca), and one with a broken byte (-broken).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,3 +29,10 @@ make iso-8859-1 ISO-8859-1 ISO-8859-1 Müller 'Émile Çelik' B+R 'Coupe de Gen�
 make windows-1251 WINDOWS-1251 windows-1251 Иванов Петров 'Ч+R' 'Кубок Москвы'
 game gb2312-wrong-ca.sgf GB2312 UTF-8 古力 柯洁 黑中盘胜 第一届百灵杯
 game shift_jis-wrong-ca.sgf CP932 Big5 井山裕太 張栩 黒中押し勝ち ソフト表示の本因坊戦
+
+# A GB2312 game without CA with one byte (0xFF) that is no byte of GB18030 after a name.
+{
+  printf '(;FF[4]GM[1]SZ[19]PB[古力' | iconv -f UTF-8 -t GB2312
+  printf '\xff'
+  printf ']PW[柯洁]RE[黑中盘胜]EV[第一届百灵杯];B[pd];W[dp];B[pp])' | iconv -f UTF-8 -t GB2312
+} >gb2312-broken-no-ca.sgf

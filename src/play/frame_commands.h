@@ -1,0 +1,25 @@
+#pragma once
+
+// The commands that only a frame with a window of its own runs: printing, the bars, the boxes of
+// the program and the clipboard. The desktop window implements them; kavo-tool has none, and the
+// page runs its own in the browser.
+class CFrameCommands {
+ public:
+  virtual ~CFrameCommands() = default;
+  virtual void OnPrint() = 0;
+  virtual void OnPrintPreview() = 0;
+  virtual void OnPageSetup() = 0;
+  virtual void OnAppExit() = 0;
+  virtual void OnViewToolbar() = 0;
+  virtual void OnViewStatusBar() = 0;
+  virtual void OnAppAbout() = 0;
+  virtual void OnHelpContents() = 0;
+  virtual void OnEngineSettings() = 0;
+  // The game goes onto the clipboard, and the clipboard's game is imported.
+  virtual void OnEditCopy() = 0;
+  virtual void OnEditPaste() = 0;
+
+  virtual bool HasRecentFiles() const = 0;
+  virtual bool IsToolbarShown() const = 0;
+  virtual bool IsStatusBarShown() const = 0;
+};

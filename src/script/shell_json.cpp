@@ -1,0 +1,97 @@
+#include "script/shell_json.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "messages/message_texts.h"
+#include "messages/window_texts.h"
+#include "play/board_marks.h"
+#include "play/command_table.h"
+#include "script/board_geometry.h"
+#include "script/board_labels.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array kBoards = {BoardSize::Lines19, BoardSize::Lines13, BoardSize::Lines9};
+
+// Who runs the command: the module ("game"), or the frame with its file boxes ("files") or on
+// its own ("frame").
+std::string_view SideName(CommandSide side) {
+  switch (side) {
+    case CommandSide::Game:
+      return "game";
+    case CommandSide::Files:
+      return "files";
+    case CommandSide::Frame:
+      break;
+  }
+  return "frame";
+}
+
+}  // namespace
+
+// The frame's texts, the command table with its menus, toolbar and keys, the board geometry
+// and the labels of every board, and the status line's places.
+std::string ShellJson() {
+  Json shell;
+  shell["frameTitle"] = shell::kFrameTitle;
+  shell["appTitle"] = shell::kAppTitle;
+  shell["ready"] = shell::kReady;
+  shell["locks"] = {shell::kCapsLock, shell::kNumLock, shell::kScrollLock};
+  shell["about"] = {{"caption", shell::kAboutCaption}, {"text", shell::kAboutText}};
+  shell["buttons"] = {{"ok", shell::kOkButton},     {"yes", shell::kYesButton},
+                      {"no", shell::kNoButton},     {"cancel", shell::kCancelButton},
+                      {"save", shell::kSaveButton}, {"fileName", shell::kFileNameLabel}};
+  shell["recordExtension"] = shell::kRecordExtension;
+  shell["sgfExtension"] = shell::kSgfExtension;
+  shell["untitled"] = texts::kUntitled;
+  Json commands = Json::array();
+  for (const CommandInfo& command : CommandTable()) {
+    commands.push_back({{"id", command.id},
+                        {"word", command.word},
+                        {"side", SideName(command.side)},
+                        {"menuText", command.menuText},
+                        {"prompt", StatusPrompt(command)},
+                        {"tooltip", ToolTip(command)},
+                        {"icon", command.icon},
+                        {"changesGame", command.changesGame}});
+  }
+  shell["commands"] = std::move(commands);
+  Json menus = Json::array();
+  for (const MenuInfo& menu : MenuBar()) {
+    menus.push_back(
+        {{"title", menu.title}, {"items", std::vector<int>(menu.items.begin(), menu.items.end())}});
+  }
+  shell["menus"] = std::move(menus);
+  const std::span<const int> toolbar = ToolbarButtons();
+  shell["toolbar"] = std::vector<int>(toolbar.begin(), toolbar.end());
+  Json keys = Json::array();
+  for (const KeyBinding& key : KeyBindings()) {
+    keys.push_back({{"keys", key.keys}, {"id", key.id}});
+  }
+  shell["keys"] = std::move(keys);
+  Json boards = Json::object();
+  for (const BoardSize size : kBoards) {
+    const int32_t n = LineCount(size);
+    Json columns = Json::array();
+    Json rows = Json::array();
+    Json bold = Json::array();
+    for (int32_t k = 1; k <= n; ++k) {
+      columns.push_back(ColumnLabel(k, size));
+      rows.push_back(RowLabel(k, size));
+      bold.push_back(IsBoldLabel(k, size));
+    }
+    boards[std::to_string(n)] = {{"cell", CellSize(size)},
+                                 {"half", HalfCell(size)},
+                                 {"columns", std::move(columns)},
+                                 {"rows", std::move(rows)},
+                                 {"bold", std::move(bold)}};
+  }
+  shell["boards"] = std::move(boards);
+  shell["boardPixels"] = kBoardPixels;
+  shell["statusLine"] = {
+      {"y", kStatusLineY}, {"statusX", kStatusTextX}, {"captureX", kCaptureTextX}};
+  return shell.dump();
+}
