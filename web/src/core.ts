@@ -16,9 +16,11 @@ export interface GameState {
   modified: boolean;
   flowerConvertible: number;
   flowerConvert: number;
-  // What an imported SGF file says of the game, by its properties (PB, PW, BR, WR, RE, DT, EV,
-  // GN); each empty when not given.
+  // The game information by its SGF properties (PB, PW, BR, WR, KM, RE, DT, EV, RO, PC, GN, GC);
+  // each empty when not given.
   gameInfo: Record<string, string>;
+  // Each comment under its move number ("0" before the first move).
+  comments: Record<string, string>;
   messages: string[];
 }
 
