@@ -8,6 +8,7 @@ namespace {
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kToolBar = QStringLiteral("window/toolBar");
 const QString kStatusBar = QStringLiteral("window/statusBar");
+const QString kCommentPane = QStringLiteral("window/commentPane");
 const QString kNumbers = QStringLiteral("view/numbersCommand");
 const QString kEngineProgram = QStringLiteral("engine/program");
 const QString kEngineArguments = QStringLiteral("engine/arguments");
@@ -22,6 +23,7 @@ KeptSettings ReadKeptSettings(const QSettings& store) {
   kept.geometry = store.value(kGeometry).toByteArray();
   kept.toolBar = store.value(kToolBar, true).toBool();
   kept.statusBar = store.value(kStatusBar, true).toBool();
+  kept.commentPane = store.value(kCommentPane, false).toBool();
   kept.numbersCommand = store.value(kNumbers, 0).toInt();
   kept.engine.program = store.value(kEngineProgram, kept.engine.program).toString();
   kept.engine.arguments = store.value(kEngineArguments, kept.engine.arguments).toString();
@@ -40,6 +42,7 @@ void WriteKeptSettings(QSettings& store, const KeptSettings& kept) {
   store.setValue(kGeometry, kept.geometry);
   store.setValue(kToolBar, kept.toolBar);
   store.setValue(kStatusBar, kept.statusBar);
+  store.setValue(kCommentPane, kept.commentPane);
   store.setValue(kNumbers, kept.numbersCommand);
   store.setValue(kEngineProgram, kept.engine.program);
   store.setValue(kEngineArguments, kept.engine.arguments);

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/comment_pane.h"
 #include "app/help_page.h"
 #include "app/help_window.h"
 #include "app/icons.h"
@@ -81,6 +82,17 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   setAcceptDrops(true);
   m_view = new CClientView(m_play, this);
   setCentralWidget(m_view);
+  m_commentPane = new CCommentPane(this);
+  addDockWidget(Qt::BottomDockWidgetArea, m_commentPane);
+  m_commentPane->hide();
+  // A click on the board is a change of the game: the comment written before it is the
+  // position's that the click leaves.
+  m_view->installEventFilter(m_commentPane);
+  m_commentPane->m_edited = [this](const QString& text) {
+    if (!m_play.IsEngineThinking()) {
+      m_play.OnEditComment(text.toStdString());
+    }
+  };
   m_play.m_showMessage = [this](const UserMessage& message) { m_dialogs->ShowMessage(message); };
   m_play.m_changed = [this] {
     m_view->RequestRedraw();
@@ -231,6 +243,7 @@ KeptSettings CMainFrame::CurrentSettings() const {
   kept.geometry = saveGeometry();
   kept.toolBar = !m_toolBar->isHidden();
   kept.statusBar = !statusBar()->isHidden();
+  kept.commentPane = !m_commentPane->isHidden();
   kept.numbersCommand = NumbersCommand(m_play);
   kept.engine = m_engineChoice;
   kept.lastFolder = QString::fromStdString(m_fileCommands.LastFolder());
@@ -244,6 +257,7 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   }
   m_toolBar->setHidden(!kept.toolBar);
   statusBar()->setHidden(!kept.statusBar);
+  m_commentPane->setHidden(!kept.commentPane);
   if (std::ranges::find(kNumbersCommands, kept.numbersCommand) != kNumbersCommands.end()) {
     m_play.OnCommand(kept.numbersCommand);
   }
@@ -356,10 +370,12 @@ void CMainFrame::UpdateCommandUI() {
 
 void CMainFrame::Refresh() {
   UpdateCommandUI();
+  m_commentPane->ShowComment(QtText(m_doc.CommentAt(m_doc.GetMoveCount())));
   NoteChange();
 }
 
 void CMainFrame::OnCommand(int id) {
+  m_commentPane->Commit();
   m_bInCommand = true;
   RunCommand(Target(), id);
   m_bInCommand = false;
@@ -372,6 +388,20 @@ bool CMainFrame::IsToolbarShown() const {
 
 bool CMainFrame::IsStatusBarShown() const {
   return !statusBar()->isHidden();
+}
+
+bool CMainFrame::IsCommentPaneShown() const {
+  return !m_commentPane->isHidden();
+}
+
+void CMainFrame::OnViewCommentPane() {
+  m_commentPane->setHidden(!m_commentPane->isHidden());
+}
+
+void CMainFrame::OnGameInfo() {
+  if (const std::optional<GameInfo> info = m_dialogs->ExecGameInfoDialog(m_doc.GetGameInfo())) {
+    m_play.OnEditGameInfo(*info);
+  }
 }
 
 void CMainFrame::OnViewToolbar() {

@@ -17,6 +17,7 @@
 #include "play/frame_commands.h"
 #include "view/client_view.h"
 
+class CCommentPane;
 class QLabel;
 class QToolBar;
 class CLockIndicators;
@@ -38,6 +39,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QToolBar& ToolBar() { return *m_toolBar; }
   const CLockIndicators& LockIndicators() const { return *m_lockIndicators; }
   QLabel& ReadyPane() { return *m_readyPane; }
+  CCommentPane& CommentPane() { return *m_commentPane; }
   // Shown in engine play: the player has Black.
   QLabel& PlayModePane() { return *m_playModePane; }
   // The action of a command of the table; nullptr for any other id.
@@ -88,6 +90,8 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   void OnAppExit() override;
   void OnViewToolbar() override;
   void OnViewStatusBar() override;
+  void OnViewCommentPane() override;
+  void OnGameInfo() override;
   void OnAppAbout() override;
   void OnHelpContents() override;
   void OnEngineSettings() override;
@@ -98,6 +102,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   bool HasRecentFiles() const override { return !m_recentFiles.isEmpty(); }
   bool IsToolbarShown() const override;
   bool IsStatusBarShown() const override;
+  bool IsCommentPaneShown() const override;
   CommandTarget Target() { return {m_play, &m_fileCommands, this}; }
   // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
   void ShowEngineThinking(bool thinking);
@@ -122,6 +127,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   CClientView* m_view = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_readyPane = nullptr;
+  CCommentPane* m_commentPane = nullptr;
   QLabel* m_playModePane = nullptr;
   CLockIndicators* m_lockIndicators = nullptr;
   std::map<int, QAction*> m_actions;

@@ -48,6 +48,8 @@ enum CommandId : int {
   ID_BOARD_SIZE_9 = 32819,
   ID_ENGINE_SETTINGS = 32830,
   ID_EXPORT_PICTURE = 32831,
+  ID_GAME_INFO = 32833,
+  ID_VIEW_COMMENT_PANE = 32834,
 };
 
 // The four commands of the number display, as one mode of which one is in force.

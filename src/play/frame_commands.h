@@ -15,6 +15,10 @@ class CFrameCommands {
   virtual void OnAppAbout() = 0;
   virtual void OnHelpContents() = 0;
   virtual void OnEngineSettings() = 0;
+  // The 棋局信息 dialog, which shows and edits the game information.
+  virtual void OnGameInfo() = 0;
+  // The comment pane under the board, shown or hidden.
+  virtual void OnViewCommentPane() = 0;
   // The game goes onto the clipboard, and the clipboard's game is imported.
   virtual void OnEditCopy() = 0;
   virtual void OnEditPaste() = 0;
@@ -22,4 +26,5 @@ class CFrameCommands {
   virtual bool HasRecentFiles() const = 0;
   virtual bool IsToolbarShown() const = 0;
   virtual bool IsStatusBarShown() const = 0;
+  virtual bool IsCommentPaneShown() const = 0;
 };
