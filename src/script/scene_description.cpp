@@ -17,7 +17,8 @@ SceneDescription DescribeScene(const CClientPlay& play) {
   }
   scene.marker = LastMoveMarker(doc);
   for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
-    scene.numbers.push_back({mark.point, mark.number, doc.GetBoard().At(mark.point) == kFlower});
+    scene.numbers.push_back({mark.point, mark.number, doc.GetBoard().At(mark.point) == kFlower,
+                             !doc.CommentAt(mark.number).empty()});
   }
   scene.showsStatusLine = doc.GetMoveCount() > 0;
   scene.statusText = StatusText(doc);

@@ -22,6 +22,8 @@ struct SceneDescription {
     int32_t number = 0;
     // It stands on a flower stone, and is outlined to stand out from the grey.
     bool onFlower = false;
+    // The move has a comment, and its number is underlined.
+    bool commented = false;
   };
 
   BoardSize size = BoardSize::Lines9;

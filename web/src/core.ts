@@ -28,6 +28,8 @@ export interface MoveNumber {
   point: [number, number];
   number: number;
   corner: [number, number];
+  // The move has a comment.
+  commented: boolean;
 }
 
 // What the page shows besides the game.
