@@ -96,6 +96,10 @@ export interface Shell {
   // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
   locks: [string, string, string];
   about: { caption: string; text: string };
+  // The 棋局信息 dialog: its caption and each field's SGF property and label, in order.
+  gameInfo: { caption: string; fields: { key: string; label: string }[] };
+  // The comment pane's caption.
+  commentPane: string;
   // The boxes' standard buttons and the file box's name field, "&" before a button's letter.
   buttons: ButtonTexts;
   recordExtension: string;
