@@ -3,8 +3,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "messages/message_texts.h"
 #include "document/game_notes.h"
+#include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/board_marks.h"
 #include "play/command_table.h"
