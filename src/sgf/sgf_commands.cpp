@@ -76,7 +76,11 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
     }
     doc.ImportMoves(entries);
   }
-  doc.SetGameInfo(std::move(game->info));
+  // A file that says nothing of the game leaves what the document says, which the user may
+  // have written.
+  if (!game->info.Empty()) {
+    doc.SetGameInfo(std::move(game->info));
+  }
   doc.SetComments(CommentsAfter(doc.GetComments(), movesBefore, std::move(game->comments)));
   result.moves = game->moves.size();
   result.boardSize = game->boardSize;

@@ -36,10 +36,10 @@ inline constexpr std::size_t kMaxSgfFileBytes = std::size_t{64} << 20;
 
 // Appends the moves of the file's main line to the record: two letters a-z give the point
 // (letter - 96, letter - 96); any other value is the pass point of the document's board size.
-// The file's game information becomes the document's, and its comments go to their moves,
-// counted on from the moves the record held before. Places nothing; sets the modified flag. A
-// record that would hold more than kMaxRecordEntries entries, which no record file may, is refused
-// and the record left as it was.
+// The file's game information, when it gives any, becomes the document's; its comments go to their
+// moves, counted on from the moves the record held before. Places nothing; sets the modified flag.
+// A record that would hold more than kMaxRecordEntries entries, which no record file may, is
+// refused and the record left as it was.
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes);
 // The bytes of an SGF file: only a regular file of at most kMaxSgfFileBytes is read; otherwise
 // nothing, and the message to show says why.

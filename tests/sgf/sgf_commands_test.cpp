@@ -303,6 +303,9 @@ TEST(ImportSgf, CommentsAreNumberedOnFromTheRecordBefore) {
   ASSERT_EQ(result.message, std::nullopt);
   EXPECT_EQ(doc.GetComments(), (MoveComments{{3, "the pass\nappended"}, {4, "four"}}));
   EXPECT_EQ(doc.GetGameInfo().blackPlayer, "Honinbo");
+  // A file without information leaves the document's.
+  ASSERT_EQ(ImportSgfBytes(doc, Bytes("(;SZ[9];B[aa])")).message, std::nullopt);
+  EXPECT_EQ(doc.GetGameInfo().blackPlayer, "Honinbo");
 
   CClientDoc fresh = DocOfSize(BoardSize::Lines9);
   ASSERT_EQ(ImportSgfBytes(fresh, Bytes("(;SZ[9]C[appended];B[ee]C[four])")).message, std::nullopt);
