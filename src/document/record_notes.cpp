@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view kTag = "KVONOTES";
+static_assert(kTag.size() == kNotesTagBytes);
 constexpr uint32_t kVersion = 1;
 // Tag, version and length before the body; the checksum after it.
 constexpr std::size_t kHeadBytes = 8 + 2 + 4;
@@ -138,6 +139,11 @@ std::vector<uint8_t> StoreNotes(const GameInfo& info, const MoveComments& commen
   block.resize(block.size() + kCheckBytes);
   PutLe(block.data() + block.size() - kCheckBytes, check, 4);
   return block;
+}
+
+bool BeginsNotes(std::span<const uint8_t> afterMoves) {
+  return afterMoves.size() >= kTag.size() &&
+         std::equal(kTag.begin(), kTag.end(), afterMoves.begin());
 }
 
 NotesStatus LoadNotes(std::span<const uint8_t> afterMoves, RecordNotes& notes) {

@@ -41,6 +41,11 @@ enum class NotesStatus {
   Damaged,
 };
 
+// The bytes after a record's entries begin with the block's tag.
+bool BeginsNotes(std::span<const uint8_t> afterMoves);
+// How many bytes after the entries tell whether a block follows.
+inline constexpr std::size_t kNotesTagBytes = 8;
+
 // Reads the block at the start of the bytes that follow a record's entries. Only with Ok does
 // `notes` hold anything.
 NotesStatus LoadNotes(std::span<const uint8_t> afterMoves, RecordNotes& notes);
