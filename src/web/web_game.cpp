@@ -87,6 +87,11 @@ std::string CWebGame::Apply(const std::vector<PlayAction>& actions, bool mayPutA
   return json;
 }
 
+std::string CWebGame::EditGameInfo(const std::string& gameInfoJson) {
+  m_play.OnEditGameInfo(GameInfoOfJson(gameInfoJson));
+  return GameJson();
+}
+
 std::string CWebGame::GameJson() const {
   return GameJsonText(m_play, {});
 }

@@ -34,6 +34,9 @@ class CWebGame {
   // it is enabled. The view's own commands (the number modes) have no word. mayPutAside as for
   // Run.
   std::string Command(int id, bool mayPutAside = true);
+  // The game information as the 棋局信息 box edited it (the gameInfo object of the game's
+  // report), one step of undo as in the window; the game as Run reports it.
+  std::string EditGameInfo(const std::string& gameInfoJson);
   // The game as Run reports it, without messages.
   std::string GameJson() const;
   // What the page shows besides the game: FrameStateJson.

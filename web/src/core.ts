@@ -117,6 +117,7 @@ export interface Shell {
 interface KavoGameHandle {
   run(words: string[], mayPutAside: boolean): string;
   command(id: number, mayPutAside: boolean): string;
+  editGameInfo(gameInfo: string): string;
   gameJson(): string;
   viewJson(): string;
   putFile(name: string, bytes: Uint8Array): string;
@@ -176,6 +177,11 @@ export class Core {
   // A game command by its id; mayPutAside as for Run.
   Command(id: number, mayPutAside = true): GameState {
     return JSON.parse(this.game.command(id, mayPutAside)) as GameState;
+  }
+
+  // The game information as the 棋局信息 box edited it, as one change.
+  EditGameInfo(gameInfo: Record<string, string>): GameState {
+    return JSON.parse(this.game.editGameInfo(JSON.stringify(gameInfo))) as GameState;
   }
 
   Game(): GameState {

@@ -130,13 +130,7 @@ class Page {
       form.fields,
       this.game.gameInfo,
     );
-    if (!edited) {
-      return undefined;
-    }
-    const words = form.fields
-      .filter((field) => edited[field.key] !== (this.game.gameInfo[field.key] ?? ''))
-      .map((field) => `info:${field.key}=${edited[field.key]}`);
-    return words.length > 0 ? this.core.Run(words) : undefined;
+    return edited ? this.core.EditGameInfo(edited) : undefined;
   }
 
   private Refresh(): void {

@@ -450,6 +450,11 @@ test('棋局信息 edits the game information in its box, and the comment pane w
     await box.locator('input[name="KM"]').fill('0');
     await box.getByText('确定').click();
     assert.equal(await InfoLine(page), 'Kavo *  黑 秀策');
+    // The box's answer is one change, as on the desktop.
+    await page.keyboard.press('Control+z');
+    assert.deepEqual((await Reports(page)).game.gameInfo, ToolReport([]).gameInfo);
+    await page.keyboard.press('Control+y');
+    assert.equal((await Reports(page)).game.gameInfo.KM, '0');
     // Cancel keeps what was there.
     await Command(page, 32833);
     assert.equal(await box.locator('input[name="PB"]').inputValue(), '秀策');
