@@ -6,6 +6,7 @@
 
 #include "document/game_notes.h"
 #include "rules/board_grid.h"
+#include "rules/capture.h"
 #include "support/shared_value.h"
 
 // The document's own undoable fields: all of its state but the position (the board, the chains
@@ -20,6 +21,9 @@ struct DocumentFields {
   int32_t m_nArrangeAtari9 = 0;
   int32_t m_nCaptureMode = 0;
   int32_t m_nMoveCount = 0;
+  // The stones the capture passes took off on the way to the board as it stands; a hand
+  // deletion takes none.
+  TakenStones m_taken;
   std::string m_strColour;
   std::string m_strCaptureMode;
   std::string m_strColLabel;

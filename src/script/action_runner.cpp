@@ -52,11 +52,6 @@ void ActionRunner::Apply(const CommandAction& a) {
   }
 }
 
-void ActionRunner::Apply(const CountAction&) {
-  const CClientDoc& doc = m_play.Doc();
-  m_count = CountBoard(doc.GetBoard(), doc.GetBoardSize(), m_options.komi);
-}
-
 void ActionRunner::Apply(const InfoAction& a) {
   GameInfo info = m_play.Doc().GetGameInfo();
   info.*GameInfoFieldOf(a.property) = a.text;

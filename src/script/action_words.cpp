@@ -20,7 +20,6 @@ std::vector<const CommandInfo*> WordCommands() {
   return commands;
 }
 
-constexpr std::string_view kCountWord = "count";
 constexpr std::string_view kRightClickPrefix = "rclick:";
 constexpr std::string_view kOpenPrefix = "open:";
 constexpr std::string_view kSavePrefix = "save:";
@@ -88,9 +87,6 @@ std::optional<PlayAction> ParsePlayAction(std::string_view word) {
   if (const CommandInfo* command = FindGameCommand(word)) {
     return CommandAction{command->id};
   }
-  if (word == kCountWord) {
-    return CountAction{};
-  }
   if (const auto rest = AfterPrefix(word, kRightClickPrefix)) {
     if (const auto point = ParsePoint(*rest)) {
       return RightClickAction{*point};
@@ -136,7 +132,7 @@ ParsedActions ParsePlayActions(const std::vector<std::string>& words) {
       parsed.actions.clear();
       parsed.error = "malformed action \"" + word +
                      "\": expected X,Y or rclick:X,Y (whole numbers), open:PATH, save:PATH, "
-                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), count, "
+                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), "
                      "info:KEY=TEXT (KEY one of " +
                      InfoKeys() + "), comment:TEXT, or one of: " + CommandWords();
       return parsed;

@@ -44,11 +44,6 @@ struct PasteAction {
   friend bool operator==(const PasteAction&, const PasteAction&) = default;
 };
 
-// Kavo's count of the board as it stands, added to the report.
-struct CountAction {
-  friend bool operator==(const CountAction&, const CountAction&) = default;
-};
-
 // One field of the game information set to the text (empty takes it away), as the 棋局信息
 // dialog sets it; the field by its SGF property name.
 struct InfoAction {
@@ -63,13 +58,13 @@ struct CommentAction {
   friend bool operator==(const CommentAction&, const CommentAction&) = default;
 };
 
-using PlayAction = std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction,
-                                SaveAsAction, ImportSgfAction, ExportSgfAction, PasteAction,
-                                CountAction, InfoAction, CommentAction>;
+using PlayAction =
+    std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction, SaveAsAction,
+                 ImportSgfAction, ExportSgfAction, PasteAction, InfoAction, CommentAction>;
 
 // One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH",
-// "paste:PATH", "count", "info:KEY=TEXT" (KEY an SGF property of the game information),
-// "comment:TEXT" or a command word such as "pass" or "back10". Nothing when the word is
+// "paste:PATH", "info:KEY=TEXT" (KEY an SGF property of the game information), "comment:TEXT"
+// or a command word such as "pass", "back10" or "count". Nothing when the word is
 // malformed.
 std::optional<PlayAction> ParsePlayAction(std::string_view word);
 

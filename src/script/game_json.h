@@ -12,11 +12,15 @@
 // The keys of the game object, in their order: record holds every entry, also those ahead of
 // moveCount; board is BoardRows; flowerConvert is 0 or 1; gameInfo is the game information under
 // its SGF property names (PB, PW, BR, WR, KM, RE, DT, EV, RO, PC, GN, GC, each empty when not
-// given); comments holds each comment under its move number as text ("0" before the first).
-inline constexpr std::array<std::string_view, 16> kGameJsonKeys{
+// given); comments holds each comment under its move number as text ("0" before the first); next
+// is the coming move (move, colour, convertible); forbidden the empty points a click refuses (x,
+// y, reason); taken the black and white stones the capture passes took off; arranged, only after
+// an arrangement that nothing has changed since, what it made passes (passes, byRule, moves).
+inline constexpr std::array<std::string_view, 20> kGameJsonKeys{
     "size",          "moveCount", "record",      "board",       "colour",   "colLabel",
     "rowLabel",      "status",    "captureText", "captureMode", "modified", "flowerConvertible",
-    "flowerConvert", "gameInfo",  "comments",    "messages"};
+    "flowerConvert", "gameInfo",  "comments",    "messages",    "next",     "forbidden",
+    "taken",         "arranged"};
 
 // The gameInfo object: every field under its property name.
 nlohmann::ordered_json GameInfoJson(const GameInfo& info);

@@ -77,8 +77,6 @@ std::string PlayHelpFooter() {
                (SZ, 19 when it gives none) is the game's, else they start a new game on it
   export:PATH  Export the record as the SGF file PATH
   paste:PATH   Paste the SGF text in the file PATH, as if it were on the clipboard
-  count        Kavo's count of the board as it stands (see kavo-tool match --help), added to
-               the report: a "count: " line, or the key count in JSON, with --komi (default 7.5)
   info:KEY=TEXT Set one field of the game information, as the 棋局信息 dialog does: KEY is
                PB, PW (players), BR, WR (ranks), KM (komi), RE (result), DT (date), EV
                (event), RO (round), PC (place), GN (game name) or GC (a note on the game);

@@ -225,8 +225,9 @@ class EditCommandsTest : public FrameTestBase {
   // there becomes it when the pane lets go: on a click on the board, a command, or the focus
   // leaving it. Each comment is one step of undo.
   void commentPaneShowsAndTakesTheCommentOfThePosition() {
-    QAction* paneItem = m_frame->menuBar()->actions()[5]->menu()->actions().back();
-    QCOMPARE(paneItem->text(), QString("评论栏(&C)"));
+    QAction* paneItem = m_frame->Action(ID_VIEW_COMMENT_PANE);
+    QVERIFY(m_frame->menuBar()->actions()[5]->menu()->actions().contains(paneItem));
+    QCOMPARE(paneItem->text(), QString("评论栏(&M)"));
     QVERIFY(m_frame->CommentPane().isHidden());
     paneItem->trigger();
     QVERIFY(!m_frame->CommentPane().isHidden());

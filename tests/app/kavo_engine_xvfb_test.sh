@@ -21,7 +21,8 @@ count() {  # crop, threshold, negate or not
 }
 dark() { count 600x560+0+60 15% -negate; }
 bright() { count 600x560+0+60 85% ""; }
-status() { count 300x22+0+708 50% -negate; }
+# Only the ready pane at the left: the panes beside it change with the game.
+status() { count 80x22+0+708 50% -negate; }
 wait_for() {  # expression, what it waits for
   for _ in $(seq 100); do
     if eval "$1"; then return 0; fi
