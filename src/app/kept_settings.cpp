@@ -9,6 +9,7 @@ namespace {
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kToolBar = QStringLiteral("window/toolBar");
 const QString kStatusBar = QStringLiteral("window/statusBar");
+const QString kCommentPane = QStringLiteral("window/commentPane");
 const QString kNumbers = QStringLiteral("view/numbersCommand");
 // In the order of BoardDisplay.
 const std::array<QString, kBoardDisplayCount> kDisplays = {
@@ -31,6 +32,7 @@ KeptSettings ReadKeptSettings(const QSettings& store) {
   kept.geometry = store.value(kGeometry).toByteArray();
   kept.toolBar = store.value(kToolBar, true).toBool();
   kept.statusBar = store.value(kStatusBar, true).toBool();
+  kept.commentPane = store.value(kCommentPane, false).toBool();
   kept.numbersCommand = store.value(kNumbers, 0).toInt();
   for (std::size_t i = 0; i < kDisplays.size(); ++i) {
     kept.displays.shown[i] = store.value(kDisplays[i], true).toBool();
@@ -55,6 +57,7 @@ void WriteKeptSettings(QSettings& store, const KeptSettings& kept) {
   store.setValue(kGeometry, kept.geometry);
   store.setValue(kToolBar, kept.toolBar);
   store.setValue(kStatusBar, kept.statusBar);
+  store.setValue(kCommentPane, kept.commentPane);
   store.setValue(kNumbers, kept.numbersCommand);
   for (std::size_t i = 0; i < kDisplays.size(); ++i) {
     store.setValue(kDisplays[i], kept.displays.shown[i]);

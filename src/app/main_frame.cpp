@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/comment_pane.h"
 #include "app/help_page.h"
 #include "app/help_window.h"
 #include "app/icons.h"
@@ -82,6 +83,17 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   setAcceptDrops(true);
   m_view = new CClientView(m_play, this);
   setCentralWidget(m_view);
+  m_commentPane = new CCommentPane(this);
+  addDockWidget(Qt::BottomDockWidgetArea, m_commentPane);
+  m_commentPane->hide();
+  // A click on the board is a change of the game: the comment written before it is the
+  // position's that the click leaves.
+  m_view->installEventFilter(m_commentPane);
+  m_commentPane->m_edited = [this](const QString& text) {
+    if (!m_play.IsEngineThinking()) {
+      m_play.OnEditComment(text.toStdString());
+    }
+  };
   m_play.m_showMessage = [this](const UserMessage& message) { m_dialogs->ShowMessage(message); };
   m_play.m_changed = [this] {
     m_view->RequestRedraw();
@@ -235,6 +247,7 @@ KeptSettings CMainFrame::CurrentSettings() const {
   kept.geometry = saveGeometry();
   kept.toolBar = !m_toolBar->isHidden();
   kept.statusBar = !statusBar()->isHidden();
+  kept.commentPane = !m_commentPane->isHidden();
   kept.numbersCommand = NumbersCommand(m_play);
   kept.displays = m_displays;
   kept.view = m_play.m_viewOptions;
@@ -250,6 +263,7 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   }
   m_toolBar->setHidden(!kept.toolBar);
   statusBar()->setHidden(!kept.statusBar);
+  m_commentPane->setHidden(!kept.commentPane);
   if (std::ranges::find(kNumbersCommands, kept.numbersCommand) != kNumbersCommands.end()) {
     m_play.OnCommand(kept.numbersCommand);
   }
@@ -368,10 +382,12 @@ void CMainFrame::UpdateCommandUI() {
 
 void CMainFrame::Refresh() {
   UpdateCommandUI();
+  m_commentPane->ShowComment(QtText(m_doc.CommentAt(m_doc.GetMoveCount())));
   NoteChange();
 }
 
 void CMainFrame::OnCommand(int id) {
+  m_commentPane->Commit();
   m_bInCommand = true;
   RunCommand(Target(), id);
   m_bInCommand = false;
@@ -384,6 +400,20 @@ bool CMainFrame::IsToolbarShown() const {
 
 bool CMainFrame::IsStatusBarShown() const {
   return !statusBar()->isHidden();
+}
+
+bool CMainFrame::IsCommentPaneShown() const {
+  return !m_commentPane->isHidden();
+}
+
+void CMainFrame::OnViewCommentPane() {
+  m_commentPane->setHidden(!m_commentPane->isHidden());
+}
+
+void CMainFrame::OnGameInfo() {
+  if (const std::optional<GameInfo> info = m_dialogs->ExecGameInfoDialog(m_doc.GetGameInfo())) {
+    m_play.OnEditGameInfo(*info);
+  }
 }
 
 void CMainFrame::OnViewToolbar() {

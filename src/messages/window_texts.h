@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <string_view>
 
 // The texts of the window's frame, dialogs and status bar, and the file extensions of records
@@ -74,6 +76,15 @@ inline constexpr std::string_view kEngineDlgNoAnswer =
 // %1 the engine of --engine or KAVO_ENGINE.
 inline constexpr std::string_view kEngineDlgOverridden =
     "本次运行使用命令行--engine或环境变量KAVO_ENGINE指定的引擎: %1。这里的选择从下次启动起生效。";
+
+// The 棋局信息 dialog: the label of each field of the game information, in the order of
+// kGameInfoProperties (PB PW BR WR KM RE DT EV RO PC GN GC).
+inline constexpr std::string_view kGameInfoCaption = "棋局信息";
+inline constexpr std::array<std::string_view, 12> kGameInfoLabels = {
+    "黑方", "白方", "黑方段位", "白方段位", "贴目",     "结果",
+    "日期", "赛事", "轮次",     "地点",     "棋局名称", "备注"};
+// The comment pane under the board: the comment on the position shown.
+inline constexpr std::string_view kCommentPaneCaption = "评论";
 
 // The help window.
 inline constexpr std::string_view kHelpCaption = "Kavo软件帮助文档";

@@ -34,10 +34,6 @@ CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
 CClientPlay::~CClientPlay() = default;
 
-void CClientPlay::SetGameInfo(SgfGameInfo info) {
-  m_gameInfo = SharedValue(std::move(info));
-}
-
 GameSnapshot CClientPlay::TakeSnapshot() const {
   return GameSnapshot{StateOf(m_doc), static_cast<const PlayFields&>(*this), m_nDocumentSerial};
 }
@@ -67,7 +63,6 @@ void CClientPlay::RunAsChange(Change&& change) {
 void CClientPlay::StartDocumentSerial() {
   m_nDocumentSerial = ++m_nLastDocumentSerial;
   m_arranged.reset();
-  m_gameInfo = {};
 }
 
 void CClientPlay::ForgetHistory() {
@@ -412,9 +407,7 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
     return false;
   }
   // The same information again stays shared with the states before the import.
-  m_gameInfo = before.play.m_gameInfo.Get() == imported.info
-                   ? before.play.m_gameInfo
-                   : SharedValue(std::move(imported.info));
+  m_doc.ShareNotesWith(before.document);
   KeepChange(std::move(before));
   NotifyChanged();
   for (const UserMessage& notice : imported.notices) {
@@ -440,6 +433,16 @@ void CClientPlay::OnArrangeGoRecord() {
     m_doc.ReplayToMoveCount();
   });
   m_arranged = std::move(made);
+  NotifyChanged();
+}
+
+void CClientPlay::OnEditGameInfo(GameInfo info) {
+  RunAsChange([&] { m_doc.SetGameInfo(std::move(info)); });
+  NotifyChanged();
+}
+
+void CClientPlay::OnEditComment(std::string text) {
+  RunAsChange([&] { m_doc.SetComment(m_doc.GetMoveCount(), std::move(text)); });
   NotifyChanged();
 }
 

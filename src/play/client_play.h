@@ -74,11 +74,6 @@ class CClientPlay : private PlayFields {
 
   CClientDoc& Doc() { return m_doc; }
   const CClientDoc& Doc() const { return m_doc; }
-  // What the SGF file imported last into this document said of the game; empty for any other
-  // document. It is shown, never saved in the record.
-  const SgfGameInfo& GameInfo() const { return m_gameInfo.Get(); }
-  // For a document that was loaded without this controller (kavo-tool): what its SGF file said.
-  void SetGameInfo(SgfGameInfo info);
 
   // A left click on the board point p (already turned from pixels; a point off the board is
   // ignored). Runs the gate, the forbidden-move tests in their order and the placement; in
@@ -134,6 +129,10 @@ class CClientPlay : private PlayFields {
   bool OnImportSgf(const std::string& path);
   bool OnExportSgf(const std::string& path, bool mayReplace = true);
   void OnArrangeGoRecord();
+  // The game information as the user edited it, and the comment on the position shown; each
+  // one step of the undo history.
+  void OnEditGameInfo(GameInfo info);
+  void OnEditComment(std::string text);
   // Undo and redo of the changes to the game; stepping through the record is none.
   void OnEditUndo();
   void OnEditRedo();

@@ -52,6 +52,16 @@ void ActionRunner::Apply(const CommandAction& a) {
   }
 }
 
+void ActionRunner::Apply(const InfoAction& a) {
+  GameInfo info = m_play.Doc().GetGameInfo();
+  info.*GameInfoFieldOf(a.property) = a.text;
+  m_play.OnEditGameInfo(std::move(info));
+}
+
+void ActionRunner::Apply(const CommentAction& a) {
+  m_play.OnEditComment(a.text);
+}
+
 void ActionRunner::Apply(const OpenAction& a) {
   FileAction("open:", a.path, [&] { m_play.OnFileOpen(a.path); });
 }

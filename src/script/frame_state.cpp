@@ -103,7 +103,8 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
     const PixelPoint corner = MoveNumberCorner(mark.point, scene.size);
     numbers.push_back({{"point", PointJson(mark.point)},
                        {"number", mark.number},
-                       {"corner", Json::array({corner.x, corner.y})}});
+                       {"corner", Json::array({corner.x, corner.y})},
+                       {"commented", mark.commented}});
   }
   view["moveNumbers"] = std::move(numbers);
   Json converted = Json::array();

@@ -102,12 +102,8 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
   game.Field(doc.IsModified());
   game.Field(doc.GetFlowerConvertible());
   game.Field(play.m_bFlowerConvert ? 1 : 0);
-  const SgfGameInfo& info = play.GameInfo();
-  nlohmann::ordered_json gameInfo = nlohmann::ordered_json::object();
-  for (const auto& [key, field] : kGameInfoKeys) {
-    gameInfo[std::string(key)] = info.*field;
-  }
-  game.Field(gameInfo);
+  game.Field(GameInfoJson(doc.GetGameInfo()));
+  game.Field(CommentsJson(doc.GetComments()));
   game.Field(messages);
   game.Field(NextJson(play));
   game.Field(ForbiddenJson(play));
@@ -119,6 +115,22 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
     game.SkipField();
   }
   return game.Close();
+}
+
+nlohmann::ordered_json GameInfoJson(const GameInfo& info) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const auto& [key, field] : kGameInfoProperties) {
+    json[std::string(key)] = info.*field;
+  }
+  return json;
+}
+
+nlohmann::ordered_json CommentsJson(const MoveComments& comments) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const auto& [move, text] : comments) {
+    json[std::to_string(move)] = text;
+  }
+  return json;
 }
 
 std::string GameJsonKeyList() {

@@ -42,7 +42,8 @@ SceneDescription Describe(const CClientPlay& play, GameInfoFile file) {
   }
   for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
     const PointState stone = doc.GetBoard().At(mark.point);
-    scene.numbers.push_back({mark.point, mark.number, stone == kFlower, stone == kBlack});
+    scene.numbers.push_back({mark.point, mark.number, stone == kFlower, stone == kBlack,
+                             !doc.CommentAt(mark.number).empty()});
   }
   scene.centredNumbers = play.m_viewOptions.centredNumbers;
   scene.labels = play.m_viewOptions.usualCoordinates ? LabelStyle::Usual : LabelStyle::FromCentre;

@@ -25,6 +25,8 @@ struct SceneDescription {
     bool onFlower = false;
     // It stands on a black stone: a centred number is written in white.
     bool onBlack = false;
+    // The move has a comment, and its number is underlined.
+    bool commented = false;
   };
 
   BoardSize size = BoardSize::Lines9;

@@ -141,6 +141,11 @@ void PaintMoveNumbers(QPainter& painter, const SceneDescription& scene) {
     painter.drawStaticText(corner.x + 1, corner.y + 1, text);
     painter.setPen(mark.number % 2 == 0 ? kEvenNumberColour : kOddNumberColour);
     painter.drawStaticText(corner.x, corner.y, text);
+    if (mark.commented) {
+      const QSizeF size = text.size();
+      const qreal under = corner.y + size.height();
+      painter.drawLine(QPointF(corner.x, under), QPointF(corner.x + size.width(), under));
+    }
   }
 }
 

@@ -62,6 +62,7 @@ class SettingsTest : public QObject {
     Start();
     m_frame->resize(800, 900);
     Run(ID_VIEW_TOOLBAR);
+    Run(ID_VIEW_COMMENT_PANE);
     Run(ID_NUMBERS_ALL);
     Run(ID_BOARD_SIZE_13);
     const EngineChoice engine{"/usr/games/gnugo", "--mode gtp --quiet", 3};
@@ -78,6 +79,7 @@ class SettingsTest : public QObject {
     QVERIFY(m_frame->ToolBar().isHidden());
     QVERIFY(!m_frame->Action(ID_VIEW_TOOLBAR)->isChecked());
     QVERIFY(!m_frame->statusBar()->isHidden());
+    QVERIFY(m_frame->Action(ID_VIEW_COMMENT_PANE)->isChecked());
     QCOMPARE(m_frame->Play().m_nShowAllNumbers, 1);
     QVERIFY(m_frame->Action(ID_NUMBERS_ALL)->isChecked());
     // The board starts on 9 lines, whatever the last run played on.

@@ -25,11 +25,14 @@ class ShownFrame : public CFrameCommands {
   void OnAppAbout() override {}
   void OnHelpContents() override {}
   void OnEngineSettings() override {}
+  void OnGameInfo() override {}
+  void OnViewCommentPane() override {}
   void OnEditCopy() override {}
   void OnEditPaste() override {}
   bool HasRecentFiles() const override { return true; }
   bool IsToolbarShown() const override { return true; }
   bool IsStatusBarShown() const override { return false; }
+  bool IsCommentPaneShown() const override { return true; }
 };
 
 CommandState StateOf(const FrameState& state, int id) {
