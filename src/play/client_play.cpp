@@ -76,6 +76,10 @@ void CClientPlay::Show(const UserMessage& message) {
 }
 
 void CClientPlay::NotifyChanged() {
+  // A change of the board ends its count; a change of how it is shown keeps it.
+  if (m_keptCount && KeptCount() == nullptr) {
+    m_keptCount.reset();
+  }
   if (m_changed) {
     m_changed();
   }
@@ -494,6 +498,20 @@ void CClientPlay::FinishEngineTurn() {
   if (m_engine) {
     m_engine->FinishTurn();
   }
+}
+
+void CClientPlay::OnCount() {
+  m_keptCount = KeptCountOf{CountBoard(m_doc.GetBoard(), m_doc.GetBoardSize(), m_dKomi),
+                            m_doc.GetBoard(), m_doc.GetBoardSize()};
+  NotifyChanged();
+}
+
+const GameCount* CClientPlay::KeptCount() const {
+  if (!m_keptCount || m_keptCount->size != m_doc.GetBoardSize() ||
+      m_keptCount->board.cells != m_doc.GetBoard().cells) {
+    return nullptr;
+  }
+  return &m_keptCount->count;
 }
 
 bool CClientPlay::OnCommand(int id) {

@@ -15,6 +15,7 @@
 #include "play/command_ids.h"
 #include "play/play_fields.h"
 #include "play/undo_history.h"
+#include "player/count.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
 // and its command handlers. The window owns one and turns pixels into points for it; kavo-tool
@@ -56,6 +57,9 @@ class CClientPlay : private PlayFields {
   bool m_bEngineLinkOk = true;
   // The coming 9th or 10th stone becomes black or white instead of flower.
   using PlayFields::m_bFlowerConvert;
+
+  // The komi of the count.
+  double m_dKomi = kDefaultKomi;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
@@ -99,6 +103,11 @@ class CClientPlay : private PlayFields {
   void OnNumbersLast();
   void OnNumbersLastTen();
   void OnNumbersAll();
+  // Kavo's count of the board as it stands, kept until the board changes; the game is not
+  // changed and no undo step kept.
+  void OnCount();
+  // The count of the board as it stands, when one was made since its last change.
+  const GameCount* KeptCount() const;
   // New on the board, or on the same board. False when the game was kept.
   bool OnBoardSize(BoardSize size);
   bool OnFileNew();
@@ -190,6 +199,13 @@ class CClientPlay : private PlayFields {
   Point m_humanMove;
   int32_t m_nHumanMoveNumber = 0;
   CUndoHistory m_history;
+  // The last count and the board and its size that it counted.
+  struct KeptCountOf {
+    GameCount count;
+    BoardGrid board;
+    BoardSize size;
+  };
+  std::optional<KeptCountOf> m_keptCount;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
 };

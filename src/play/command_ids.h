@@ -48,6 +48,7 @@ enum CommandId : int {
   ID_BOARD_SIZE_9 = 32819,
   ID_ENGINE_SETTINGS = 32830,
   ID_EXPORT_PICTURE = 32831,
+  ID_COUNT = 32832,
 };
 
 // The four commands of the number display, as one mode of which one is in force.

@@ -209,6 +209,15 @@ constexpr std::array kCommands = {
                 .changesGame = true,
                 .run = [](Target t) { t.play.OnEditRedo(); },
                 .enabled = [](const CClientPlay& play, Frame) { return play.CanRedo(); }},
+    // It reads the board and keeps the game as it is; while the engine thinks the board is
+    // about to change.
+    CommandInfo{.id = ID_COUNT,
+                .word = "count",
+                .wordHelp = "Kavo's count of the board as it stands (see kavo-tool match --help)",
+                .menuText = "数子(&K)\tCtrl+K",
+                .prompt = "数子：双方的子数和地，贴目和胜负\n数子",
+                .run = [](Target t) { t.play.OnCount(); },
+                .enabled = [](const CClientPlay& play, Frame) { return !play.IsEngineThinking(); }},
 
     // The view's number display, which changes how the game is shown and not the game.
     CommandInfo{.id = ID_NUMBERS_NONE,
@@ -384,7 +393,8 @@ constexpr std::array<int, 16> kFileMenu = {
 };
 constexpr std::array<int, 6> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator,
                                           ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE};
-constexpr std::array<int, 3> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION};
+constexpr std::array<int, 5> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION,
+                                              kSeparator, ID_COUNT};
 constexpr std::array<int, 6> kReplayMenu = {ID_STEP_BACK,       ID_STEP_FORWARD,
                                             ID_STEP_BACK_TEN,   ID_STEP_FORWARD_TEN,
                                             ID_REWIND_TO_START, ID_RUN_TO_END};
@@ -449,7 +459,7 @@ constexpr std::array kKeys = {
     KeyBinding{"Right", ID_STEP_FORWARD},      KeyBinding{"Up", ID_STEP_BACK_TEN},
     KeyBinding{"PgUp", ID_STEP_BACK_TEN},      KeyBinding{"Down", ID_STEP_FORWARD_TEN},
     KeyBinding{"PgDown", ID_STEP_FORWARD_TEN}, KeyBinding{"Home", ID_REWIND_TO_START},
-    KeyBinding{"End", ID_RUN_TO_END},
+    KeyBinding{"End", ID_RUN_TO_END},          KeyBinding{"Ctrl+K", ID_COUNT},
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "messages/user_message.h"
 #include "play/client_play.h"
-#include "player/count.h"
 #include "script/action_words.h"
 
 // Applies the actions of the action words to the game exactly as the window would: the one
@@ -28,8 +27,6 @@ class ActionRunner {
     // Hears of a file action that failed, with the reason the system gave.
     std::function<void(std::string_view word, const std::string& path, const std::string& reason)>
         fileFailed;
-    // The komi of the count action.
-    double komi = kDefaultKomi;
   };
 
   ActionRunner(CClientPlay& play, Options options);
@@ -39,8 +36,6 @@ class ActionRunner {
   void Heard(const UserMessage& message);
   // A save: or export: was refused because its file exists.
   bool Refused() const { return m_bRefused; }
-  // The last count action's count.
-  const std::optional<GameCount>& Count() const { return m_count; }
 
  private:
   void Apply(const LeftClickAction& a);
@@ -51,7 +46,6 @@ class ActionRunner {
   void Apply(const PasteAction& a);
   void Apply(const SaveAsAction& a);
   void Apply(const ExportSgfAction& a);
-  void Apply(const CountAction& a);
 
   // Runs a file action; false when it failed with a reason.
   bool FileAction(std::string_view word, const std::string& path, const std::function<void()>& run);
@@ -74,5 +68,4 @@ class ActionRunner {
   WrittenFiles m_written;
   std::string m_strReason;
   bool m_bRefused = false;
-  std::optional<GameCount> m_count;
 };

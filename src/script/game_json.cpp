@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "script/board_text.h"
+#include "script/count_report.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ class JsonObjectText {
   void RawField(const std::string& json) {
     Key();
     m_text += json;
+  }
+  // A key that is there only sometimes, after all the keys that always are.
+  void OptionalRawField(std::string_view key, const std::string& json) {
+    assert(m_nKeys == kGameJsonKeys.size());
+    m_text += ',' + nlohmann::json(key).dump() + ':' + json;
   }
   std::string Close() {
     assert(m_nKeys == kGameJsonKeys.size());
@@ -81,6 +87,9 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
   }
   game.Field(gameInfo);
   game.Field(messages);
+  if (const GameCount* count = play.KeptCount()) {
+    game.OptionalRawField("count", CountJsonText(*count));
+  }
   return game.Close();
 }
 

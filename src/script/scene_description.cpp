@@ -3,6 +3,7 @@
 #include "play/board_marks.h"
 #include "play/client_play.h"
 #include "play/game_info_line.h"
+#include "script/count_report.h"
 
 SceneDescription DescribeScene(const CClientPlay& play) {
   const CClientDoc& doc = play.Doc();
@@ -23,5 +24,9 @@ SceneDescription DescribeScene(const CClientPlay& play) {
   scene.statusText = StatusText(doc);
   scene.captureText = doc.GetCaptureText();
   scene.infoLine = GameInfoLine(play);
+  if (const GameCount* count = play.KeptCount()) {
+    scene.territory = CountedOwners(doc.GetBoard(), scene.size);
+    scene.countText = CountShownText(*count);
+  }
   return scene;
 }

@@ -4,7 +4,6 @@
 
 #include "script/action_runner.h"
 #include "script/game_json.h"
-#include "tool/count_report.h"
 #include "tool/play_engine.h"
 #include "tool/play_player.h"
 #include "tool/tool_messages.h"
@@ -20,6 +19,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   doc.SetBoardSize(options.size);
   doc.OnNewDocument();
   CClientPlay play(doc);
+  play.m_dKomi = options.komi;
   // A file that exists is replaced only when this run wrote it, or with --force.
   ActionRunner runner(
       play, {.force = options.force,
@@ -35,8 +35,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
              .fileFailed =
                  [&err](std::string_view word, const std::string& path, const std::string& reason) {
                    err << "kavo-tool play: " << word << path << ": " << reason << '\n';
-                 },
-             .komi = options.komi});
+                 }});
   std::vector<std::string> messages;
   std::optional<UserMessage> lastMessage;
   play.m_showMessage = [&](const UserMessage& message) {
@@ -70,7 +69,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // The tool ends as the window closes: an engine still in play is quit.
   play.OnDestroy();
 
-  const std::string report = GameReport(play, messages, options.json);
-  out << (runner.Count() ? WithCount(report, *runner.Count(), options.json) : report);
+  out << GameReport(play, messages, options.json);
   return runner.Refused() ? kFileFailure : 0;
 }
