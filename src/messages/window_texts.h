@@ -49,6 +49,15 @@ inline constexpr std::string_view kHelpPage = "help/kavo.html";
 
 // The engine settings.
 inline constexpr std::string_view kEngineDlgCaption = "引擎设置";
+inline constexpr std::string_view kEngineDlgOpponent = "对手:";
+inline constexpr std::string_view kEngineDlgKavoPlayer = "Kavo棋手";
+inline constexpr std::string_view kEngineDlgGtpEngine = "GTP引擎";
+inline constexpr std::string_view kEngineDlgPlayerLevel = "Kavo棋手棋力(1-10):";
+inline constexpr std::string_view kEngineDlgSide = "执子:";
+inline constexpr std::string_view kEngineDlgHumanBlack = "我执黑";
+inline constexpr std::string_view kEngineDlgHumanWhite = "我执白";
+inline constexpr std::string_view kEngineDlgKomi = "贴目:";
+inline constexpr std::string_view kEngineDlgThreads = "线程数:";
 inline constexpr std::string_view kEngineDlgProgram = "GTP引擎程序:";
 inline constexpr std::string_view kEngineDlgBrowse = "浏览...";
 inline constexpr std::string_view kEngineDlgArguments = "参数:";

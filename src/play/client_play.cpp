@@ -140,8 +140,25 @@ void CClientPlay::OnRButtonDown(Point p) {
 }
 
 void CClientPlay::OnPass() {
+  const bool answered = m_bEngineIsPlayer && m_nPlayMode == 2 && m_engine && m_bClickEnabled;
   RunAsChange([&] { m_doc.RecordPass(PassPoint(m_doc.GetBoardSize())); });
   NotifyChanged();
+  CountAfterTwoPasses();
+  if (answered && !m_keptCount) {
+    PlayEngineTurnAlone();
+  }
+}
+
+void CClientPlay::CountAfterTwoPasses() {
+  const std::span<const MoveEntry> entries = m_doc.GetMoves().Entries();
+  const auto moves = static_cast<std::size_t>(m_doc.GetMoveCount());
+  const auto isPass = [&](std::size_t i) {
+    return !IsPlayable({entries[i].x, entries[i].y}, m_doc.GetBoardSize());
+  };
+  if (m_bEngineIsPlayer && m_nPlayMode == 2 && moves >= 2 && moves <= entries.size() &&
+      isPass(moves - 1) && isPass(moves - 2)) {
+    OnCount();
+  }
 }
 
 void CClientPlay::OnPassToEight() {
@@ -403,6 +420,9 @@ void CClientPlay::OnTogglePlayMode() {
     m_bEngineLinkOk = true;
     m_bClickEnabled = true;
     StartEngine();
+    if (m_engine && m_bEngineIsPlayer && m_bEngineMovesFirst && m_doc.GetMoveCount() % 2 == 0) {
+      PlayEngineTurnAlone();
+    }
   } else {
     const bool linked = m_bEngineLinkOk;
     m_nPlayMode = 0;
@@ -466,7 +486,22 @@ void CClientPlay::PlayEngineTurn(Point human) {
   }
 }
 
+void CClientPlay::PlayEngineTurnAlone() {
+  m_bClickEnabled = false;
+  m_humanMove = PassPoint(m_doc.GetBoardSize());
+  m_nHumanMoveNumber = m_doc.GetMoveCount();
+  m_engine->PlayTurn();
+  if (IsEngineThinking()) {
+    ShowEngineThinking(true);
+  }
+}
+
 void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {
+  if (end == EngineTurnEnd::Passed && m_bEngineIsPlayer) {
+    // Kept with the human's move before it, so that undo takes back both.
+    m_doc.RecordPass(PassPoint(m_doc.GetBoardSize()));
+    NotifyChanged();
+  }
   if (end == EngineTurnEnd::Lost) {
     // As when the engine's move cannot be read: the human's stone, if still the last, gets
     // the follow-up of a placement, and clicks stay blocked until the mode is switched.
@@ -477,6 +512,9 @@ void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {
     m_bClickEnabled = true;
   }
   ShowEngineThinking(false);
+  if (end == EngineTurnEnd::Passed) {
+    CountAfterTwoPasses();
+  }
 }
 
 void CClientPlay::ShowEngineThinking(bool thinking) {

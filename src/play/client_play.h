@@ -60,6 +60,12 @@ class CClientPlay : private PlayFields {
 
   // The komi of the count.
   double m_dKomi = kDefaultKomi;
+  // The engine is Kavo's player, which knows the whole sequence: its pass is recorded as a
+  // pass, the human's pass is answered by its move, and two passes in a row end the game with
+  // the count. A GTP engine's turn stays as it is.
+  bool m_bEngineIsPlayer = false;
+  // The human takes white: Kavo's player makes the first move when engine mode begins.
+  bool m_bEngineMovesFirst = false;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
@@ -174,6 +180,10 @@ class CClientPlay : private PlayFields {
   // The human's stone at human is on the board: the engine's turn begins.
   void PlayEngineTurn(Point human);
   void OnEngineTurnEnded(EngineTurnEnd end);
+  // The engine's turn without a stone of the human's before it.
+  void PlayEngineTurnAlone();
+  // After two passes in a row the game is over: it is counted.
+  void CountAfterTwoPasses();
   void ShowEngineThinking(bool thinking);
   // Runs a change of the game as one step of the undo history; nothing is kept when it left
   // the game as it was.
