@@ -109,7 +109,9 @@ void CClientPlay::OnLButtonDown(Point p) {
     Show(MessageKind::RuleNotice, RefusalText(verdict));
     return;
   }
-  const bool engineTurn = m_nPlayMode == 2;
+  // The engine is not asked for a move that the record has no room for.
+  const bool engineRefused = m_nPlayMode == 2 && m_doc.RoomForMoves() < 2;
+  const bool engineTurn = m_nPlayMode == 2 && !engineRefused;
   m_bClickEnabled = !engineTurn;
   PlaceStone(p);
   if (!engineTurn) {
@@ -120,6 +122,9 @@ void CClientPlay::OnLButtonDown(Point p) {
   // The human's stone stands and can be undone before the engine is asked.
   if (engineTurn) {
     PlayEngineTurn(p);
+  }
+  if (engineRefused) {
+    Show(MessageKind::RuleNotice, texts::kRecordFull);
   }
 }
 
@@ -139,7 +144,18 @@ void CClientPlay::OnRButtonDown(Point p) {
   NotifyChanged();
 }
 
+bool CClientPlay::HasRoomFor(int32_t moves) {
+  if (m_doc.RoomForMoves() >= static_cast<std::size_t>(moves)) {
+    return true;
+  }
+  Show(MessageKind::RuleNotice, texts::kRecordFull);
+  return false;
+}
+
 void CClientPlay::OnPass() {
+  if (!HasRoomFor(1)) {
+    return;
+  }
   const bool answered = m_bEngineIsPlayer && m_nPlayMode == 2 && m_engine && m_bClickEnabled;
   RunAsChange([&] { m_doc.RecordPass(PassPoint(m_doc.GetBoardSize())); });
   NotifyChanged();
@@ -164,6 +180,9 @@ void CClientPlay::CountAfterTwoPasses() {
 void CClientPlay::OnPassToEight() {
   const int32_t r = LastDigit(m_doc.GetMoveCount());
   if (r != 8 && r != 9) {
+    if (!HasRoomFor(8 - r)) {
+      return;
+    }
     RunAsChange([&] {
       for (int32_t i = 0; i < 8 - r; ++i) {
         m_doc.RecordPass(TailPassPoint(m_doc.GetBoardSize()));
@@ -497,7 +516,7 @@ void CClientPlay::PlayEngineTurnAlone() {
 }
 
 void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {
-  if (end == EngineTurnEnd::Passed && m_bEngineIsPlayer) {
+  if (end == EngineTurnEnd::Passed && m_bEngineIsPlayer && HasRoomFor(1)) {
     // Kept with the human's move before it, so that undo takes back both.
     m_doc.RecordPass(PassPoint(m_doc.GetBoardSize()));
     NotifyChanged();

@@ -4,6 +4,7 @@
 
 #include "script/action_runner.h"
 #include "script/game_json.h"
+#include "support/file_names.h"
 #include "tool/play_engine.h"
 #include "tool/play_player.h"
 #include "tool/tool_messages.h"
@@ -28,13 +29,14 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                    if (!PathExists(path)) {
                      return false;
                    }
-                   err << "kavo-tool play: " << word << path << ": "
+                   err << "kavo-tool play: " << word << ShownFileName(path) << ": "
                        << ExistingOutputText(path, "give --force to replace it") << '\n';
                    return true;
                  },
              .fileFailed =
                  [&err](std::string_view word, const std::string& path, const std::string& reason) {
-                   err << "kavo-tool play: " << word << path << ": " << reason << '\n';
+                   err << "kavo-tool play: " << word << ShownFileName(path) << ": " << reason
+                       << '\n';
                  }});
   std::vector<std::string> messages;
   std::optional<UserMessage> lastMessage;
@@ -43,9 +45,10 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     lastMessage = message;
     runner.Heard(message);
   };
+  auto player = KavoEngineStarter(options.engine, doc, options.seed.value_or(1), options.komi);
+  play.m_bEngineIsPlayer = player.has_value();
   play.m_startEngine =
-      KavoEngineStarter(options.engine, doc, options.seed.value_or(1), options.komi)
-          .value_or(EngineStarter(options.engine, options.engineTimeout));
+      player ? std::move(*player) : EngineStarter(options.engine, options.engineTimeout);
   play.m_engineUnaskedReply = [&err](const std::string& reply) {
     err << "kavo-tool play: the engine's reply to no command is dropped: "
         << reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)) << '\n';
@@ -57,7 +60,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // the file opened is where undo stops.
   if (options.openPath) {
     if (!play.OnFileOpen(*options.openPath)) {
-      err << "kavo-tool play: cannot open " << *options.openPath << ": "
+      err << "kavo-tool play: cannot open " << ShownFileName(*options.openPath) << ": "
           << (lastMessage ? ReadFailureText(*lastMessage) : std::string()) << '\n';
       return kUsageError;
     }
@@ -70,5 +73,5 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   play.OnDestroy();
 
   out << GameReport(play, messages, options.json);
-  return runner.Refused() ? kFileFailure : 0;
+  return runner.Failed() ? kFileFailure : 0;
 }

@@ -104,6 +104,35 @@ TEST(PlayAgainstKavo, AnswersEveryClickWithAMoveOfTheSequence) {
   EXPECT_EQ(RunTool({"play", "--engine", "kavo:0", "mode", "5,5"}).status, 0);
 }
 
+// The human's pass is answered by the player's move; the player's own pass is recorded, and a
+// second pass in a row ends the game with the count in the report. A GTP engine's turn knows
+// none of this: a pass there is the human's alone.
+TEST(PlayAgainstKavo, AnswersAPassAndTwoPassesCountTheGame) {
+  // One stone each, white's move passed: black, losing by komi as it stands, plays a stone.
+  const Words before{"pass", "5,5", "4,4"};
+  Words args{"--engine", "kavo:1", "--seed", "3"};
+  args.insert(args.end(), before.begin(), before.end());
+  args.insert(args.end(), {"mode", "pass"});
+  const Json answered = PlayJson(args);
+  EXPECT_EQ(answered["messages"], Json::array());
+  ASSERT_EQ(answered["moveCount"], 5);
+  EXPECT_NE(answered["board"], PlayJson(before)["board"]);
+  EXPECT_FALSE(answered.contains("count"));
+
+  // White alone on the board: after black's pass white, which wins as it stands, passes too.
+  const Json ended = PlayJson({"--engine", "kavo:1", "--seed", "3", "pass", "5,5", "mode", "pass"});
+  ASSERT_EQ(ended["moveCount"], 4);
+  EXPECT_EQ(ended["messages"], Json::array({"无点可下，PASS一手!"}));
+  const Json count = {{"black", 0}, {"white", 81}, {"komi", 7.5}, {"result", "W+88.5"}};
+  EXPECT_EQ(ended["count"], count);
+  EXPECT_EQ(ended["board"], PlayJson({"pass", "5,5"})["board"]);
+  // Undo takes back the player's pass with the human's, and the count with them.
+  const Json undone =
+      PlayJson({"--engine", "kavo:1", "--seed", "3", "pass", "5,5", "mode", "pass", "undo"});
+  EXPECT_EQ(undone["moveCount"], 2);
+  EXPECT_FALSE(undone.contains("count"));
+}
+
 Json MatchJson(const Words& args) {
   Words all{"match", "--json"};
   all.insert(all.end(), args.begin(), args.end());

@@ -16,6 +16,9 @@ const kUnavailable: Record<string, string> = {
   exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
   picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
 };
+// Shown while the game is too large for the browser's storage.
+const kNotKept =
+  '棋局太大，浏览器的存储已放不下：此后的改动不再留在浏览器中，重新载入页面只能找回最后一次放得下的棋局。请用“另存为”把棋谱保存到文件。';
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
 const kFileAccept = '.kvo,.sgf';
@@ -35,6 +38,7 @@ class Page {
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
+  private readonly notice = document.getElementById('notice')!;
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
@@ -86,7 +90,7 @@ class Page {
   }
 
   private KeepGame(): void {
-    Keep({
+    const kept = Keep({
       bytes: this.core.KeptGame(),
       modified: this.game.modified,
       gameInfo: this.game.gameInfo,
@@ -94,6 +98,9 @@ class Page {
       toolbar: !this.toolBar.hidden,
       statusBar: !this.statusBar.hidden,
     });
+    // Said where it stays in sight without stopping the game, until a game fits again.
+    this.notice.textContent = kept ? '' : kNotKept;
+    this.notice.hidden = kept;
   }
 
   private Refresh(): void {
