@@ -357,6 +357,8 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 
 void CMainFrame::UpdateCommandUI() {
   m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
+  m_playModePane->setText(
+      QtText(m_play.m_bEngineMovesFirst ? shell::kEngineModePaneWhite : shell::kEngineModePane));
   for (const CommandState& command : FrameStateOf(m_play, this).commands) {
     QAction* action = Action(command.id);
     action->setEnabled(command.enabled);

@@ -29,6 +29,8 @@ inline constexpr std::string_view kNumLock = "数字";
 inline constexpr std::string_view kScrollLock = "滚动";
 // In engine play: the engine answers every stone of the player's as black.
 inline constexpr std::string_view kEngineModePane = "人机对弈：您执黑，引擎执白";
+// Against Kavo's player with the human on white.
+inline constexpr std::string_view kEngineModePaneWhite = "人机对弈：您执白，引擎执黑";
 
 // The standard buttons of the boxes and the file box's name field, as Qt's Chinese
 // translations name them in the desktop's boxes; "&" marks the letter that presses the button.

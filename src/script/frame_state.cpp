@@ -40,6 +40,25 @@ Json RectJson(const PixelRect& r) {
   return Json::array({r.left, r.top, r.right, r.bottom});
 }
 
+// The kept count as the page draws it: its text and, row by row from the top, whom each point
+// counts for ('X' black, 'O' white, '.' nobody); null while no count is kept.
+Json CountJson(const SceneDescription& scene) {
+  if (scene.territory.empty()) {
+    return nullptr;
+  }
+  const int32_t n = LineCount(scene.size);
+  Json rows = Json::array();
+  for (int32_t y = 1; y <= n; ++y) {
+    std::string row;
+    for (int32_t x = 1; x <= n; ++x) {
+      const PointState owner = scene.OwnerOf({x, y});
+      row += owner == kBlack ? 'X' : owner == kWhite ? 'O' : '.';
+    }
+    rows.push_back(std::move(row));
+  }
+  return {{"text", scene.countText}, {"territory", std::move(rows)}};
+}
+
 }  // namespace
 
 FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
@@ -107,6 +126,7 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   view["keptModes"] = state.keptModes;
   view["putAsideRefused"] = putAsideRefused;
   view["infoLine"] = scene.infoLine;
+  view["count"] = CountJson(scene);
   // What an SGF file says of its game may hold bytes that are not UTF-8.
   return view.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -1,6 +1,7 @@
 // The window in engine mode against Kavo's own player, at a small budget of playouts: its moves
 // come back on the window's thread, undo takes back its move with the human's, taking white lets
 // it move first, and two passes in a row end the game with the count shown.
+#include <QLabel>
 #include <QtTest>
 
 #include "app/fake_dialogs.h"
@@ -79,6 +80,7 @@ class PlayerModeTest : public QObject {
   void takingWhiteLetsThePlayerMoveFirst() {
     ChoosePlayer(true);
     m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    QCOMPARE(m_frame->PlayModePane().text(), QString("人机对弈：您执白，引擎执黑"));
     QTRY_COMPARE(Doc().GetMoveCount(), 1);
     QTRY_VERIFY(!m_frame->Play().IsEngineThinking());
     QCOMPARE(StonesOn(), 1);

@@ -3,6 +3,8 @@
 // kept.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <ostream>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "play/command_ids.h"
 #include "play/command_table.h"
 #include "play/play_harness.h"
+#include "script/frame_state.h"
 #include "script/scene_description.h"
 
 namespace {
@@ -128,6 +131,21 @@ TEST(CountCommand, KeepsTheGameAndLastsUntilTheBoardChanges) {
   h.play.OnDeleteStoneMode();
   h.play.OnRButtonDown({5, 5});
   EXPECT_EQ(h.play.KeptCount(), nullptr);
+}
+
+// The page reads the kept count from the frame's state: its text and whom each point counts for.
+TEST(CountCommand, ThePagesStateCarriesTheKeptCount) {
+  PlayHarness h;
+  ASSERT_TRUE(h.PlayStones({". X", "X . . . O"}));
+  const auto count = [&h] { return nlohmann::json::parse(FrameStateJson(h.play, false))["count"]; };
+  EXPECT_TRUE(count().is_null());
+  ASSERT_TRUE(RunCommand(CommandTarget{h.play}, ID_COUNT));
+  EXPECT_EQ(count()["text"], "数子：黑 3，白 1，贴目 7.5，白胜 5.5");
+  const nlohmann::json rows = count()["territory"];
+  ASSERT_EQ(rows.size(), 9U);
+  EXPECT_EQ(rows[0], "XX.......");
+  EXPECT_EQ(rows[1], "X...O....");
+  EXPECT_EQ(rows[8], ".........");
 }
 
 // The command is in the 功能 menu with its key, and the word "count" is a game command.
