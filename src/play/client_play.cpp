@@ -284,6 +284,7 @@ bool CClientPlay::OnBoardSize(BoardSize size) {
   }
   RunAsChange([&] { NewDocumentOn(size); });
   NotifyChanged();
+  LetThePlayerMoveFirst();
   return true;
 }
 
@@ -296,6 +297,7 @@ bool CClientPlay::OnFileNew() {
     StartDocumentSerial();
   });
   NotifyChanged();
+  LetThePlayerMoveFirst();
   return true;
 }
 
@@ -439,9 +441,7 @@ void CClientPlay::OnTogglePlayMode() {
     m_bEngineLinkOk = true;
     m_bClickEnabled = true;
     StartEngine();
-    if (m_engine && m_bEngineIsPlayer && m_bEngineMovesFirst && m_doc.GetMoveCount() % 2 == 0) {
-      PlayEngineTurnAlone();
-    }
+    LetThePlayerMoveFirst();
   } else {
     const bool linked = m_bEngineLinkOk;
     m_nPlayMode = 0;
@@ -502,6 +502,13 @@ void CClientPlay::PlayEngineTurn(Point human) {
   // The turn has ended already when the engine could not even be told of the stone.
   if (IsEngineThinking()) {
     ShowEngineThinking(true);
+  }
+}
+
+void CClientPlay::LetThePlayerMoveFirst() {
+  if (m_nPlayMode == 2 && m_engine && m_bEngineIsPlayer && m_bEngineMovesFirst && m_bClickEnabled &&
+      !IsEngineThinking() && m_doc.GetMoveCount() % 2 == 0) {
+    PlayEngineTurnAlone();
   }
 }
 

@@ -184,6 +184,9 @@ class CClientPlay : private PlayFields {
   void OnEngineTurnEnded(EngineTurnEnd end);
   // The engine's turn without a stone of the human's before it.
   void PlayEngineTurnAlone();
+  // When the human took white, Kavo's player opens a game in engine mode: when the mode begins
+  // and after New or a board size.
+  void LetThePlayerMoveFirst();
   // After two passes in a row the game is over: it is counted.
   void CountAfterTwoPasses();
   void ShowEngineThinking(bool thinking);

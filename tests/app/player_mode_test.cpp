@@ -87,6 +87,16 @@ class PlayerModeTest : public QObject {
     ClickPoint({1, 1});
     QTRY_COMPARE(Doc().GetMoveCount(), 3);
     QCOMPARE(Doc().GetBoard().At({1, 1}), kWhite);
+    QTRY_VERIFY(!m_frame->Play().IsEngineThinking());
+    // A new game, on the same board or another, opens with the player's move too.
+    for (const int command : {ID_FILE_NEW, ID_BOARD_SIZE_13}) {
+      m_dialogs->saveAnswers = {SaveAnswer::No};
+      m_frame->Action(command)->trigger();
+      QTRY_COMPARE(Doc().GetMoveCount(), 1);
+      QTRY_VERIFY(!m_frame->Play().IsEngineThinking());
+      QCOMPARE(StonesOn(), 1);
+    }
+    QCOMPARE(Doc().GetBoardSize(), BoardSize::Lines13);
   }
 
   // White alone on the board: after the human's pass the player, who wins the count as it
