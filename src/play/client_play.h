@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "arrangement/arrangement.h"
 #include "document/client_doc.h"
 #include "document/recovery_file.h"
 #include "engine/engine_opponent.h"
@@ -15,6 +18,7 @@
 #include "play/command_ids.h"
 #include "play/play_fields.h"
 #include "play/undo_history.h"
+#include "play/view_options.h"
 #include "player/count.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
@@ -44,6 +48,9 @@ class CClientPlay : private PlayFields {
   // modified game aside; false keeps the game and ends the command. The window asks its save
   // question; without it the command goes on, as kavo-tool answers "no".
   std::function<bool()> m_askSaveModified;
+  // A stone was placed by a click or by the engine, while the sound is on: the faces play it.
+  // Stepping through the record, undo and redo place none.
+  std::function<void(StoneSound sound)> m_stoneSound;
 
   int32_t m_nDeleteChainOnRightClick = 0;
   int32_t m_nDeleteStoneOnRightClick = 0;
@@ -51,6 +58,7 @@ class CClientPlay : private PlayFields {
   int32_t m_nShowLastTenNumbers = 0;
   int32_t m_nShowAllNumbers = 0;
   int32_t m_nPlayMode = 0;  // 0 human versus human, 2 human versus engine
+  ViewOptions m_viewOptions;
   int32_t m_nPlayModeToggles = 0;
   bool m_bClickEnabled = true;
   // Clicks count only while the engine link is up (always, outside engine play).
@@ -109,6 +117,9 @@ class CClientPlay : private PlayFields {
   void OnNumbersLast();
   void OnNumbersLastTen();
   void OnNumbersAll();
+  void OnToggleCentredNumbers();
+  void OnToggleUsualCoordinates();
+  void OnToggleSound();
   // Kavo's count of the board as it stands, kept until the board changes; the game is not
   // changed and no undo step kept.
   void OnCount();
@@ -165,6 +176,21 @@ class CClientPlay : private PlayFields {
   // What a click at p would be told: the refusal text of the document's verdict on the next
   // move there, or empty when it is allowed.
   std::string_view RefusalFor(Point p);
+  // Whether a left click now is judged at all: not during the engine's turn or without its
+  // link.
+  bool TakesClicks() const { return m_bClickEnabled && m_bEngineLinkOk; }
+  // The coming move is a 9th or 10th whose flower stone the conversion command would turn
+  // black or white.
+  bool ComingFlowerConvertible() const;
+  // The entries the last mechanical arrangement turned into passes; none before one, and
+  // forgotten by the next change of the game, an undo or another document.
+  const std::optional<std::vector<ArrangedPass>>& LastArrangement() const { return m_arranged; }
+  // The move numbers of the last arrangement's passes after and before the position shown.
+  std::optional<int32_t> ArrangedPassAfter() const;
+  std::optional<int32_t> ArrangedPassBefore() const;
+  // Steps to the position just after that pass.
+  void OnNextArrangedPass();
+  void OnPreviousArrangedPass();
 
  private:
   void Show(MessageKind kind, std::string_view text);
@@ -223,6 +249,7 @@ class CClientPlay : private PlayFields {
   std::optional<KeptCountOf> m_keptCount;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
+  std::optional<std::vector<ArrangedPass>> m_arranged;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

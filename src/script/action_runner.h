@@ -2,7 +2,6 @@
 
 #include <sys/types.h>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>

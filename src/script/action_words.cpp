@@ -109,8 +109,8 @@ ParsedActions ParsePlayActions(const std::vector<std::string>& words) {
       parsed.actions.clear();
       parsed.error = "malformed action \"" + word +
                      "\": expected X,Y or rclick:X,Y (whole numbers), open:PATH, save:PATH, "
-                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), or "
-                     "one of: " +
+                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), or one "
+                     "of: " +
                      CommandWords();
       return parsed;
     }

@@ -26,6 +26,10 @@ inline const QColor kOddNumberColour(0, 200, 0);
 inline const QColor kNumberShadowColour(160, 160, 160);
 // The outline of a counted territory's square, seen on the wood and on either colour.
 inline const QColor kTerritoryEdgeColour(128, 128, 128);
+// The flower badge of a converted stone.
+inline const QColor kBadgePetalColour(235, 90, 170);
+inline const QColor kBadgeHeartColour(255, 220, 40);
+inline const QColor kBadgeOutlineColour(255, 255, 255);
 
 // The height of the scene: down to the line of game information when there is one to show.
 int SceneHeight(const SceneDescription& scene);

@@ -67,7 +67,8 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .class_function("filePath", &CWebGame::FilePath)
       .function("keptGame", &KeptGame)
       .function("restoreKeptGame", &RestoreKeptGame)
-      .function("copyText", &CWebGame::CopyText);
+      .function("copyText", &CWebGame::CopyText)
+      .function("stoneSound", &CWebGame::StoneSoundOfLastRun);
   emscripten::function("shellJson", &ShellJson);
   emscripten::function("pointFromPixel", &PointFromPixel);
   emscripten::function("withDefaultExtension", &PathWithDefaultExtension);

@@ -3,6 +3,7 @@
 // sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
 // and long presses turned into board points.
 import { BoardPictures, kBoardPixels, kFontFamily, type StoneState } from './board_pictures';
+import { PaintCentredNumbers } from './centred_numbers';
 import type { Core, GameState, ViewState } from './core';
 
 export const kSceneWidth = 600;
@@ -80,7 +81,7 @@ export class BoardView {
     context.fillStyle = 'white';
     context.fillRect(0, 0, kSceneWidth, kSceneHeight);
     context.drawImage(
-      this.pictures.Board(lines, board, this.ratio),
+      this.pictures.Board(lines, board, this.ratio, this.view.usualCoordinates),
       0,
       0,
       kBoardPixels,
@@ -109,7 +110,11 @@ export class BoardView {
       context.strokeRect(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
     }
     this.PaintStatusLine();
-    this.PaintMoveNumbers();
+    if (this.view.centredNumbers) {
+      PaintCentredNumbers(context, game, this.view, board);
+    } else {
+      this.PaintMoveNumbers();
+    }
   }
 
   // The band under the board is cleared to white whenever the status line is drawn.
@@ -124,7 +129,7 @@ export class BoardView {
     context.fillStyle = 'black';
     context.textAlign = 'left';
     context.textBaseline = 'top';
-    context.fillText(game.status, line.statusX, line.y);
+    context.fillText(this.view!.status, line.statusX, line.y);
     context.fillText(game.captureText, line.captureX, line.y);
   }
 

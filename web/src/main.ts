@@ -9,6 +9,7 @@ import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
 import { KeyTable } from './keys';
+import { PlayStoneSound } from './stone_sounds';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
@@ -42,6 +43,8 @@ class Page {
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
+  // The stones' sounds played, in order, for the tests.
+  private readonly sounds: string[] = [];
 
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
@@ -73,8 +76,8 @@ class Page {
   }
 
   // What the tests read: the core's own reports of what the page shows.
-  Reports(): { game: GameState; view: ViewState } {
-    return { game: this.core.Game(), view: this.core.View() };
+  Reports(): { game: GameState; view: ViewState; sounds: string[] } {
+    return { game: this.core.Game(), view: this.core.View(), sounds: [...this.sounds] };
   }
 
   private RestoreKept(): void {
@@ -132,6 +135,11 @@ class Page {
   // Runs a change of the game, shows it, then its messages one box after another.
   private async Show(game: GameState): Promise<void> {
     this.game = game;
+    const sound = this.core.StoneSound();
+    if (sound) {
+      this.sounds.push(sound);
+      PlayStoneSound(sound);
+    }
     this.Refresh();
     for (const message of game.messages) {
       await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, message);
