@@ -19,6 +19,7 @@
 #include "app/help_window.h"
 #include "app/icons.h"
 #include "app/lock_indicators.h"
+#include "app/player_thread_channel.h"
 #include "app/qt_dialogs.h"
 #include "document/file_messages.h"
 #include "engine/gtp_process.h"
@@ -106,7 +107,16 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
     qWarning("kavo: the engine's reply to no command is dropped: %s",
              reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)).c_str());
   };
-  m_play.m_startEngine = [this] { return StartGtpProcess(ParseEngineCommand(EngineText())); };
+  m_play.m_startEngine = [this]() -> std::unique_ptr<GtpChannel> {
+    // An engine named on the command line or in the environment is a GTP program.
+    const bool player = m_strEngineOverride.isEmpty() && m_engineChoice.kavoPlayer;
+    m_play.m_bEngineIsPlayer = player;
+    m_play.m_bEngineMovesFirst = player && m_engineChoice.humanWhite;
+    if (player) {
+      return std::make_unique<CPlayerThreadChannel>(m_doc, PlayerSettingsOf(m_engineChoice));
+    }
+    return StartGtpProcess(ParseEngineCommand(EngineText()));
+  };
   m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
   m_play.m_askSaveModified = [this] { return m_fileCommands.SaveModified(); };
   m_fileCommands.SetLastFolder(QDir::homePath().toStdString());
@@ -233,6 +243,7 @@ QString CMainFrame::EngineText() const {
 void CMainFrame::OnEngineSettings() {
   if (const auto choice = m_dialogs->ExecEngineDialog(m_engineChoice, m_strEngineOverride)) {
     m_engineChoice = *choice;
+    m_play.m_dKomi = m_engineChoice.komi;
     StoreSettings();
   }
 }
@@ -271,6 +282,7 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   m_view->SetDisplays(m_displays);
   m_play.m_viewOptions = kept.view;
   m_engineChoice = kept.engine;
+  m_play.m_dKomi = m_engineChoice.komi;
   if (!kept.lastFolder.isEmpty() && QFileInfo(kept.lastFolder).isDir()) {
     m_fileCommands.SetLastFolder(kept.lastFolder.toStdString());
   }
@@ -368,6 +380,8 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 
 void CMainFrame::UpdateCommandUI() {
   m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
+  m_playModePane->setText(
+      QtText(m_play.m_bEngineMovesFirst ? shell::kEngineModePaneWhite : shell::kEngineModePane));
   m_outlookPanes->Update(
       m_play, m_displays,
       qobject_cast<QToolButton*>(m_toolBar->widgetForAction(Action(ID_FLOWER_CONVERSION))));

@@ -33,6 +33,8 @@ inline constexpr std::string_view kNumLock = "数字";
 inline constexpr std::string_view kScrollLock = "滚动";
 // In engine play: the engine answers every stone of the player's as black.
 inline constexpr std::string_view kEngineModePane = "人机对弈：您执黑，引擎执白";
+// Against Kavo's player with the human on white.
+inline constexpr std::string_view kEngineModePaneWhite = "人机对弈：您执白，引擎执黑";
 
 // The standard buttons of the boxes and the file box's name field, as Qt's Chinese
 // translations name them in the desktop's boxes; "&" marks the letter that presses the button.
@@ -63,6 +65,15 @@ inline constexpr std::string_view kHelpPage = "help/kavo.html";
 
 // The engine settings.
 inline constexpr std::string_view kEngineDlgCaption = "引擎设置";
+inline constexpr std::string_view kEngineDlgOpponent = "对手:";
+inline constexpr std::string_view kEngineDlgKavoPlayer = "Kavo棋手";
+inline constexpr std::string_view kEngineDlgGtpEngine = "GTP引擎";
+inline constexpr std::string_view kEngineDlgPlayerLevel = "Kavo棋手棋力(1-10):";
+inline constexpr std::string_view kEngineDlgSide = "执子:";
+inline constexpr std::string_view kEngineDlgHumanBlack = "我执黑";
+inline constexpr std::string_view kEngineDlgHumanWhite = "我执白";
+inline constexpr std::string_view kEngineDlgKomi = "贴目:";
+inline constexpr std::string_view kEngineDlgThreads = "线程数:";
 inline constexpr std::string_view kEngineDlgProgram = "GTP引擎程序:";
 inline constexpr std::string_view kEngineDlgBrowse = "浏览...";
 inline constexpr std::string_view kEngineDlgArguments = "参数:";

@@ -66,8 +66,14 @@ class CClientPlay : private PlayFields {
   // The coming 9th or 10th stone becomes black or white instead of flower.
   using PlayFields::m_bFlowerConvert;
 
-  // The komi of Kavo's count.
+  // The komi of the count.
   double m_dKomi = kDefaultKomi;
+  // The engine is Kavo's player, which knows the whole sequence: its pass is recorded as a
+  // pass, the human's pass is answered by its move, and two passes in a row end the game with
+  // the count. A GTP engine's turn stays as it is.
+  bool m_bEngineIsPlayer = false;
+  // The human takes white: Kavo's player makes the first move when engine mode begins.
+  bool m_bEngineMovesFirst = false;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
@@ -109,6 +115,11 @@ class CClientPlay : private PlayFields {
   void OnToggleCentredNumbers();
   void OnToggleUsualCoordinates();
   void OnToggleSound();
+  // Kavo's count of the board as it stands, kept until the board changes; the game is not
+  // changed and no undo step kept.
+  void OnCount();
+  // The count of the board as it stands, when one was made since its last change.
+  const GameCount* KeptCount() const;
   // New on the board, or on the same board. False when the game was kept.
   bool OnBoardSize(BoardSize size);
   bool OnFileNew();
@@ -147,9 +158,6 @@ class CClientPlay : private PlayFields {
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();
-  // Kavo's count of the board as it stands, kept as the last count; it changes nothing.
-  void OnCount();
-  const std::optional<GameCount>& LastCount() const { return m_lastCount; }
   // Human-versus-human play or play against the engine, by turns.
   void OnTogglePlayMode();
   // The window goes: a running engine is quit.
@@ -199,6 +207,13 @@ class CClientPlay : private PlayFields {
   // The human's stone at human is on the board: the engine's turn begins.
   void PlayEngineTurn(Point human);
   void OnEngineTurnEnded(EngineTurnEnd end);
+  // The engine's turn without a stone of the human's before it.
+  void PlayEngineTurnAlone();
+  // When the human took white, Kavo's player opens a game in engine mode: when the mode begins
+  // and after New or a board size.
+  void LetThePlayerMoveFirst();
+  // After two passes in a row the game is over: it is counted.
+  void CountAfterTwoPasses();
   void ShowEngineThinking(bool thinking);
   // Runs a change of the game as one step of the undo history; nothing is kept when it left
   // the game as it was.
@@ -224,9 +239,15 @@ class CClientPlay : private PlayFields {
   Point m_humanMove;
   int32_t m_nHumanMoveNumber = 0;
   CUndoHistory m_history;
+  // The last count and the board and its size that it counted.
+  struct KeptCountOf {
+    GameCount count;
+    BoardGrid board;
+    BoardSize size;
+  };
+  std::optional<KeptCountOf> m_keptCount;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
-  std::optional<GameCount> m_lastCount;
   std::optional<std::vector<ArrangedPass>> m_arranged;
 };
 

@@ -58,7 +58,12 @@ constexpr std::array kCommands = {
                 .wordHelp = "Kavo's count of the board as it stands (see kavo-tool match --help), "
                             "added to\n               the report: a \"count: \" line, or the key "
                             "count in JSON, with --komi (default 7.5)",
-                .run = [](Target t) { t.play.OnCount(); }},
+                .menuText = "数子(&K)\tCtrl+K",
+                .prompt = "数子：双方的子数和地，贴目和胜负\n数子",
+                .run = [](Target t) { t.play.OnCount(); },
+                // It reads the board and keeps the game as it is; while the engine thinks the
+                // board is about to change.
+                .enabled = [](const CClientPlay& play, Frame) { return !play.IsEngineThinking(); }},
     CommandInfo{.id = ID_PASS,
                 .word = "pass",
                 .wordHelp = "one pass",
@@ -490,7 +495,8 @@ constexpr std::array<int, 16> kFileMenu = {
 };
 constexpr std::array<int, 8> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO,  kSeparator, ID_EDIT_CUT,
                                           ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_GAME_INFO};
-constexpr std::array<int, 3> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION};
+constexpr std::array<int, 5> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION,
+                                              kSeparator, ID_COUNT};
 constexpr std::array<int, 9> kReplayMenu = {
     ID_STEP_BACK,        ID_STEP_FORWARD,       ID_STEP_BACK_TEN,
     ID_STEP_FORWARD_TEN, ID_REWIND_TO_START,    ID_RUN_TO_END,
@@ -560,7 +566,7 @@ constexpr std::array kKeys = {
     KeyBinding{"Right", ID_STEP_FORWARD},      KeyBinding{"Up", ID_STEP_BACK_TEN},
     KeyBinding{"PgUp", ID_STEP_BACK_TEN},      KeyBinding{"Down", ID_STEP_FORWARD_TEN},
     KeyBinding{"PgDown", ID_STEP_FORWARD_TEN}, KeyBinding{"Home", ID_REWIND_TO_START},
-    KeyBinding{"End", ID_RUN_TO_END},
+    KeyBinding{"End", ID_RUN_TO_END},          KeyBinding{"Ctrl+K", ID_COUNT},
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ void ActionRunner::Apply(const CommandAction& a) {
   // A command the window shows disabled cannot be chosen there.
   if (m_play.IsCommandEnabled(a.id)) {
     m_play.OnCommand(a.id);
+    // Kavo's player answers a pass, or moves first when engine mode begins.
+    m_play.FinishEngineTurn();
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "play/move_outlook.h"
 #include "script/board_text.h"
+#include "script/count_report.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ class JsonObjectText {
   void RawField(const std::string& json) {
     Key();
     m_text += json;
+  }
+  // A key that is there only sometimes, after all the keys that always are.
+  void OptionalRawField(std::string_view key, const std::string& json) {
+    assert(m_nKeys == kGameJsonKeys.size());
+    m_text += ',' + nlohmann::json(key).dump() + ':' + json;
   }
   std::string Close() {
     assert(m_nKeys == kGameJsonKeys.size());
@@ -113,6 +119,9 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
     game.Field(ArrangedJson(*play.LastArrangement()));
   } else {
     game.SkipField();
+  }
+  if (const GameCount* count = play.KeptCount()) {
+    game.OptionalRawField("count", CountJsonText(*count));
   }
   return game.Close();
 }

@@ -30,7 +30,8 @@ nlohmann::ordered_json CommentsJson(const MoveComments& comments);
 // "size, moveCount, ..., flowerConvert and messages", for the help.
 std::string GameJsonKeyList();
 
-// The whole game as one JSON object on one line, with the keys of kGameJsonKeys. Bytes of the
+// The whole game as one JSON object on one line, with the keys of kGameJsonKeys and, while the
+// board's count is kept, the key "count" at the end. Bytes of the
 // texts that are not UTF-8 become U+FFFD.
 std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>& messages);
 

@@ -4,6 +4,7 @@
 #include "play/client_play.h"
 #include "play/game_info_line.h"
 #include "play/move_outlook.h"
+#include "script/count_report.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ SceneDescription Describe(const CClientPlay& play, GameInfoFile file) {
   scene.statusText = StatusTextOf(doc, scene.labels);
   scene.captureText = doc.GetCaptureText();
   scene.infoLine = GameInfoLine(play, file);
+  if (const GameCount* count = play.KeptCount()) {
+    scene.territory = CountedOwners(doc.GetBoard(), scene.size);
+    scene.countText = CountShownText(*count);
+  }
   return scene;
 }
 

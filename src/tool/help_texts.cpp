@@ -84,7 +84,9 @@ std::string PlayHelpFooter() {
   comment:TEXT The comment on the position shown (on the last move played, or on the game
                before the first at move 0); an empty TEXT takes it away
 )" + CommandHelp(2) +
-         R"(The save question is never asked: new, open:, the board sizes and an import or paste of
+         R"(The count is kept until the board changes: the report then ends with a "count: " line,
+or in JSON with the key count; its komi is --komi (default 7.5).
+The save question is never asked: new, open:, the board sizes and an import or paste of
 a game of another board go on as if it were answered "no".
 Example: kavo-tool play --open examples/opening.kvo end
 

@@ -139,6 +139,40 @@ class SettingsTest : public QObject {
     QCOMPARE(m_frame->ChosenEngine(), chosen);
   }
 
+  // Kavo's player is the default opponent, on one thread, at its own default level; what the
+  // user sets of it survives a restart, the komi is the count's at once, and the dialog gives
+  // back what it was shown (the playouts it does not show included).
+  void thePlayersSettingsSurviveARestart() {
+    const EngineChoice defaults;
+    QVERIFY(defaults.kavoPlayer);
+    QCOMPARE(defaults.playerLevel, PlayerSettings::kDefaultLevel);
+    QCOMPARE(defaults.threads, 1);
+    QCOMPARE(defaults.komi, 7.5);
+    QVERIFY(!defaults.humanWhite);
+
+    Start();
+    EngineChoice choice;
+    choice.kavoPlayer = false;
+    choice.playerLevel = 3;
+    choice.humanWhite = true;
+    choice.komi = 5.5;
+    choice.threads = 4;
+    m_dialogs->engineAnswer = choice;
+    Run(ID_ENGINE_SETTINGS);
+    QCOMPARE(m_frame->Play().m_dKomi, 5.5);
+    Stop();
+    Start();
+    QCOMPARE(m_frame->ChosenEngine(), choice);
+    QCOMPARE(m_frame->Play().m_dKomi, 5.5);
+
+    for (const bool kavoPlayer : {true, false}) {
+      choice.kavoPlayer = kavoPlayer;
+      choice.playouts = 64;
+      const CEngineDlg dialog(choice, QString());
+      QCOMPARE(dialog.Choice(), choice);
+    }
+  }
+
   void theRecentListKeepsFourOnceEachNewestFirst() {
     QStringList files;
     for (const char* name : {"a", "b", "c", "b", "d", "e"}) {
