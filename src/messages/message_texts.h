@@ -61,6 +61,11 @@ inline constexpr Text kRestoreQuestion = {
 // A record file that ends before the moves its count announces; %1 is the moves read.
 inline constexpr Text kRecordCutShort = {"棋谱文件不完整，只读入了%1手。",
                                          "The record file is incomplete: only %1 moves were read."};
+// A record file whose moves are whole but whose game information and comments after them are
+// damaged: the moves are opened without them.
+inline constexpr Text kRecordNotesDamaged = {
+    "棋谱文件中的棋局信息和评论已损坏，只读入了着法。",
+    "The game information and comments in the record file are damaged: only the moves were read."};
 // An SGF game on a board that the program does not have.
 inline constexpr Text kSgfBoardRefused = {
     "只能导入19路、13路或9路棋盘的SGF棋谱。",

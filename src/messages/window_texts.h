@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <string_view>
 
 #include "messages/text.h"
@@ -37,6 +39,9 @@ inline constexpr Text kScrollLock = {"滚动", "SCRL"};
 // In engine play: the engine answers every stone of the player's as black.
 inline constexpr Text kEngineModePane = {"人机对弈：您执黑，引擎执白",
                                          "Playing the engine: you are black, the engine white"};
+// Against Kavo's player with the human on white.
+inline constexpr Text kEngineModePaneWhite = {
+    "人机对弈：您执白，引擎执黑", "Playing the engine: you are white, the engine black"};
 
 // The standard buttons of the boxes and the file box's name field, as Qt's Chinese
 // translations name them in the desktop's boxes; "&" marks the letter that presses the button.
@@ -67,6 +72,15 @@ inline constexpr std::string_view kHelpPage = "help/kavo.html";
 
 // The engine settings.
 inline constexpr Text kEngineDlgCaption = {"引擎设置", "Engine settings"};
+inline constexpr Text kEngineDlgOpponent = {"对手:", "Opponent:"};
+inline constexpr Text kEngineDlgKavoPlayer = {"Kavo棋手", "Kavo player"};
+inline constexpr Text kEngineDlgGtpEngine = {"GTP引擎", "GTP engine"};
+inline constexpr Text kEngineDlgPlayerLevel = {"Kavo棋手棋力(1-10):", "Kavo player level (1-10):"};
+inline constexpr Text kEngineDlgSide = {"执子:", "Your colour:"};
+inline constexpr Text kEngineDlgHumanBlack = {"我执黑", "I play black"};
+inline constexpr Text kEngineDlgHumanWhite = {"我执白", "I play white"};
+inline constexpr Text kEngineDlgKomi = {"贴目:", "Komi:"};
+inline constexpr Text kEngineDlgThreads = {"线程数:", "Threads:"};
 inline constexpr Text kEngineDlgProgram = {"GTP引擎程序:", "GTP engine program:"};
 inline constexpr Text kEngineDlgBrowse = {"浏览...", "Browse..."};
 inline constexpr Text kEngineDlgArguments = {"参数:", "Arguments:"};
@@ -83,6 +97,17 @@ inline constexpr Text kEngineDlgOverridden = {
     "本次运行使用命令行--engine或环境变量KAVO_ENGINE指定的引擎: %1。这里的选择从下次启动起生效。",
     "This run uses the engine given by --engine or KAVO_ENGINE: %1. The choice made here takes "
     "effect from the next start."};
+
+// The 棋局信息 dialog: the label of each field of the game information, in the order of
+// kGameInfoProperties (PB PW BR WR KM RE DT EV RO PC GN GC).
+inline constexpr Text kGameInfoCaption = {"棋局信息", "Game information"};
+inline constexpr std::array<Text, 12> kGameInfoLabels = {
+    Text{"黑方", "Black"},          Text{"白方", "White"},         Text{"黑方段位", "Black rank"},
+    Text{"白方段位", "White rank"}, Text{"贴目", "Komi"},          Text{"结果", "Result"},
+    Text{"日期", "Date"},           Text{"赛事", "Event"},         Text{"轮次", "Round"},
+    Text{"地点", "Place"},          Text{"棋局名称", "Game name"}, Text{"备注", "Notes"}};
+// The comment pane under the board: the comment on the position shown.
+inline constexpr Text kCommentPaneCaption = {"评论", "Comment"};
 
 // The help window.
 inline constexpr Text kHelpCaption = {"Kavo软件帮助文档", "Kavo Help"};

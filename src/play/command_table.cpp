@@ -58,7 +58,13 @@ constexpr std::array kCommands = {
                 .wordHelp = "Kavo's count of the board as it stands (see kavo-tool match --help), "
                             "added to\n               the report: a \"count: \" line, or the key "
                             "count in JSON, with --komi (default 7.5)",
-                .run = [](Target t) { t.play.OnCount(); }},
+                .menuText = {"数子(&K)\tCtrl+K", "Coun&t\tCtrl+K"},
+                .prompt = {"数子：双方的子数和地，贴目和胜负\n数子",
+                           "Count: both sides' stones and territory, komi and the result\nCount"},
+                .run = [](Target t) { t.play.OnCount(); },
+                // It reads the board and keeps the game as it is; while the engine thinks the
+                // board is about to change.
+                .enabled = [](const CClientPlay& play, Frame) { return !play.IsEngineThinking(); }},
     CommandInfo{.id = ID_PASS,
                 .word = "pass",
                 .wordHelp = "one pass",
@@ -467,7 +473,7 @@ constexpr std::array kCommands = {
     CommandInfo{.id = ID_VIEW_FORBIDDEN,
                 .side = CommandSide::Frame,
                 .word = "showforbidden",
-                .menuText = {"禁着点标记(&J)", "Forbi&dden points"},
+                .menuText = {"禁着点标记(&F)", "&Forbidden points"},
                 .prompt = {"在棋盘上标出下一手不能下的点，提示写明禁手\n禁着点标记",
                            "Mark the points where the coming move may not go; the tooltip names "
                            "the prohibition\nForbidden points"},
@@ -486,7 +492,7 @@ constexpr std::array kCommands = {
         .id = ID_VIEW_CAPTURES,
         .side = CommandSide::Frame,
         .word = "showtaken",
-        .menuText = {"提子数(&C)", "Capt&ures"},
+        .menuText = {"提子数(&R)", "Captu&res"},
         .prompt = {"在状态栏旁显示被提的黑子和白子数\n提子数",
                    "Show the black and white stones captured beside the status bar\nCaptures"},
         .run = ToggleDisplay<BoardDisplay::Captures>,
@@ -500,6 +506,25 @@ constexpr std::array kCommands = {
                            "and their prohibitions\nArrangement passes"},
                 .run = ToggleDisplay<BoardDisplay::Arrangement>,
                 .checked = ShowsDisplay<BoardDisplay::Arrangement>},
+    CommandInfo{
+        .id = ID_VIEW_COMMENT_PANE,
+        .side = CommandSide::Frame,
+        .word = "commentpane",
+        .menuText = {"评论栏(&M)", "Co&mment pane"},
+        .prompt = {"显示或隐藏棋盘下的评论栏\n显隐评论栏",
+                   "Show or hide the comment pane under the board\nToggle comment pane"},
+        .run = [](Target t) { t.frame->OnViewCommentPane(); },
+        .checked = [](const CClientPlay&,
+                      Frame frame) { return frame != nullptr && frame->IsCommentPaneShown(); }},
+    CommandInfo{.id = ID_GAME_INFO,
+                .side = CommandSide::Frame,
+                .word = "gameinfo",
+                .menuText = {"棋局信息(&I)...", "Game &information..."},
+                .prompt = {"查看和编辑对局者、段位、贴目、结果、日期等棋局信息\n棋局信息",
+                           "View and edit the game information: players, ranks, komi, result, date "
+                           "and more\nGame information"},
+                .changesGame = true,
+                .run = [](Target t) { t.frame->OnGameInfo(); }},
     CommandInfo{.id = ID_HELP_CONTENTS,
                 .side = CommandSide::Frame,
                 .word = "help",
@@ -523,9 +548,10 @@ constexpr std::array<int, 16> kFileMenu = {
     kSeparator,           ID_FILE_MRU_FILE1,     kSeparator,
     ID_APP_EXIT,
 };
-constexpr std::array<int, 6> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator,
-                                          ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE};
-constexpr std::array<int, 3> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION};
+constexpr std::array<int, 8> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO,  kSeparator, ID_EDIT_CUT,
+                                          ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_GAME_INFO};
+constexpr std::array<int, 5> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION,
+                                              kSeparator, ID_COUNT};
 constexpr std::array<int, 9> kReplayMenu = {
     ID_STEP_BACK,        ID_STEP_FORWARD,       ID_STEP_BACK_TEN,
     ID_STEP_FORWARD_TEN, ID_REWIND_TO_START,    ID_RUN_TO_END,
@@ -534,12 +560,12 @@ constexpr std::array<int, 7> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAP
                                               ID_BOARD_SIZE_19,    ID_BOARD_SIZE_13,
                                               ID_BOARD_SIZE_9,     kSeparator,
                                               ID_ENGINE_SETTINGS};
-constexpr std::array<int, 17> kViewMenu = {
-    ID_NUMBERS_NONE,    ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN,  ID_NUMBERS_ALL,
-    kSeparator,         ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES, ID_SOUND,
-    kSeparator,         ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,   kSeparator,
-    ID_VIEW_NEXT_MOVE,  ID_VIEW_FORBIDDEN,  ID_VIEW_CONVERTED,    ID_VIEW_CAPTURES,
-    ID_VIEW_ARRANGEMENT};
+constexpr std::array<int, 19> kViewMenu = {
+    ID_NUMBERS_NONE,  ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN,  ID_NUMBERS_ALL,
+    kSeparator,       ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES, ID_SOUND,
+    kSeparator,       ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,   ID_VIEW_COMMENT_PANE,
+    kSeparator,       ID_VIEW_NEXT_MOVE,  ID_VIEW_FORBIDDEN,    ID_VIEW_CONVERTED,
+    ID_VIEW_CAPTURES, ID_VIEW_ARRANGEMENT};
 constexpr std::array<int, 2> kHelpMenu = {ID_HELP_CONTENTS, ID_APP_ABOUT};
 
 const std::array kMenuBar = {
@@ -598,7 +624,7 @@ constexpr std::array kKeys = {
     KeyBinding{"Right", ID_STEP_FORWARD},      KeyBinding{"Up", ID_STEP_BACK_TEN},
     KeyBinding{"PgUp", ID_STEP_BACK_TEN},      KeyBinding{"Down", ID_STEP_FORWARD_TEN},
     KeyBinding{"PgDown", ID_STEP_FORWARD_TEN}, KeyBinding{"Home", ID_REWIND_TO_START},
-    KeyBinding{"End", ID_RUN_TO_END},
+    KeyBinding{"End", ID_RUN_TO_END},          KeyBinding{"Ctrl+K", ID_COUNT},
 };
 
 }  // namespace
