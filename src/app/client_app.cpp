@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "app/command_line.h"
+#include "app/language_choice.h"
 
 CClientApp::CClientApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("kavo");
@@ -18,13 +19,14 @@ bool LoadQtTranslations(QTranslator& translator) {
 }
 
 bool CClientApp::InitInstance(std::unique_ptr<CDialogs> dialogs) {
-  if (LoadQtTranslations(m_translator)) {
-    installTranslator(&m_translator);
-  }
-  m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
   // The user's kavo.ini, in the configuration folder of the desktop (~/.config/kavo).
-  m_frame->EnableSettings(std::make_unique<QSettings>(
-      QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kavo"), QStringLiteral("kavo")));
+  auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                              QStringLiteral("kavo"), QStringLiteral("kavo"));
+  const Language language = StartingLanguage(*settings);
+  texts::SetLanguage(language);
+  ApplyQtTranslations(language);
+  m_frame = std::make_unique<CMainFrame>(std::move(dialogs));
+  m_frame->EnableSettings(std::move(settings));
   const KavoArguments arguments = ParseKavoArguments(QCoreApplication::arguments());
   // An engine named for this run wins over the one of the settings.
   const QString environment = qEnvironmentVariable(kEngineVariable);

@@ -6,9 +6,9 @@
 
 #include "app/main_frame.h"
 
-// The application: Qt's own texts in Chinese, the main window, the record or SGF game named on
-// the command line and the engine to play against ("kavo [--engine "PROGRAM ARGS"] [FILE]", or the
-// engine in KAVO_ENGINE).
+// The application: its texts and Qt's own in the language chosen, the main window, the record or
+// SGF game named on the command line and the engine to play against ("kavo [--engine "PROGRAM
+// ARGS"] [FILE]", or the engine in KAVO_ENGINE).
 class CClientApp : public QApplication {
   Q_OBJECT
 
@@ -22,7 +22,6 @@ class CClientApp : public QApplication {
   CMainFrame* MainFrame() { return m_frame.get(); }
 
  private:
-  QTranslator m_translator;
   std::unique_ptr<CMainFrame> m_frame;
 };
 

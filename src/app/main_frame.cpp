@@ -18,6 +18,7 @@
 #include "app/help_page.h"
 #include "app/help_window.h"
 #include "app/icons.h"
+#include "app/language_choice.h"
 #include "app/lock_indicators.h"
 #include "app/player_thread_channel.h"
 #include "app/qt_dialogs.h"
@@ -56,6 +57,15 @@ QKeySequence MenuKey(const CommandInfo& command) {
   const std::string_view menuText = command.menuText;
   const std::size_t tab = menuText.find('\t');
   return tab == std::string_view::npos ? QKeySequence() : PortableKey(menuText.substr(tab + 1));
+}
+
+// The menu text, status prompt and tooltip of the command, in the language in force.
+void SetActionTexts(QAction& action, const CommandInfo& command) {
+  const QString tip = QtText(ToolTip(command));
+  action.setText(command.menuText.zh.empty() ? tip : QtText(command.menuText));
+  action.setStatusTip(QtText(StatusPrompt(command)));
+  // Without a tooltip of its own, Qt shows the menu text.
+  action.setToolTip(tip);
 }
 
 // The local files of a drag that the window opens: records and SGF files.
@@ -150,13 +160,9 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::CreateActions() {
   for (const CommandInfo& command : CommandTable()) {
-    const QString tip = QtText(ToolTip(command));
-    auto* action = new QAction(command.menuText.zh.empty() ? tip : QtText(command.menuText), this);
+    auto* action = new QAction(this);
+    SetActionTexts(*action, command);
     action->setData(command.id);
-    action->setStatusTip(QtText(StatusPrompt(command)));
-    if (!tip.isEmpty()) {
-      action->setToolTip(tip);
-    }
     action->setCheckable(ShowsItsMode(command.id));
     connect(action, &QAction::triggered, this, [this, id = command.id] { OnCommand(id); });
     addAction(action);
@@ -164,7 +170,8 @@ void CMainFrame::CreateActions() {
   }
   // The board sizes and the number displays are each one choice of several: radio items.
   for (const auto& ids : {std::vector<int>(kNumbersCommands.begin(), kNumbersCommands.end()),
-                          std::vector<int>{ID_BOARD_SIZE_19, ID_BOARD_SIZE_13, ID_BOARD_SIZE_9}}) {
+                          std::vector<int>{ID_BOARD_SIZE_19, ID_BOARD_SIZE_13, ID_BOARD_SIZE_9},
+                          std::vector<int>{ID_LANGUAGE_CHINESE, ID_LANGUAGE_ENGLISH}}) {
     auto* group = new QActionGroup(this);
     for (const int id : ids) {
       group->addAction(Action(id));
@@ -192,8 +199,13 @@ void CMainFrame::CreateMenus() {
   // "最近文件" opens the list of the recent files.
   m_recentMenu = new QMenu(this);
   Action(ID_FILE_MRU_FILE1)->setMenu(m_recentMenu);
+  m_languageMenu = new QMenu(this);
+  m_languageMenu->addAction(Action(ID_LANGUAGE_CHINESE));
+  m_languageMenu->addAction(Action(ID_LANGUAGE_ENGLISH));
+  Action(ID_LANGUAGE)->setMenu(m_languageMenu);
   for (const MenuInfo& info : MenuBar()) {
     QMenu* menu = menuBar()->addMenu(QtText(info.title));
+    m_menus.push_back(menu);
     for (const int id : info.items) {
       if (id == kSeparator) {
         menu->addSeparator();
@@ -203,6 +215,27 @@ void CMainFrame::CreateMenus() {
     }
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
   }
+}
+
+void CMainFrame::OnChooseLanguage(Language language) {
+  texts::SetLanguage(language);
+  ApplyQtTranslations(language);
+  if (m_settings) {
+    KeepLanguage(*m_settings, language);
+  }
+  RetranslateTexts();
+}
+
+void CMainFrame::RetranslateTexts() {
+  setWindowTitle(QtText(shell::kFrameTitle));
+  for (const CommandInfo& command : CommandTable()) {
+    SetActionTexts(*Action(command.id), command);
+  }
+  const auto menus = MenuBar();
+  for (std::size_t i = 0; i < m_menus.size(); ++i) {
+    m_menus[i]->setTitle(QtText(menus[i].title));
+  }
+  ShowEngineThinking(m_play.IsEngineThinking());
 }
 
 void CMainFrame::CreateToolBar() {

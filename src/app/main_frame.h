@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "app/kept_settings.h"
@@ -87,6 +88,8 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
  private:
   void CreateActions();
   void CreateMenus();
+  // Every text of the menus, the toolbar and the bars again, in the language in force.
+  void RetranslateTexts();
   void CreateToolBar();
   void CreateStatusBar();
   void OnPrint() override;
@@ -109,6 +112,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   bool IsStatusBarShown() const override;
   bool IsCommentPaneShown() const override;
   void OnToggleBoardDisplay(BoardDisplay display) override;
+  void OnChooseLanguage(Language language) override;
   bool IsBoardDisplayShown(BoardDisplay display) const override {
     return m_displays.Shows(display);
   }
@@ -143,6 +147,9 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   BoardDisplays m_displays;
   std::map<int, QAction*> m_actions;
   QMenu* m_recentMenu = nullptr;
+  QMenu* m_languageMenu = nullptr;
+  // The menus of the menu bar, in its order.
+  std::vector<QMenu*> m_menus;
   QPrinter m_printer;
   QString m_strHelpPage;
   EngineChoice m_engineChoice;

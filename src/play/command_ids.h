@@ -61,6 +61,9 @@ enum CommandId : int {
   ID_SOUND = 32852,
   ID_GAME_INFO = 32833,
   ID_VIEW_COMMENT_PANE = 32834,
+  ID_LANGUAGE = 32853,
+  ID_LANGUAGE_CHINESE = 32854,
+  ID_LANGUAGE_ENGLISH = 32855,
 };
 
 // The four commands of the number display, as one mode of which one is in force.

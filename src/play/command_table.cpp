@@ -42,6 +42,16 @@ void ToggleDisplay(Target t) {
   t.frame->OnToggleBoardDisplay(display);
 }
 
+template <Language language>
+void ChooseLanguage(Target t) {
+  t.frame->OnChooseLanguage(language);
+}
+
+template <Language language>
+bool SpeaksLanguage(const CClientPlay&, Frame) {
+  return texts::CurrentLanguage() == language;
+}
+
 template <BoardDisplay display>
 bool ShowsDisplay(const CClientPlay&, Frame frame) {
   return frame != nullptr && frame->IsBoardDisplayShown(display);
@@ -530,6 +540,27 @@ constexpr std::array kCommands = {
                 .word = "help",
                 .menuText = {"Kavo软件帮助文档(&H)...", "Kavo &Help..."},
                 .run = [](Target t) { t.frame->OnHelpContents(); }},
+    // The language holds the two languages' commands; each names itself in its own language.
+    CommandInfo{.id = ID_LANGUAGE,
+                .side = CommandSide::Frame,
+                .word = "language",
+                .menuText = {"语言 / Language(&L)", "&Language"},
+                .prompt = {"选择界面的语言\n语言", "Choose the language of the program\nLanguage"},
+                .run = [](Target) {}},
+    CommandInfo{.id = ID_LANGUAGE_CHINESE,
+                .side = CommandSide::Frame,
+                .word = "chinese",
+                .menuText = {"中文", "中文"},
+                .prompt = {"界面使用中文\n中文", "Show the program in Chinese\nChinese"},
+                .run = ChooseLanguage<Language::Chinese>,
+                .checked = SpeaksLanguage<Language::Chinese>},
+    CommandInfo{.id = ID_LANGUAGE_ENGLISH,
+                .side = CommandSide::Frame,
+                .word = "english",
+                .menuText = {"English", "English"},
+                .prompt = {"界面使用英文\nEnglish", "Show the program in English\nEnglish"},
+                .run = ChooseLanguage<Language::English>,
+                .checked = SpeaksLanguage<Language::English>},
     CommandInfo{.id = ID_APP_ABOUT,
                 .side = CommandSide::Frame,
                 .word = "about",
@@ -556,10 +587,11 @@ constexpr std::array<int, 9> kReplayMenu = {
     ID_STEP_BACK,        ID_STEP_FORWARD,       ID_STEP_BACK_TEN,
     ID_STEP_FORWARD_TEN, ID_REWIND_TO_START,    ID_RUN_TO_END,
     kSeparator,          ID_NEXT_ARRANGED_PASS, ID_PREVIOUS_ARRANGED_PASS};
-constexpr std::array<int, 7> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAPTURE_MODE,
+constexpr std::array<int, 9> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAPTURE_MODE,
                                               ID_BOARD_SIZE_19,    ID_BOARD_SIZE_13,
                                               ID_BOARD_SIZE_9,     kSeparator,
-                                              ID_ENGINE_SETTINGS};
+                                              ID_ENGINE_SETTINGS,  kSeparator,
+                                              ID_LANGUAGE};
 constexpr std::array<int, 19> kViewMenu = {
     ID_NUMBERS_NONE,  ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN,  ID_NUMBERS_ALL,
     kSeparator,       ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES, ID_SOUND,

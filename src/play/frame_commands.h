@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/text.h"
 #include "play/board_displays.h"
 
 // The commands that only a frame with a window of its own runs: printing, the bars, the boxes of
@@ -32,4 +33,6 @@ class CFrameCommands {
   // The board's displays that 查看 switches; a frame without them shows none.
   virtual void OnToggleBoardDisplay(BoardDisplay) {}
   virtual bool IsBoardDisplayShown(BoardDisplay) const { return false; }
+  // The language of every text; a frame that shows none needs nothing more.
+  virtual void OnChooseLanguage(Language language) { texts::SetLanguage(language); }
 };
