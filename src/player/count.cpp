@@ -22,7 +22,7 @@ std::string MarginText(double margin) {
 
 }  // namespace
 
-GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi) {
+GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi, BoardGrid* territory) {
   constexpr int32_t kCells = kGridSide * kGridSide;
   constexpr std::array<int32_t, 4> kSteps{-kGridSide, kGridSide, -1, 1};
   const int32_t lines = LineCount(size);
@@ -41,23 +41,22 @@ GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi) {
       if (state != kEmpty || seen[start]) {
         continue;
       }
-      // The empty region of this point, walked with an explicit stack; the border ring keeps
-      // every step inside the grid.
+      // The empty region of this point, walked breadth first so that its points stay listed;
+      // the border ring keeps every step inside the grid.
       int32_t size = 0;
-      int32_t top = 0;
+      int32_t end = 0;
       uint32_t touches = 0;
-      region[top++] = start;
+      region[end++] = start;
       seen[start] = true;
-      while (top > 0) {
-        const int32_t cell = region[--top];
-        ++size;
+      while (size < end) {
+        const int32_t cell = region[size++];
         for (const int32_t step : kSteps) {
           const int32_t next = cell + step;
           const PointState s = grid.cells[next];
           touches |= TouchOf(s);
           if (s == kEmpty && !seen[next]) {
             seen[next] = true;
-            region[top++] = next;
+            region[end++] = next;
           }
         }
       }
@@ -65,6 +64,12 @@ GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi) {
         count.black += size;
       } else if (touches == kTouchesWhite) {
         count.white += size;
+      }
+      if (territory != nullptr && (touches == kTouchesBlack || touches == kTouchesWhite)) {
+        const PointState owner = touches == kTouchesBlack ? kBlack : kWhite;
+        for (int32_t i = 0; i < size; ++i) {
+          territory->cells[region[i]] = owner;
+        }
       }
     }
   }

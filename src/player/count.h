@@ -21,7 +21,10 @@ struct GameCount {
 
 inline constexpr double kDefaultKomi = 7.5;
 
-GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi);
+// With territory, each empty point that counts for a side is set there to that side's colour
+// (kBlack or kWhite); the other points are left as they were.
+GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi,
+                     BoardGrid* territory = nullptr);
 
 // A number of points in its shortest form: "7.5", "9", "-0.5".
 std::string PointsText(double points);

@@ -6,6 +6,7 @@
 #include "script/shell_json.h"
 #include "support/file_names.h"
 #include "web/web_game.h"
+#include "web/web_player.h"
 
 namespace {
 
@@ -49,6 +50,14 @@ val PointFromPixel(int32_t px, int32_t py, int32_t lines) {
   return point;
 }
 
+std::string PlayerMoveOf(CWebPlayer& player, const val& keptGame) {
+  return player.Move(BytesOf(keptGame));
+}
+
+std::string GameCountJson(const CWebGame& game, double komi) {
+  return CountJson(game.Doc(), komi);
+}
+
 std::string PathWithDefaultExtension(const std::string& path, const std::string& extension) {
   return WithDefaultExtension(path, extension);
 }
@@ -67,7 +76,11 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .class_function("filePath", &CWebGame::FilePath)
       .function("keptGame", &KeptGame)
       .function("restoreKeptGame", &RestoreKeptGame)
-      .function("copyText", &CWebGame::CopyText);
+      .function("copyText", &CWebGame::CopyText)
+      .function("countJson", &GameCountJson);
+  emscripten::class_<CWebPlayer>("KavoPlayer")
+      .constructor<std::string>()
+      .function("move", &PlayerMoveOf);
   emscripten::function("shellJson", &ShellJson);
   emscripten::function("pointFromPixel", &PointFromPixel);
   emscripten::function("withDefaultExtension", &PathWithDefaultExtension);

@@ -56,6 +56,8 @@ class CWebGame {
   bool RestoreKeptGame(std::span<const uint8_t> bytes, bool modified,
                        const std::string& gameInfoJson);
 
+  const CClientDoc& Doc() const { return m_doc; }
+
   // The SGF export's text, for the clipboard.
   std::string CopyText() const { return m_play.CopyText(); }
 

@@ -1,0 +1,78 @@
+#include "web/web_player.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "document/recovery_file.h"
+#include "player/count.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+PlayerSettings SettingsOfJson(const std::string& text) {
+  PlayerSettings settings;
+  const Json json = Json::parse(text, nullptr, false);
+  if (!json.is_object()) {
+    return settings;
+  }
+  if (const auto level = json.find("level"); level != json.end() && level->is_number_integer()) {
+    settings.level =
+        std::clamp(level->get<int32_t>(), PlayerSettings::kMinLevel, PlayerSettings::kMaxLevel);
+  }
+  if (const auto playouts = json.find("playouts");
+      playouts != json.end() && playouts->is_number_integer() && playouts->get<int64_t>() > 0) {
+    settings.playouts = playouts->get<int64_t>();
+  }
+  if (const auto seed = json.find("seed"); seed != json.end() && seed->is_number_unsigned()) {
+    settings.seed = seed->get<uint64_t>();
+  }
+  if (const auto komi = json.find("komi"); komi != json.end() && komi->is_number()) {
+    settings.komi = komi->get<double>();
+  }
+  // The page has one thread.
+  settings.threads = 1;
+  return settings;
+}
+
+}  // namespace
+
+CWebPlayer::CWebPlayer(const std::string& settingsJson) : m_player(SettingsOfJson(settingsJson)) {}
+
+std::string CWebPlayer::Move(std::span<const uint8_t> keptGame) {
+  const std::optional<RecoveredGame> game = LoadRecovery(keptGame);
+  if (!game) {
+    return Json{{"error", "no game"}}.dump();
+  }
+  RestoreGame(m_doc, *game);
+  const PlayerMove move = m_player.ChooseMove(m_doc);
+  Json json{{"pass", move.pass}};
+  if (!move.pass) {
+    json["point"] = {move.point.x, move.point.y};
+    json["convert"] = move.convert;
+  }
+  json["playouts"] = move.playouts;
+  return json.dump();
+}
+
+std::string CountJson(const CClientDoc& doc, double komi) {
+  BoardGrid territory;
+  const GameCount count = CountBoard(doc.GetBoard(), doc.GetBoardSize(), komi, &territory);
+  const int32_t lines = LineCount(doc.GetBoardSize());
+  Json rows = Json::array();
+  for (int32_t y = 1; y <= lines; ++y) {
+    std::string row;
+    for (int32_t x = 1; x <= lines; ++x) {
+      const PointState owner = territory.At(Point{x, y});
+      row += owner == kBlack ? 'B' : owner == kWhite ? 'W' : '.';
+    }
+    rows.push_back(std::move(row));
+  }
+  return Json{{"black", count.black},
+              {"white", count.white},
+              {"komi", count.komi},
+              {"result", ResultText(count)},
+              {"resultText", ChineseResultText(count)},
+              {"territory", rows}}
+      .dump();
+}

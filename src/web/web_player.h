@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "document/client_doc.h"
+#include "player/kavo_player.h"
+
+// Kavo's player for the page's worker: it is handed the game as the page keeps it and answers
+// the next move, which the page then plays through the same actions as a click. It keeps its
+// search tree from one move to the next, as the desktop's player does.
+class CWebPlayer {
+ public:
+  // The settings as JSON: {"level": L} or {"playouts": P}, with "seed" and "komi"; what is
+  // missing keeps its default.
+  explicit CWebPlayer(const std::string& settingsJson);
+
+  // The move for the side to move in the kept game (CWebGame::KeptGame's bytes):
+  // {"pass": true} or {"pass": false, "point": [x, y], "convert": C}, with the "playouts" it
+  // spent; {"error": "..."} when the bytes hold no game.
+  std::string Move(std::span<const uint8_t> keptGame);
+
+ private:
+  CClientDoc m_doc;
+  KavoPlayer m_player;
+};
+
+// Kavo's count of the game's board as it stands: {"black": B, "white": W, "komi": K,
+// "result": "B+2.5", "resultText": "黑胜 2.5", "territory": rows}, where each row is a text
+// of the counted points from the first line down, "B" or "W" where the point counts for that
+// side as an empty point, "." elsewhere.
+std::string CountJson(const CClientDoc& doc, double komi);
