@@ -39,6 +39,7 @@ std::string ShellJson() {
   shell["frameTitle"] = shell::kFrameTitle;
   shell["appTitle"] = shell::kAppTitle;
   shell["ready"] = shell::kReady;
+  shell["engineThinking"] = texts::kEngineThinking;
   shell["locks"] = {shell::kCapsLock, shell::kNumLock, shell::kScrollLock};
   shell["about"] = {{"caption", shell::kAboutCaption}, {"text", shell::kAboutText}};
   shell["buttons"] = {{"ok", shell::kOkButton},     {"yes", shell::kYesButton},

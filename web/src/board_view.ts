@@ -28,6 +28,8 @@ export class BoardView {
   private readonly context: CanvasRenderingContext2D;
   private game: GameState | null = null;
   private view: ViewState | null = null;
+  // The counted territory, shown until the next change: rows of "B", "W" and ".".
+  private territory: string[] | null = null;
   private ratio = 1;
 
   constructor(
@@ -46,8 +48,9 @@ export class BoardView {
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   }
 
-  Show(game: GameState, view: ViewState): void {
+  Show(game: GameState, view: ViewState, territory: string[] | null = null): void {
     this.game = game;
+    this.territory = territory;
     this.view = view;
     this.infoLine.textContent = view.infoLine;
     this.infoLine.title = view.infoLine;
@@ -101,6 +104,7 @@ export class BoardView {
         }
       }
     }
+    this.PaintTerritory(board.cell);
     const marker = this.view.marker;
     if (marker) {
       const [left, top, right, bottom] = marker.rect;
@@ -110,6 +114,25 @@ export class BoardView {
     }
     this.PaintStatusLine();
     this.PaintMoveNumbers();
+  }
+
+  // A small square of the owner's colour on each counted empty point.
+  private PaintTerritory(cell: number): void {
+    const context = this.context;
+    const side = Math.round(cell / 3);
+    this.territory?.forEach((row, y) => {
+      [...row].forEach((owner, x) => {
+        if (owner === 'B' || owner === 'W') {
+          context.fillStyle = owner === 'B' ? 'black' : 'white';
+          context.strokeStyle = 'black';
+          context.lineWidth = 1;
+          const left = cell * (x + 1) - side / 2;
+          const top = cell * (y + 1) - side / 2;
+          context.fillRect(left, top, side, side);
+          context.strokeRect(left + 0.5, top + 0.5, side - 1, side - 1);
+        }
+      });
+    });
   }
 
   // The band under the board is cleared to white whenever the status line is drawn.

@@ -89,6 +89,8 @@ export interface Shell {
   frameTitle: string;
   appTitle: string;
   ready: string;
+  // The status bar's text while Kavo's player thinks.
+  engineThinking: string;
   // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
   locks: [string, string, string];
   about: { caption: string; text: string };
@@ -116,6 +118,17 @@ interface KavoGameHandle {
   keptGame(): Uint8Array;
   restoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: string): boolean;
   copyText(): string;
+  countJson(komi: number): string;
+}
+
+// Kavo's count of the board as it stands; territory as rows of "B", "W" and ".", row 1 first.
+export interface GameCount {
+  black: number;
+  white: number;
+  komi: number;
+  result: string;
+  resultText: string;
+  territory: string[];
 }
 
 interface KavoModule {
@@ -206,6 +219,10 @@ export class Core {
 
   CopyText(): string {
     return this.game.copyText();
+  }
+
+  Count(komi: number): GameCount {
+    return JSON.parse(this.game.countJson(komi)) as GameCount;
   }
 
   PointFromPixel(px: number, py: number, lines: number): [number, number] {
