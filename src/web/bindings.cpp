@@ -50,8 +50,8 @@ val PointFromPixel(int32_t px, int32_t py, int32_t lines) {
   return point;
 }
 
-std::string PlayerMoveOf(CWebPlayer& player, const val& keptGame) {
-  return player.Move(BytesOf(keptGame));
+std::string PlayerMoveOf(CWebPlayer& player, const val& keptGame, int32_t flowerConvertible) {
+  return player.Move(BytesOf(keptGame), flowerConvertible);
 }
 
 std::string GameCountJson(const CWebGame& game, double komi) {

@@ -39,12 +39,13 @@ PlayerSettings SettingsOfJson(const std::string& text) {
 
 CWebPlayer::CWebPlayer(const std::string& settingsJson) : m_player(SettingsOfJson(settingsJson)) {}
 
-std::string CWebPlayer::Move(std::span<const uint8_t> keptGame) {
+std::string CWebPlayer::Move(std::span<const uint8_t> keptGame, int32_t flowerConvertible) {
   const std::optional<RecoveredGame> game = LoadRecovery(keptGame);
   if (!game) {
     return Json{{"error", "no game"}}.dump();
   }
   RestoreGame(m_doc, *game);
+  m_doc.SetFlowerConvertible(flowerConvertible);
   const PlayerMove move = m_player.ChooseMove(m_doc);
   Json json{{"pass", move.pass}};
   if (!move.pass) {

@@ -16,10 +16,11 @@ class CWebPlayer {
   // missing keeps its default.
   explicit CWebPlayer(const std::string& settingsJson);
 
-  // The move for the side to move in the kept game (CWebGame::KeptGame's bytes):
+  // The move for the side to move in the kept game (CWebGame::KeptGame's bytes), with the
+  // game's chance of a conversion (its report's flowerConvertible):
   // {"pass": true} or {"pass": false, "point": [x, y], "convert": C}, with the "playouts" it
   // spent; {"error": "..."} when the bytes hold no game.
-  std::string Move(std::span<const uint8_t> keptGame);
+  std::string Move(std::span<const uint8_t> keptGame, int32_t flowerConvertible);
 
  private:
   CClientDoc m_doc;

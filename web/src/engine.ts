@@ -20,6 +20,8 @@ export interface EngineRequest {
   coreUrl: string;
   settings: EngineSettings;
   keptGame: Uint8Array;
+  // The game's chance of a conversion, which the kept game does not carry.
+  flowerConvertible: number;
 }
 
 export class Engine {
@@ -28,14 +30,19 @@ export class Engine {
   private pending: ((move: EngineMove | null) => void) | null = null;
 
   // The player's move for the kept game; null when the question was given up meanwhile.
-  Think(keptGame: Uint8Array, settings: EngineSettings): Promise<EngineMove | null> {
+  Think(
+    keptGame: Uint8Array,
+    flowerConvertible: number,
+    settings: EngineSettings,
+  ): Promise<EngineMove | null> {
     this.GiveUp();
     this.worker ??= this.StartWorker();
     const serial = ++this.serial;
     const coreUrl = new URL('kavo_core.js', document.baseURI).href;
     return new Promise((resolve) => {
       this.pending = resolve;
-      this.worker!.postMessage({ serial, coreUrl, settings, keptGame } satisfies EngineRequest);
+      const request: EngineRequest = { serial, coreUrl, settings, keptGame, flowerConvertible };
+      this.worker!.postMessage(request);
     });
   }
 

@@ -4,7 +4,7 @@
 import type { EngineMove, EngineRequest } from './engine';
 
 interface PlayerHandle {
-  move(keptGame: Uint8Array): string;
+  move(keptGame: Uint8Array, flowerConvertible: number): string;
   delete(): void;
 }
 
@@ -38,7 +38,7 @@ async function Answer(request: EngineRequest): Promise<EngineMove> {
     player?.handle.delete();
     player = { settings, handle: new loaded.KavoPlayer(settings) };
   }
-  return JSON.parse(player.handle.move(request.keptGame)) as EngineMove;
+  return JSON.parse(player.handle.move(request.keptGame, request.flowerConvertible)) as EngineMove;
 }
 
 scope.onmessage = async (event) => {

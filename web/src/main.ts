@@ -318,7 +318,7 @@ class Page {
       return;
     }
     this.SetThinking(true);
-    const move = await this.engine.Think(this.core.KeptGame(), {
+    const move = await this.engine.Think(this.core.KeptGame(), this.game.flowerConvertible, {
       level: this.choice.level,
       komi: kKomi,
     });
