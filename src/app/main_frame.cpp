@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/help_page.h"
 #include "app/help_window.h"
@@ -88,6 +89,7 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
       Refresh();
     }
   };
+  m_play.m_stoneSound = [this](StoneSound sound) { m_sounds.Play(sound); };
   m_play.m_engineUnaskedReply = [](const std::string& reply) {
     qWarning("kavo: the engine's reply to no command is dropped: %s",
              reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)).c_str());
@@ -99,8 +101,9 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   m_fileCommands.m_documentFileUsed = [this](const std::string& path) {
     NoteFileUsed(QString::fromStdString(path));
   };
-  m_fileCommands.m_writePicture = [this](const std::string& path) -> std::optional<UserMessage> {
-    if (const std::optional<FileError> error = m_view->WritePicture(path)) {
+  m_fileCommands.m_writePicture = [this](const std::string& path,
+                                         bool namesFile) -> std::optional<UserMessage> {
+    if (const std::optional<FileError> error = m_view->WritePicture(path, namesFile)) {
       return PictureSaveFailureMessage(*error);
     }
     return std::nullopt;
@@ -207,6 +210,7 @@ void CMainFrame::CreateStatusBar() {
   m_playModePane = new QLabel(QtText(shell::kEngineModePane), statusBar());
   m_playModePane->hide();
   statusBar()->addPermanentWidget(m_playModePane);
+  m_outlookPanes = std::make_unique<COutlookPanes>(*statusBar());
   m_lockIndicators = new CLockIndicators(*statusBar());
 }
 
@@ -232,6 +236,8 @@ KeptSettings CMainFrame::CurrentSettings() const {
   kept.toolBar = !m_toolBar->isHidden();
   kept.statusBar = !statusBar()->isHidden();
   kept.numbersCommand = NumbersCommand(m_play);
+  kept.displays = m_displays;
+  kept.view = m_play.m_viewOptions;
   kept.engine = m_engineChoice;
   kept.lastFolder = QString::fromStdString(m_fileCommands.LastFolder());
   kept.recentFiles = m_recentFiles;
@@ -247,6 +253,9 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   if (std::ranges::find(kNumbersCommands, kept.numbersCommand) != kNumbersCommands.end()) {
     m_play.OnCommand(kept.numbersCommand);
   }
+  m_displays = kept.displays;
+  m_view->SetDisplays(m_displays);
+  m_play.m_viewOptions = kept.view;
   m_engineChoice = kept.engine;
   if (!kept.lastFolder.isEmpty() && QFileInfo(kept.lastFolder).isDir()) {
     m_fileCommands.SetLastFolder(kept.lastFolder.toStdString());
@@ -345,6 +354,9 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 
 void CMainFrame::UpdateCommandUI() {
   m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
+  m_outlookPanes->Update(
+      m_play, m_displays,
+      qobject_cast<QToolButton*>(m_toolBar->widgetForAction(Action(ID_FLOWER_CONVERSION))));
   for (const CommandState& command : FrameStateOf(m_play, this).commands) {
     QAction* action = Action(command.id);
     action->setEnabled(command.enabled);
@@ -376,6 +388,11 @@ bool CMainFrame::IsStatusBarShown() const {
 
 void CMainFrame::OnViewToolbar() {
   m_toolBar->setHidden(!m_toolBar->isHidden());
+}
+
+void CMainFrame::OnToggleBoardDisplay(BoardDisplay display) {
+  m_displays.Toggle(display);
+  m_view->SetDisplays(m_displays);
 }
 
 void CMainFrame::OnViewStatusBar() {

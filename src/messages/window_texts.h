@@ -19,6 +19,8 @@ inline constexpr std::string_view kSgfFilter = "Kavo File (*.sgf)";
 inline constexpr std::string_view kSgfExtension = ".sgf";
 // The picture of the board: an SVG file when the name ends in ".svg", else a PNG file.
 inline constexpr std::string_view kPictureFilter = "PNG图片 (*.png);;SVG图片 (*.svg)";
+// The picture dialog's choice to write the file's name and "*" into the line under the board.
+inline constexpr std::string_view kPictureNamesFile = "图片下方写上文件名(&L)";
 inline constexpr std::string_view kPngExtension = ".png";
 inline constexpr std::string_view kSvgExtension = ".svg";
 
@@ -38,6 +40,16 @@ inline constexpr std::string_view kNoButton = "否(&N)";
 inline constexpr std::string_view kCancelButton = "取消";
 inline constexpr std::string_view kSaveButton = "保存(&S)";
 inline constexpr std::string_view kFileNameLabel = "文件名称(&N)：";
+
+// The panes beside the status line: the coming move (%1 its number, %2 its place in the block
+// of ten, %3 its colour), the stones taken (%1 black, %2 white) and what the last arrangement
+// made passes (%1 how many, %2 how many by each refusal); a refusal and its count are "%1 %2".
+inline constexpr std::string_view kNextMovePane = "下一手 第%1手 %2/10 %3";
+inline constexpr std::string_view kTakenPane = "被提 黑%1 白%2";
+inline constexpr std::string_view kArrangedPane = "排局虚着%1手 %2";
+inline constexpr std::string_view kArrangedRule = "%1 %2";
+// The tooltip of the arrangement's pane: %1 the move numbers of its passes.
+inline constexpr std::string_view kArrangedMoves = "变为虚着的手数: %1";
 
 // The About box.
 inline constexpr std::string_view kAboutCaption = "关于墨岚三色围棋Kavo";

@@ -12,6 +12,24 @@
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_reader.h"
 
+namespace {
+
+// The stones on the board but for the one at p: fewer after a placement means a capture.
+int32_t StonesBesides(const CClientDoc& doc, Point p) {
+  const int32_t n = LineCount(doc.GetBoardSize());
+  int32_t stones = 0;
+  for (int32_t x = 1; x <= n; ++x) {
+    for (int32_t y = 1; y <= n; ++y) {
+      if (Point{x, y} != p && doc.GetBoard().At({x, y}) != kEmpty) {
+        ++stones;
+      }
+    }
+  }
+  return stones;
+}
+
+}  // namespace
+
 CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
 CClientPlay::~CClientPlay() = default;
@@ -25,6 +43,7 @@ GameSnapshot CClientPlay::TakeSnapshot() const {
 }
 
 void CClientPlay::GoBackTo(GameSnapshot snapshot) {
+  m_arranged.reset();
   Restore(m_doc, std::move(snapshot.document));
   static_cast<PlayFields&>(*this) = std::move(snapshot.play);
   m_nDocumentSerial = snapshot.documentSerial;
@@ -34,6 +53,7 @@ void CClientPlay::KeepChange(GameSnapshot before) {
   if (Holds(m_doc, before.document) && static_cast<const PlayFields&>(*this) == before.play) {
     return;
   }
+  m_arranged.reset();
   m_history.Record(std::move(before));
 }
 
@@ -46,6 +66,7 @@ void CClientPlay::RunAsChange(Change&& change) {
 
 void CClientPlay::StartDocumentSerial() {
   m_nDocumentSerial = ++m_nLastDocumentSerial;
+  m_arranged.reset();
   m_gameInfo = {};
 }
 
@@ -82,8 +103,13 @@ void CClientPlay::NotifyChanged() {
 }
 
 void CClientPlay::PlaceStone(Point p) {
+  const int32_t othersBefore = StonesBesides(m_doc, p);
   m_doc.PlaceStone(p, m_bFlowerConvert);
   m_bFlowerConvert = false;
+  if (m_viewOptions.sound && m_stoneSound) {
+    m_stoneSound(StonesBesides(m_doc, p) < othersBefore ? StoneSound::Captured
+                                                        : StoneSound::Placed);
+  }
 }
 
 std::string_view CClientPlay::RefusalFor(Point p) {
@@ -91,7 +117,7 @@ std::string_view CClientPlay::RefusalFor(Point p) {
 }
 
 void CClientPlay::OnLButtonDown(Point p) {
-  if (!m_bClickEnabled || !m_bEngineLinkOk) {
+  if (!TakesClicks()) {
     return;
   }
   // A click off the board does nothing, not even keep a state.
@@ -171,12 +197,16 @@ void CClientPlay::OnPassToEight() {
   NotifyChanged();
 }
 
+bool CClientPlay::ComingFlowerConvertible() const {
+  return IsFlowerDigit(LastDigit(static_cast<int64_t>(m_doc.GetMoveCount()) + 1)) &&
+         m_doc.GetFlowerConvertible() != 0;
+}
+
 void CClientPlay::OnFlowerConversion() {
-  const int32_t digit = LastDigit(m_doc.GetMoveCount());
-  if (digit != 8 && digit != 9) {
+  if (!IsFlowerDigit(LastDigit(static_cast<int64_t>(m_doc.GetMoveCount()) + 1))) {
     return;
   }
-  if (m_doc.GetFlowerConvertible() == 0) {
+  if (!ComingFlowerConvertible()) {
     Show(MessageKind::RuleNotice, texts::kConversionRefused);
     return;
   }
@@ -253,6 +283,21 @@ void CClientPlay::OnNumbersAll() {
   SetNumberMode(0, 0, 1);
 }
 
+void CClientPlay::OnToggleCentredNumbers() {
+  m_viewOptions.centredNumbers = !m_viewOptions.centredNumbers;
+  NotifyChanged();
+}
+
+void CClientPlay::OnToggleUsualCoordinates() {
+  m_viewOptions.usualCoordinates = !m_viewOptions.usualCoordinates;
+  NotifyChanged();
+}
+
+void CClientPlay::OnToggleSound() {
+  m_viewOptions.sound = !m_viewOptions.sound;
+  NotifyChanged();
+}
+
 bool CClientPlay::MayPutGameAside() {
   return !m_askSaveModified || m_askSaveModified();
 }
@@ -315,6 +360,8 @@ std::optional<UserMessage> CClientPlay::SaveDocument(const std::string& path, bo
   if (!message) {
     m_history.Saved(m_nDocumentSerial, m_doc.GetPathName(), m_doc.GetTitle(), m_doc.GetFileDigest(),
                     m_doc.GetMoves().Entries());
+    // The line under the board names the file, now without the mark of unsaved changes.
+    NotifyChanged();
   }
   return message;
 }
@@ -386,11 +433,56 @@ bool CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
 
 // The board shows the rewritten record at the counter, as a step would.
 void CClientPlay::OnArrangeGoRecord() {
+  std::vector<ArrangedPass> made;
   RunAsChange([&] {
-    ArrangeGoRecord(m_doc);
+    const ArrangeResult result = ArrangeGoRecord(m_doc);
+    made.assign(result.made.begin(), result.made.end());
     m_doc.ReplayToMoveCount();
   });
+  m_arranged = std::move(made);
   NotifyChanged();
+}
+
+std::optional<int32_t> CClientPlay::ArrangedPassAfter() const {
+  if (m_arranged) {
+    for (const ArrangedPass& pass : *m_arranged) {
+      const auto move = static_cast<int32_t>(pass.index + 1);
+      if (move > m_doc.GetMoveCount()) {
+        return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> CClientPlay::ArrangedPassBefore() const {
+  if (m_arranged) {
+    for (auto pass = m_arranged->rbegin(); pass != m_arranged->rend(); ++pass) {
+      const auto move = static_cast<int32_t>(pass->index + 1);
+      if (move < m_doc.GetMoveCount()) {
+        return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void CClientPlay::OnNextArrangedPass() {
+  if (const std::optional<int32_t> move = ArrangedPassAfter()) {
+    while (m_doc.GetMoveCount() < *move && m_doc.CanStepForward()) {
+      m_doc.StepForward();
+    }
+    NotifyChanged();
+  }
+}
+
+void CClientPlay::OnPreviousArrangedPass() {
+  if (const std::optional<int32_t> move = ArrangedPassBefore()) {
+    while (m_doc.GetMoveCount() > *move) {
+      m_doc.StepBack();
+    }
+    NotifyChanged();
+  }
 }
 
 void CClientPlay::OnEditUndo() {
@@ -405,6 +497,10 @@ void CClientPlay::OnEditRedo() {
     GoBackTo(m_history.Redo(TakeSnapshot()));
     NotifyChanged();
   }
+}
+
+void CClientPlay::OnCount() {
+  m_lastCount = CountBoard(m_doc.GetBoard(), m_doc.GetBoardSize(), m_dKomi);
 }
 
 std::string CClientPlay::CopyText() const {

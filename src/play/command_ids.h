@@ -48,8 +48,23 @@ enum CommandId : int {
   ID_BOARD_SIZE_9 = 32819,
   ID_ENGINE_SETTINGS = 32830,
   ID_EXPORT_PICTURE = 32831,
+  ID_COUNT = 32832,
+  ID_NEXT_ARRANGED_PASS = 32840,
+  ID_PREVIOUS_ARRANGED_PASS = 32841,
+  ID_VIEW_NEXT_MOVE = 32842,
+  ID_VIEW_FORBIDDEN = 32843,
+  ID_VIEW_CONVERTED = 32844,
+  ID_VIEW_CAPTURES = 32845,
+  ID_VIEW_ARRANGEMENT = 32846,
+  ID_CENTRED_NUMBERS = 32850,
+  ID_USUAL_COORDINATES = 32851,
+  ID_SOUND = 32852,
 };
 
 // The four commands of the number display, as one mode of which one is in force.
 inline constexpr std::array<int, 4> kNumbersCommands = {ID_NUMBERS_NONE, ID_NUMBERS_LAST,
                                                         ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL};
+
+// The view's options, each on or off: running one turns it over.
+inline constexpr std::array<int, 3> kViewOptionCommands = {ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES,
+                                                           ID_SOUND};

@@ -1,5 +1,6 @@
 #include "script/frame_state.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -40,6 +41,14 @@ Json RectJson(const PixelRect& r) {
   return Json::array({r.left, r.top, r.right, r.bottom});
 }
 
+// An option turns over when it runs, so a frame runs it again only where it stands otherwise
+// than in a new window.
+bool IsChangedOption(const CClientPlay& play, int id) {
+  static CClientDoc newDoc;
+  static const CClientPlay newPlay(newDoc);
+  return IsCommandChecked(play, nullptr, id) != IsCommandChecked(newPlay, nullptr, id);
+}
+
 }  // namespace
 
 FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
@@ -57,10 +66,13 @@ FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
     const bool checked = IsCommandChecked(play, frame, command.id);
     state.commands.push_back(
         {command.id, IsCommandEnabled(play, frame, command.id), showsMode, checked});
-    // Neither the number display nor the right-click mode changes the game; engine play is
-    // started anew, never brought back.
-    if (command.side == CommandSide::Game && !command.changesGame && checked &&
-        command.id != ID_TOGGLE_PLAY_MODE) {
+    // Neither the number display, the right-click mode nor an option of the view changes the
+    // game; engine play is started anew, never brought back.
+    const bool option = std::find(kViewOptionCommands.begin(), kViewOptionCommands.end(),
+                                  command.id) != kViewOptionCommands.end();
+    if (option ? IsChangedOption(play, command.id)
+               : command.side == CommandSide::Game && !command.changesGame && checked &&
+                     command.id != ID_TOGGLE_PLAY_MODE) {
       state.keptModes.push_back(command.id);
     }
   }
@@ -107,6 +119,9 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   view["keptModes"] = state.keptModes;
   view["putAsideRefused"] = putAsideRefused;
   view["infoLine"] = scene.infoLine;
+  view["status"] = scene.statusText;
+  view["centredNumbers"] = scene.centredNumbers;
+  view["usualCoordinates"] = scene.labels == LabelStyle::Usual;
   // What an SGF file says of its game may hold bytes that are not UTF-8.
   return view.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -31,7 +31,8 @@ struct FrameState {
   // Every command of the table, in its order.
   std::vector<CommandState> commands;
   // The view's modes in force that a frame keeps with the game and chooses again when it brings
-  // the game back (the number display and the right-click mode), as command ids.
+  // the game back (the number display and the right-click mode), and the view's options that
+  // stand otherwise than in a new window, as command ids.
   std::vector<int> keptModes;
 };
 

@@ -7,6 +7,7 @@
 
 #include "rules/board_grid.h"
 #include "rules/point.h"
+#include "script/board_labels.h"
 
 class CClientPlay;
 
@@ -22,14 +23,23 @@ struct SceneDescription {
     int32_t number = 0;
     // It stands on a flower stone, and is outlined to stand out from the grey.
     bool onFlower = false;
+    // It stands on a black stone: a centred number is written in white.
+    bool onBlack = false;
   };
 
   BoardSize size = BoardSize::Lines9;
   // The state of each point, row by row from the top, each row from the left.
   std::vector<PointState> points;
   std::optional<Point> marker;
+  // The black and white stones that a 9th or 10th move put down, each with a flower badge.
+  std::vector<Point> converted;
   // Newest first, each on its point.
   std::vector<Number> numbers;
+  // The numbers are centred on their stones, in black or white to stand out from the stone,
+  // instead of at the corner of the cell.
+  bool centredNumbers = false;
+  // The coordinate labels of the board, and the status line's name of the last point.
+  LabelStyle labels = LabelStyle::FromCentre;
   // The status line under the board (the last move, the capture mode), drawn while a move is on
   // the board.
   bool showsStatusLine = false;
@@ -46,6 +56,9 @@ struct SceneDescription {
 
 // The scene of the game as the play controller shows it now.
 SceneDescription DescribeScene(const CClientPlay& play);
+// The same, with the line of game information naming no file: the picture that the window
+// exports unless it is asked to name the file.
+SceneDescription DescribeSceneWithoutFile(const CClientPlay& play);
 
 // A picture file holds the screen's pixels (PNG) or the scene as shapes and text (SVG).
 enum class PictureFormat { Png, Svg };

@@ -56,8 +56,7 @@ std::string ShellJson() {
                         {"menuText", command.menuText},
                         {"prompt", StatusPrompt(command)},
                         {"tooltip", ToolTip(command)},
-                        {"icon", command.icon},
-                        {"changesGame", command.changesGame}});
+                        {"icon", command.icon}});
   }
   shell["commands"] = std::move(commands);
   Json menus = Json::array();
@@ -79,16 +78,20 @@ std::string ShellJson() {
     Json columns = Json::array();
     Json rows = Json::array();
     Json bold = Json::array();
+    Json usualColumns = Json::array();
+    Json usualRows = Json::array();
     for (int32_t k = 1; k <= n; ++k) {
       columns.push_back(ColumnLabel(k, size));
       rows.push_back(RowLabel(k, size));
       bold.push_back(IsBoldLabel(k, size));
+      usualColumns.push_back(ColumnLabel(k, size, LabelStyle::Usual));
+      usualRows.push_back(RowLabel(k, size, LabelStyle::Usual));
     }
-    boards[std::to_string(n)] = {{"cell", CellSize(size)},
-                                 {"half", HalfCell(size)},
-                                 {"columns", std::move(columns)},
-                                 {"rows", std::move(rows)},
-                                 {"bold", std::move(bold)}};
+    boards[std::to_string(n)] = {
+        {"cell", CellSize(size)},           {"half", HalfCell(size)},
+        {"columns", std::move(columns)},    {"rows", std::move(rows)},
+        {"bold", std::move(bold)},          {"usualColumns", std::move(usualColumns)},
+        {"usualRows", std::move(usualRows)}};
   }
   shell["boards"] = std::move(boards);
   shell["boardPixels"] = kBoardPixels;

@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "script/board_geometry.h"
 #include "view/board_drawing.h"
+#include "view/centred_numbers.h"
 
 namespace {
 
@@ -18,16 +20,16 @@ struct BoardSource {
   qreal ratio = 1;
 };
 
-void PaintBoard(QPainter& painter, BoardSize size, const BoardSource& source) {
+void PaintBoard(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
   if (source.pictures != nullptr) {
-    painter.drawImage(0, 0, source.pictures->Board(size, source.ratio));
+    painter.drawImage(0, 0, source.pictures->Board(scene.size, source.ratio, scene.labels));
     return;
   }
   painter.save();
   // The labels in the font that the pictures are drawn with, whatever the device's own is.
   painter.setFont(QFont());
   PaintWoodBands(painter);
-  PaintGridAndLabels(painter, size);
+  PaintGridAndLabels(painter, scene.size, scene.labels);
   painter.restore();
 }
 
@@ -72,6 +74,27 @@ void PaintStones(QPainter& painter, const SceneDescription& scene, const BoardSo
       }
     }
   }
+}
+
+// A small flower in the upper right of a converted stone: four petals of the flower stones'
+// pink around a yellow heart, outlined so that it shows on black and on white.
+void PaintConvertedBadges(QPainter& painter, const SceneDescription& scene) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  for (const Point& p : scene.converted) {
+    const PixelRect rect = StoneRect(p, scene.size);
+    const qreal width = rect.right - rect.left;
+    const qreal petal = std::max<qreal>(1.5, width * 0.09);
+    const QPointF heart(rect.right - 2.2 * petal, rect.top + 2.2 * petal);
+    painter.setPen(QPen(kBadgeOutlineColour, std::max<qreal>(0.5, petal * 0.3)));
+    painter.setBrush(kBadgePetalColour);
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      painter.drawEllipse(heart + QPointF(dx * petal, dy * petal), petal, petal);
+    }
+    painter.setBrush(kBadgeHeartColour);
+    painter.drawEllipse(heart, petal * 0.7, petal * 0.7);
+  }
+  painter.restore();
 }
 
 void PaintMarker(QPainter& painter, const SceneDescription& scene) {
@@ -139,14 +162,19 @@ void PaintInfoLine(QPainter& painter, const SceneDescription& scene) {
 void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const BoardSource& source) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintBoard(painter, scene.size, source);
+  PaintBoard(painter, scene, source);
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
   PaintStones(painter, scene, source);
+  PaintConvertedBadges(painter, scene);
   PaintMarker(painter, scene);
   painter.setClipping(false);
   PaintStatusLine(painter, scene);
   PaintInfoLine(painter, scene);
-  PaintMoveNumbers(painter, scene);
+  if (scene.centredNumbers) {
+    PaintCentredNumbers(painter, scene);
+  } else {
+    PaintMoveNumbers(painter, scene);
+  }
   painter.restore();
 }
 

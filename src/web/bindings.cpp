@@ -77,6 +77,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .function("keptGame", &KeptGame)
       .function("restoreKeptGame", &RestoreKeptGame)
       .function("copyText", &CWebGame::CopyText)
+      .function("stoneSound", &CWebGame::StoneSoundOfLastRun)
       .function("countJson", &GameCountJson);
   emscripten::class_<CWebPlayer>("KavoPlayer")
       .constructor<std::string>()

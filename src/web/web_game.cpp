@@ -49,6 +49,9 @@ CWebGame::CWebGame(int32_t lines) : m_play(m_doc) {
   m_doc.SetBoardSize(BoardOfLines(lines));
   m_doc.OnNewDocument();
   m_play.m_showMessage = [this](const UserMessage& message) { m_messages.push_back(message.text); };
+  m_play.m_stoneSound = [this](StoneSound sound) {
+    m_strStoneSound = sound == StoneSound::Captured ? "capture" : "stone";
+  };
   m_play.m_askSaveModified = [this] {
     if (m_bMayPutAside || !m_doc.IsModified()) {
       return true;
@@ -75,6 +78,7 @@ std::string CWebGame::Apply(const std::vector<PlayAction>& actions, bool mayPutA
   m_messages.clear();
   m_bMayPutAside = mayPutAside;
   m_bPutAsideRefused = false;
+  m_strStoneSound.clear();
   // Every file is in the module's own folder, where a save or an export may replace a file;
   // the page offers no engine.
   ActionRunner runner(m_play, {.force = true});

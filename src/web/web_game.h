@@ -40,6 +40,10 @@ class CWebGame {
   std::string ViewJson() const;
   // The last Run ended before an import put the modified game aside.
   bool PutAsideRefused() const { return m_bPutAsideRefused; }
+  // The sound of the last stone that the last Run or Command placed: "stone", "capture" (a
+  // capture of several stones sounds as one), or empty when none placed a stone or the sound is
+  // off.
+  std::string StoneSoundOfLastRun() const { return m_strStoneSound; }
 
   // The path of the file of that name (its last part only) in the module's folder.
   static std::string FilePath(const std::string& name);
@@ -70,6 +74,7 @@ class CWebGame {
   std::vector<std::string> m_messages;
   bool m_bMayPutAside = true;
   bool m_bPutAsideRefused = false;
+  std::string m_strStoneSound;
 };
 
 // The board point under a pixel of the 600 x 600 board, in the view's pixels; a point off the

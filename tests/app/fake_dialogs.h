@@ -46,6 +46,20 @@ class FakeDialogs : public CDialogs {
     return NextPath();
   }
 
+  // What the picture dialog's box answers for the file's name under the board; nothing leaves
+  // it as it was. Every answer is kept.
+  std::optional<bool> pictureNamesFile;
+  std::vector<bool> pictureNamesFileShown;
+  std::optional<std::string> GetPictureFileName(const FileFilter& filter, const std::string& folder,
+                                                const std::string& proposedName,
+                                                bool& namesFile) override {
+    pictureNamesFileShown.push_back(namesFile);
+    if (pictureNamesFile) {
+      namesFile = *pictureNamesFile;
+    }
+    return GetSaveFileName(filter, folder, proposedName);
+  }
+
   // Prints to printFile as a PDF; cancels while it is empty.
   bool ExecPrintDialog(QPrinter& printer) override {
     if (printFile.isEmpty()) {

@@ -3,6 +3,7 @@
 // sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
 // and long presses turned into board points.
 import { BoardPictures, kBoardPixels, kFontFamily, type StoneState } from './board_pictures';
+import { PaintCentredNumbers } from './centred_numbers';
 import type { Core, GameState, ViewState } from './core';
 
 export const kSceneWidth = 600;
@@ -83,7 +84,7 @@ export class BoardView {
     context.fillStyle = 'white';
     context.fillRect(0, 0, kSceneWidth, kSceneHeight);
     context.drawImage(
-      this.pictures.Board(lines, board, this.ratio),
+      this.pictures.Board(lines, board, this.ratio, this.view.usualCoordinates),
       0,
       0,
       kBoardPixels,
@@ -113,7 +114,11 @@ export class BoardView {
       context.strokeRect(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
     }
     this.PaintStatusLine();
-    this.PaintMoveNumbers();
+    if (this.view.centredNumbers) {
+      PaintCentredNumbers(context, game, this.view, board);
+    } else {
+      this.PaintMoveNumbers();
+    }
   }
 
   // A small square of the owner's colour on each counted empty point.
@@ -147,7 +152,7 @@ export class BoardView {
     context.fillStyle = 'black';
     context.textAlign = 'left';
     context.textBaseline = 'top';
-    context.fillText(game.status, line.statusX, line.y);
+    context.fillText(this.view!.status, line.statusX, line.y);
     context.fillText(game.captureText, line.captureX, line.y);
   }
 

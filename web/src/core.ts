@@ -51,6 +51,11 @@ export interface ViewState {
   // The desktop's line under the board: the file's name, "*" while modified, and what an
   // imported SGF file says of the game; empty when there is nothing to say.
   infoLine: string;
+  // The status line under the board, with the last point named as the coordinates option says.
+  status: string;
+  // The options of 查看: numbers centred on their stones, the usual coordinates.
+  centredNumbers: boolean;
+  usualCoordinates: boolean;
 }
 
 // A record of the core's command table. A "game" command runs in the core; the page runs a
@@ -64,7 +69,6 @@ export interface CommandInfo {
   tooltip: string;
   // The name of its toolbar image; empty for a command without a button.
   icon: string;
-  changesGame: boolean;
 }
 
 export interface BoardInfo {
@@ -73,6 +77,9 @@ export interface BoardInfo {
   columns: string[];
   rows: string[];
   bold: boolean[];
+  // The labels as Go players write coordinates: A to T without I, rows 1 up from the bottom.
+  usualColumns: string[];
+  usualRows: string[];
 }
 
 export interface ButtonTexts {
@@ -118,6 +125,7 @@ interface KavoGameHandle {
   keptGame(): Uint8Array;
   restoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: string): boolean;
   copyText(): string;
+  stoneSound(): string;
   countJson(komi: number): string;
 }
 
@@ -215,6 +223,11 @@ export class Core {
 
   RestoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: Record<string, string>): boolean {
     return this.game.restoreKeptGame(bytes, modified, JSON.stringify(gameInfo));
+  }
+
+  // The sound of the stone that the last run or command placed: 'stone', 'capture' or ''.
+  StoneSound(): string {
+    return this.game.stoneSound();
   }
 
   CopyText(): string {

@@ -17,6 +17,7 @@ import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
 import { KeyTable } from './keys';
+import { PlayStoneSound } from './stone_sounds';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
@@ -61,6 +62,8 @@ class Page {
   private arrived: EngineMove | null = null;
   // The territory of the last count, shown until the next change.
   private territory: string[] | null = null;
+  // The stones' sounds played, in order, for the tests.
+  private readonly sounds: string[] = [];
 
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
@@ -96,8 +99,8 @@ class Page {
   }
 
   // What the tests read: the core's own reports of what the page shows.
-  Reports(): { game: GameState; view: ViewState } {
-    return { game: this.core.Game(), view: this.core.View() };
+  Reports(): { game: GameState; view: ViewState; sounds: string[] } {
+    return { game: this.core.Game(), view: this.core.View(), sounds: [...this.sounds] };
   }
 
   // The count the page shows, for the tests.
@@ -168,6 +171,11 @@ class Page {
   private async Show(game: GameState): Promise<void> {
     this.game = game;
     this.territory = null;
+    const sound = this.core.StoneSound();
+    if (sound) {
+      this.sounds.push(sound);
+      PlayStoneSound(sound);
+    }
     this.Refresh();
     for (const message of game.messages) {
       await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, message);

@@ -582,3 +582,74 @@ test("the toolbar and the menus are the core's command table: every button its i
     ]);
   });
 });
+
+// How many pixels of a square around the centre of a point of the 9-line board are of a kind.
+async function KindsNearCentre(page, x, y) {
+  const points = [];
+  for (let dy = -12; dy <= 12; ++dy) {
+    for (let dx = -12; dx <= 12; ++dx) {
+      points.push([60 * x + dx, 60 * y + dy]);
+    }
+  }
+  const counts = { black: 0, white: 0, flower: 0, wood: 0, other: 0 };
+  for (const pixel of await Pixels(page, points)) {
+    ++counts[Kind(pixel)];
+  }
+  return counts;
+}
+
+async function Band(page, left, top, width, height) {
+  const points = [];
+  for (let y = top; y < top + height; y += 2) {
+    for (let x = left; x < left + width; x += 2) {
+      points.push([x, y]);
+    }
+  }
+  return Pixels(page, points);
+}
+
+test("the options of 查看: numbers centred in a colour that stands out, the usual coordinates, the stones' sounds; a reload keeps them", async () => {
+  await WithPage({}, async (page) => {
+    const checked = (id) =>
+      page
+        .locator(`li[data-command="${id}"]`)
+        .evaluate((item) => item.classList.contains('checked'));
+    assert.deepEqual(await Promise.all([32850, 32851, 32852].map(checked)), [false, false, true]);
+    // Black's third stone takes white's corner stone; white's next stands in the middle.
+    for (const [x, y] of [
+      [2, 1],
+      [1, 1],
+      [1, 2],
+      [5, 5],
+    ]) {
+      await Click(page, x, y);
+    }
+    assert.deepEqual((await Reports(page)).sounds, ['stone', 'stone', 'capture', 'stone']);
+    await Command(page, 32790);
+    assert.equal((await KindsNearCentre(page, 2, 1)).white, 0);
+    assert.equal((await KindsNearCentre(page, 5, 5)).black, 0);
+    await Command(page, 32850);
+    assert.ok((await KindsNearCentre(page, 2, 1)).white > 8);
+    assert.ok((await KindsNearCentre(page, 5, 5)).black > 8);
+
+    const labelsBefore = await Band(page, 30, 0, 540, 28);
+    await Command(page, 32851);
+    const { view } = await Reports(page);
+    assert.equal(view.usualCoordinates, true);
+    assert.match(view.status, /4\.E5$/);
+    assert.notDeepEqual(await Band(page, 30, 0, 540, 28), labelsBefore);
+
+    // Stepping through the record is silent, and so is a stone once the sound is off.
+    await page.keyboard.press('Home');
+    await page.keyboard.press('End');
+    await Command(page, 32852);
+    await Click(page, 7, 7);
+    assert.equal((await Reports(page)).sounds.length, 4);
+    assert.deepEqual(await Promise.all([32850, 32851, 32852].map(checked)), [true, true, false]);
+
+    await page.reload();
+    await WaitReady(page);
+    assert.deepEqual(await Promise.all([32850, 32851, 32852].map(checked)), [true, true, false]);
+    assert.ok((await KindsNearCentre(page, 2, 1)).white > 8);
+  });
+});

@@ -3,6 +3,9 @@ import type { GameCount, GameState, ViewState } from '../src/core.js';
 
 declare global {
   interface Window {
-    kavoPage: { Reports(): { game: GameState; view: ViewState }; Count(): GameCount };
+    kavoPage: {
+      Reports(): { game: GameState; view: ViewState; sounds: string[] };
+      Count(): GameCount;
+    };
   }
 }
