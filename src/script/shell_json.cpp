@@ -56,7 +56,8 @@ std::string ShellJson() {
                         {"menuText", command.menuText},
                         {"prompt", StatusPrompt(command)},
                         {"tooltip", ToolTip(command)},
-                        {"icon", command.icon}});
+                        {"icon", command.icon},
+                        {"changesGame", command.changesGame}});
   }
   shell["commands"] = std::move(commands);
   Json menus = Json::array();

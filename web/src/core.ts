@@ -69,6 +69,8 @@ export interface CommandInfo {
   tooltip: string;
   // The name of its toolbar image; empty for a command without a button.
   icon: string;
+  // It changes the game, so it waits while Kavo's player thinks.
+  changesGame: boolean;
 }
 
 export interface BoardInfo {
