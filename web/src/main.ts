@@ -349,6 +349,7 @@ class Page {
     this.frame.SetRestingText('');
     void this.Act(async () => {
       if (move.error !== undefined) {
+        this.Refresh();
         await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, move.error);
         return;
       }
