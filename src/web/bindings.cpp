@@ -54,10 +54,6 @@ std::string PlayerMoveOf(CWebPlayer& player, const val& keptGame, int32_t flower
   return player.Move(BytesOf(keptGame), flowerConvertible);
 }
 
-std::string GameCountJson(const CWebGame& game, double komi) {
-  return CountJson(game.Doc(), komi);
-}
-
 std::string PathWithDefaultExtension(const std::string& path, const std::string& extension) {
   return WithDefaultExtension(path, extension);
 }
@@ -69,6 +65,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .constructor<int32_t>()
       .function("run", &Run)
       .function("command", &CWebGame::Command)
+      .function("editGameInfo", &CWebGame::EditGameInfo)
       .function("gameJson", &CWebGame::GameJson)
       .function("viewJson", &CWebGame::ViewJson)
       .function("putFile", &PutFile)
@@ -77,8 +74,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .function("keptGame", &KeptGame)
       .function("restoreKeptGame", &RestoreKeptGame)
       .function("copyText", &CWebGame::CopyText)
-      .function("stoneSound", &CWebGame::StoneSoundOfLastRun)
-      .function("countJson", &GameCountJson);
+      .function("stoneSound", &CWebGame::StoneSoundOfLastRun);
   emscripten::class_<CWebPlayer>("KavoPlayer")
       .constructor<std::string>()
       .function("move", &PlayerMoveOf);

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "document/recovery_file.h"
-#include "player/count.h"
 
 namespace {
 
@@ -54,26 +53,4 @@ std::string CWebPlayer::Move(std::span<const uint8_t> keptGame, int32_t flowerCo
   }
   json["playouts"] = move.playouts;
   return json.dump();
-}
-
-std::string CountJson(const CClientDoc& doc, double komi) {
-  BoardGrid territory;
-  const GameCount count = CountBoard(doc.GetBoard(), doc.GetBoardSize(), komi, &territory);
-  const int32_t lines = LineCount(doc.GetBoardSize());
-  Json rows = Json::array();
-  for (int32_t y = 1; y <= lines; ++y) {
-    std::string row;
-    for (int32_t x = 1; x <= lines; ++x) {
-      const PointState owner = territory.At(Point{x, y});
-      row += owner == kBlack ? 'B' : owner == kWhite ? 'W' : '.';
-    }
-    rows.push_back(std::move(row));
-  }
-  return Json{{"black", count.black},
-              {"white", count.white},
-              {"komi", count.komi},
-              {"result", ResultText(count)},
-              {"resultText", ChineseResultText(count)},
-              {"territory", rows}}
-      .dump();
 }

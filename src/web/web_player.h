@@ -26,9 +26,3 @@ class CWebPlayer {
   CClientDoc m_doc;
   KavoPlayer m_player;
 };
-
-// Kavo's count of the game's board as it stands: {"black": B, "white": W, "komi": K,
-// "result": "B+2.5", "resultText": "黑胜 2.5", "territory": rows}, where each row is a text
-// of the counted points from the first line down, "B" or "W" where the point counts for that
-// side as an empty point, "." elsewhere.
-std::string CountJson(const CClientDoc& doc, double komi);

@@ -46,28 +46,6 @@ TEST_P(CountBoardTest, CountsStonesAndRegionsOfOneColour) {
   EXPECT_EQ(ChineseResultText(count), c.chinese);
 }
 
-// The territory the count marks is what it counted: empty points only, and with the stones
-// each side's points.
-TEST_P(CountBoardTest, MarksTheEmptyPointsItCounted) {
-  const CountCase& c = GetParam();
-  const BoardGrid grid = GridOf(c.rows, BoardSize::Lines9);
-  BoardGrid territory;
-  const GameCount count = CountBoard(grid, BoardSize::Lines9, c.komi, &territory);
-  int32_t black = 0;
-  int32_t white = 0;
-  for (std::size_t cell = 0; cell < grid.cells.size(); ++cell) {
-    const PointState state = grid.cells[cell];
-    const PointState owner = territory.cells[cell];
-    if (owner != kEmpty) {
-      EXPECT_EQ(state, kEmpty) << "cell " << cell;
-    }
-    black += (state == kBlack) + (owner == kBlack);
-    white += (state == kWhite) + (owner == kWhite);
-  }
-  EXPECT_EQ(black, count.black);
-  EXPECT_EQ(white, count.white);
-}
-
 // The 9-line board; rows not given are empty.
 INSTANTIATE_TEST_SUITE_P(
     HandMade, CountBoardTest,

@@ -29,8 +29,6 @@ export class BoardView {
   private readonly context: CanvasRenderingContext2D;
   private game: GameState | null = null;
   private view: ViewState | null = null;
-  // The counted territory, shown until the next change: rows of "B", "W" and ".".
-  private territory: string[] | null = null;
   private ratio = 1;
 
   constructor(
@@ -49,12 +47,13 @@ export class BoardView {
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   }
 
-  Show(game: GameState, view: ViewState, territory: string[] | null = null): void {
+  Show(game: GameState, view: ViewState): void {
     this.game = game;
-    this.territory = territory;
     this.view = view;
-    this.infoLine.textContent = view.infoLine;
-    this.infoLine.title = view.infoLine;
+    // The kept count and the game's information share the line, as on the desktop.
+    const line = [view.count?.text ?? '', view.infoLine].filter((t) => t !== '').join('    ');
+    this.infoLine.textContent = line;
+    this.infoLine.title = line;
     this.Paint();
   }
 
@@ -121,14 +120,15 @@ export class BoardView {
     }
   }
 
-  // A small square of the owner's colour on each counted empty point.
+  // A small square of the owner's colour on each empty point of a side's counted territory.
   private PaintTerritory(cell: number): void {
     const context = this.context;
     const side = Math.round(cell / 3);
-    this.territory?.forEach((row, y) => {
+    const board = this.game!.board;
+    this.view!.count?.territory.forEach((row, y) => {
       [...row].forEach((owner, x) => {
-        if (owner === 'B' || owner === 'W') {
-          context.fillStyle = owner === 'B' ? 'black' : 'white';
+        if (board[y][x] === '.' && (owner === 'X' || owner === 'O')) {
+          context.fillStyle = owner === 'X' ? 'black' : 'white';
           context.strokeStyle = 'black';
           context.lineWidth = 1;
           const left = cell * (x + 1) - side / 2;
@@ -158,7 +158,8 @@ export class BoardView {
 
   private PaintMoveNumbers(): void {
     const context = this.context;
-    context.font = `${this.game!.size === 19 ? 12 : 15}px ${kFontFamily}`;
+    const pixelSize = this.game!.size === 19 ? 12 : 15;
+    context.font = `${pixelSize}px ${kFontFamily}`;
     context.textAlign = 'left';
     context.textBaseline = 'top';
     for (const mark of this.view!.moveNumbers) {
@@ -168,6 +169,10 @@ export class BoardView {
       context.fillText(text, x + 1, y + 1);
       context.fillStyle = mark.number % 2 === 0 ? kEvenNumberColour : kOddNumberColour;
       context.fillText(text, x, y);
+      // A move with a comment has its number underlined, as on the desktop.
+      if (mark.commented) {
+        context.fillRect(x, y + pixelSize + 1, context.measureText(text).width, 1);
+      }
     }
   }
 

@@ -16,9 +16,11 @@ export interface GameState {
   modified: boolean;
   flowerConvertible: number;
   flowerConvert: number;
-  // What an imported SGF file says of the game, by its properties (PB, PW, BR, WR, RE, DT, EV,
-  // GN); each empty when not given.
+  // The game information by its SGF properties (PB, PW, BR, WR, KM, RE, DT, EV, RO, PC, GN, GC);
+  // each empty when not given.
   gameInfo: Record<string, string>;
+  // Each comment under its move number ("0" before the first move).
+  comments: Record<string, string>;
   messages: string[];
 }
 
@@ -26,6 +28,8 @@ export interface MoveNumber {
   point: [number, number];
   number: number;
   corner: [number, number];
+  // The move has a comment.
+  commented: boolean;
 }
 
 // What the page shows besides the game.
@@ -51,6 +55,9 @@ export interface ViewState {
   // The desktop's line under the board: the file's name, "*" while modified, and what an
   // imported SGF file says of the game; empty when there is nothing to say.
   infoLine: string;
+  // The count kept until the board changes: its text for the line under the board, and row by
+  // row from the top whom each point counts for ('X' black, 'O' white, '.' nobody).
+  count: { text: string; territory: string[] } | null;
   // The status line under the board, with the last point named as the coordinates option says.
   status: string;
   // The options of 查看: numbers centred on their stones, the usual coordinates.
@@ -103,6 +110,10 @@ export interface Shell {
   // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
   locks: [string, string, string];
   about: { caption: string; text: string };
+  // The 棋局信息 dialog: its caption and each field's SGF property and label, in order.
+  gameInfo: { caption: string; fields: { key: string; label: string }[] };
+  // The comment pane's caption.
+  commentPane: string;
   // The boxes' standard buttons and the file box's name field, "&" before a button's letter.
   buttons: ButtonTexts;
   recordExtension: string;
@@ -120,6 +131,7 @@ export interface Shell {
 interface KavoGameHandle {
   run(words: string[], mayPutAside: boolean): string;
   command(id: number, mayPutAside: boolean): string;
+  editGameInfo(gameInfo: string): string;
   gameJson(): string;
   viewJson(): string;
   putFile(name: string, bytes: Uint8Array): string;
@@ -128,17 +140,6 @@ interface KavoGameHandle {
   restoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: string): boolean;
   copyText(): string;
   stoneSound(): string;
-  countJson(komi: number): string;
-}
-
-// Kavo's count of the board as it stands; territory as rows of "B", "W" and ".", row 1 first.
-export interface GameCount {
-  black: number;
-  white: number;
-  komi: number;
-  result: string;
-  resultText: string;
-  territory: string[];
 }
 
 interface KavoModule {
@@ -193,6 +194,11 @@ export class Core {
     return JSON.parse(this.game.command(id, mayPutAside)) as GameState;
   }
 
+  // The game information as the 棋局信息 box edited it, as one change.
+  EditGameInfo(gameInfo: Record<string, string>): GameState {
+    return JSON.parse(this.game.editGameInfo(JSON.stringify(gameInfo))) as GameState;
+  }
+
   Game(): GameState {
     return JSON.parse(this.game.gameJson()) as GameState;
   }
@@ -234,10 +240,6 @@ export class Core {
 
   CopyText(): string {
     return this.game.copyText();
-  }
-
-  Count(komi: number): GameCount {
-    return JSON.parse(this.game.countJson(komi)) as GameCount;
   }
 
   PointFromPixel(px: number, py: number, lines: number): [number, number] {

@@ -3,11 +3,12 @@
 import './page.css';
 
 import { BoardView } from './board_view';
-import { Core, type GameCount, type GameState, type ViewState } from './core';
+import { Core, type GameState, type ViewState } from './core';
 import {
   AskEngineSettings,
   AskFileName,
   AskSave,
+  EditGameInfo,
   ShowAbout,
   ShowMessage,
   type PlayerChoice,
@@ -24,8 +25,6 @@ const kUnavailable: Record<string, string> = {
   exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
   picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
 };
-// The komi of the count, the desktop's own default.
-const kKomi = 7.5;
 // Shown while the game is too large for the browser's storage.
 const kNotKept =
   '棋局太大，浏览器的存储已放不下：此后的改动不再留在浏览器中，重新载入页面只能找回最后一次放得下的棋局。请用“另存为”把棋谱保存到文件。';
@@ -48,6 +47,10 @@ class Page {
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
+  private readonly commentPane = document.getElementById('commentpane')!;
+  private readonly commentText = this.commentPane.querySelector('textarea')!;
+  // The comment of the position shown, as the game holds it.
+  private shownComment = '';
   private readonly notice = document.getElementById('notice')!;
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
@@ -60,8 +63,6 @@ class Page {
   private thinking = false;
   // The player's move that came while a command of the user still ran.
   private arrived: EngineMove | null = null;
-  // The territory of the last count, shown until the next change.
-  private territory: string[] | null = null;
   // The stones' sounds played, in order, for the tests.
   private readonly sounds: string[] = [];
 
@@ -89,6 +90,9 @@ class Page {
         },
       },
     );
+    this.commentPane.querySelector('header')!.textContent = core.shell.commentPane;
+    // What the user wrote becomes the comment when the pane lets go of it.
+    this.commentText.addEventListener('change', () => this.CommitComment());
     this.RestoreKept();
     this.game = core.Game();
     this.view = core.View();
@@ -103,11 +107,6 @@ class Page {
     return { game: this.core.Game(), view: this.core.View(), sounds: [...this.sounds] };
   }
 
-  // The count the page shows, for the tests.
-  Count(): GameCount {
-    return this.core.Count(kKomi);
-  }
-
   private RestoreKept(): void {
     const kept = LoadKept();
     if (!kept || !this.core.RestoreKeptGame(kept.bytes, kept.modified, kept.gameInfo)) {
@@ -118,6 +117,7 @@ class Page {
     }
     this.toolBar.hidden = !kept.toolbar;
     this.statusBar.hidden = !kept.statusBar;
+    this.commentPane.hidden = !kept.commentPane;
   }
 
   private KeepGame(): void {
@@ -128,15 +128,39 @@ class Page {
       modes: this.view.keptModes,
       toolbar: !this.toolBar.hidden,
       statusBar: !this.statusBar.hidden,
+      commentPane: !this.commentPane.hidden,
     });
     // Said where it stays in sight without stopping the game, until a game fits again.
     this.notice.textContent = kept ? '' : kNotKept;
     this.notice.hidden = kept;
   }
 
+  // The comment the user wrote in the pane, when it is not the one shown, becomes the comment
+  // on the position shown: before any command or click, and when the pane loses the focus.
+  private CommitComment(): void {
+    if (this.commentText.value !== this.shownComment) {
+      this.shownComment = this.commentText.value;
+      this.game = this.core.Run([`comment:${this.commentText.value}`]);
+      this.Refresh();
+    }
+  }
+
+  private async OnGameInfo(): Promise<GameState | void> {
+    const form = this.core.shell.gameInfo;
+    const edited = await EditGameInfo(
+      this.core.shell.buttons,
+      form.caption,
+      form.fields,
+      this.game.gameInfo,
+    );
+    return edited ? this.core.EditGameInfo(edited) : undefined;
+  }
+
   private Refresh(): void {
     this.view = this.core.View();
-    this.board.Show(this.game, this.view, this.territory);
+    this.board.Show(this.game, this.view);
+    this.shownComment = this.game.comments[String(this.game.moveCount)] ?? '';
+    this.commentText.value = this.shownComment;
     this.frame.Update(this.CommandStates());
     this.KeepGame();
   }
@@ -164,13 +188,16 @@ class Page {
       enabled: true,
       checked: !this.statusBar.hidden,
     });
+    states.set(this.core.CommandByWord('commentpane').id, {
+      enabled: true,
+      checked: !this.commentPane.hidden,
+    });
     return states;
   }
 
   // Runs a change of the game, shows it, then its messages one box after another.
   private async Show(game: GameState): Promise<void> {
     this.game = game;
-    this.territory = null;
     const sound = this.core.StoneSound();
     if (sound) {
       this.sounds.push(sound);
@@ -190,6 +217,7 @@ class Page {
     }
     this.busy = true;
     try {
+      this.CommitComment();
       const game = await action();
       if (game) {
         await this.Show(game);
@@ -219,8 +247,6 @@ class Page {
           return this.UndoPair();
         }
         break;
-      case 'count':
-        return this.ShowCount();
       case 'pass':
       case 'pass8':
         return this.HumanMove(() => this.core.Command(id), true);
@@ -261,6 +287,12 @@ class Page {
         this.statusBar.hidden = !this.statusBar.hidden;
         this.Refresh();
         return undefined;
+      case 'commentpane':
+        this.commentPane.hidden = !this.commentPane.hidden;
+        this.Refresh();
+        return undefined;
+      case 'gameinfo':
+        return this.OnGameInfo();
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
@@ -293,9 +325,9 @@ class Page {
     if (!this.GameOver()) {
       void this.EngineTurn();
     } else if (inAct) {
-      await this.ShowCount();
+      await this.Show(this.CountGame());
     } else {
-      await this.Act(() => this.ShowCount());
+      await this.Act(() => this.CountGame());
     }
   }
 
@@ -328,7 +360,6 @@ class Page {
     this.SetThinking(true);
     const move = await this.engine.Think(this.core.KeptGame(), this.game.flowerConvertible, {
       level: this.choice.level,
-      komi: kKomi,
     });
     if (move === null) {
       return;
@@ -366,7 +397,7 @@ class Page {
       // The conversion's notice is the human's, not the player's.
       await this.Show({ ...game, messages: [] });
       if (this.GameOver()) {
-        await this.ShowCount();
+        await this.Show(this.CountGame());
       }
     });
   }
@@ -414,13 +445,9 @@ class Page {
     return game;
   }
 
-  // Kavo's count of the board as it stands, its territory marked until the next change.
-  private async ShowCount(): Promise<void> {
-    const count = this.core.Count(kKomi);
-    this.territory = count.territory;
-    this.Refresh();
-    const text = `数子：黑 ${count.black}，白 ${count.white}，贴目 ${count.komi}。${count.resultText}`;
-    await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, text);
+  // The game's end: Kavo's count, kept and shown as the count command shows it.
+  private CountGame(): GameState {
+    return this.core.Command(this.core.CommandByWord('count').id);
   }
 
   // Asks whether to save a modified game and saves it on Yes; false when the user cancels or
@@ -536,6 +563,11 @@ class Page {
     document.addEventListener('keydown', (event) => {
       this.UpdateLocks(event);
       if (this.busy || document.querySelector('dialog[open]')) {
+        return;
+      }
+      // Text typed into the comment pane is the pane's; only the keys of commands leave it.
+      const typed = !event.ctrlKey && !event.altKey && !event.metaKey;
+      if (event.target === this.commentText && typed) {
         return;
       }
       if (this.frame.TakeKey(event)) {

@@ -1,5 +1,5 @@
-// Kavo's player and Kavo's count as the page's worker and the page use them from the module:
-// the game goes in as the page keeps it, the move comes out and is played as a click.
+// Kavo's player as the page's worker uses it from the module: the game goes in as the page
+// keeps it, the move comes out and is played as a click.
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
 
@@ -108,67 +108,6 @@ test('bytes that hold no kept game get an error, not a move', () => {
       assert.ok(JSON.parse(player.move(bytes, 0)).error, String(bytes));
     }
   });
-});
-
-test("Kavo's count: the points of each side, the komi, the result, and the territory it counted", () => {
-  for (const { name, clicks, komi, black, white, result, resultText, territory } of [
-    {
-      name: 'empty board: nobody has territory, white wins by the komi',
-      clicks: [],
-      komi: 7.5,
-      black: 0,
-      white: 0,
-      result: 'W+7.5',
-      resultText: '白胜 7.5',
-      territory: { '1,1': '.', '5,5': '.' },
-    },
-    {
-      name: 'one black stone takes the whole board',
-      clicks: ['5,5'],
-      komi: 0.5,
-      black: 81,
-      white: 0,
-      result: 'B+80.5',
-      resultText: '黑胜 80.5',
-      territory: { '1,1': 'B', '5,5': '.', '9,9': 'B' },
-    },
-    {
-      name: 'a corner closed by black; the rest touches both colours',
-      clicks: ['1,2', '9,9', '2,1'],
-      komi: 7.5,
-      black: 3,
-      white: 1,
-      result: 'W+5.5',
-      resultText: '白胜 5.5',
-      territory: { '1,1': 'B', '1,2': '.', '5,5': '.' },
-    },
-    {
-      name: 'a whole komi can draw',
-      clicks: ['1,2', '9,9', '2,1'],
-      komi: 2,
-      black: 3,
-      white: 1,
-      result: '0',
-      resultText: '和棋',
-      territory: { '1,1': 'B' },
-    },
-  ]) {
-    WithGame(9, (game) => {
-      game.run(clicks, true);
-      const count = JSON.parse(game.countJson(komi));
-      assert.deepEqual(
-        { black: count.black, white: count.white, komi: count.komi, result: count.result },
-        { black, white, komi, result },
-        name,
-      );
-      assert.equal(count.resultText, resultText, name);
-      assert.equal(count.territory.length, 9, name);
-      for (const [point, owner] of Object.entries(territory)) {
-        const [x, y] = point.split(',').map(Number);
-        assert.equal(count.territory[y - 1][x - 1], owner, `${name}: ${point}`);
-      }
-    });
-  }
 });
 
 test('the kept game carries the chance of a conversion: the player converts its flower move where that captures, and the page plays it so', () => {

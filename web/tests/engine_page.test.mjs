@@ -1,6 +1,6 @@
 // Play against Kavo's player in the page, in a real Chromium: the player thinks in a worker
 // while the page goes on, its move is placed as a click places one, undo takes back the pair,
-// and two passes end the game with the count.
+// and two passes end the game with Kavo's count.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -35,8 +35,12 @@ async function WithPage(fn) {
   }
 }
 
-function Game(page) {
-  return page.evaluate(() => window.kavoPage.Reports().game);
+function Reports(page) {
+  return page.evaluate(() => window.kavoPage.Reports());
+}
+
+async function Game(page) {
+  return (await Reports(page)).game;
 }
 
 // Waits until the game has that many moves and no think runs.
@@ -207,22 +211,22 @@ test("two passes in a row end the game with Kavo's count, its territory marked u
     const [px, py] = [60 + 6, 60 + 6];
     assert.equal(await PixelKind(page, px, py), 'other');
     await Command(page, kPass);
-    // White is ahead by the komi: the player passes too, and the count is shown.
-    const box = page.locator('dialog.message');
-    await box.waitFor();
-    const game = await Game(page);
+    // White is ahead by the komi: the player passes too, and the count is shown under the
+    // board, as the count command shows it.
+    await page.waitForFunction(() => window.kavoPage.Reports().view.count !== null);
+    const { game, view } = await Reports(page);
     assert.equal(game.moveCount, 6);
-    const count = await page.evaluate(() => window.kavoPage.Count());
+    assert.match(view.count.text, /^数子：黑 3，白 \d+，贴目 7\.5，白胜 /);
     assert.equal(
-      await box.locator('p').textContent(),
-      `数子：黑 ${count.black}，白 ${count.white}，贴目 7.5。${count.resultText}`,
+      await page.locator('#gameinfo').textContent(),
+      `${view.count.text}    ${view.infoLine}`,
     );
-    assert.equal(count.territory[0][0], 'B');
+    assert.equal(view.count.territory[0][0], 'X');
     assert.equal(await PixelKind(page, px, py), 'black');
-    await box.locator('footer button').click();
     // The player does not move after the game's end; the next change takes the marks away.
     await Command(page, kUndo);
     await WaitMoves(page, 4);
     assert.equal(await PixelKind(page, px, py), 'other');
+    assert.equal((await Reports(page)).view.count, null);
   });
 });

@@ -1,11 +1,8 @@
 // What the built page hands its tests in the browser (main.ts sets it).
-import type { GameCount, GameState, ViewState } from '../src/core.js';
+import type { GameState, ViewState } from '../src/core.js';
 
 declare global {
   interface Window {
-    kavoPage: {
-      Reports(): { game: GameState; view: ViewState; sounds: string[] };
-      Count(): GameCount;
-    };
+    kavoPage: { Reports(): { game: GameState; view: ViewState; sounds: string[] } };
   }
 }
