@@ -56,7 +56,8 @@ std::string ShellJson() {
                         {"prompt", StatusPrompt(command)},
                         {"tooltip", ToolTip(command)},
                         {"icon", command.icon},
-                        {"changesGame", command.changesGame}});
+                        {"changesGame", command.changesGame},
+                        {"choice", IsChoiceCommand(command.id)}});
   }
   shell["commands"] = std::move(commands);
   Json menus = Json::array();

@@ -65,6 +65,8 @@ export interface CommandInfo {
   // The name of its toolbar image; empty for a command without a button.
   icon: string;
   changesGame: boolean;
+  // One of a group of which exactly one is in force: its menu item is a radio item.
+  choice: boolean;
 }
 
 export interface BoardInfo {

@@ -40,6 +40,17 @@ export function LabelWithMnemonic(menuText: string): HTMLElement {
   return label;
 }
 
+// A menu that would stick out past the window's right edge opens leftwards, as far as the
+// left edge allows.
+function KeepInWindow(list: HTMLElement): void {
+  list.style.left = '';
+  const box = list.getBoundingClientRect();
+  const over = box.right - document.documentElement.clientWidth;
+  if (over > 0) {
+    list.style.left = `${-Math.min(over, box.left)}px`;
+  }
+}
+
 interface MenuItem {
   id: number;
   mnemonic: string;
@@ -179,6 +190,7 @@ export class Frame {
     this.openMenu?.classList.remove('open');
     root.classList.add('open');
     this.openMenu = root;
+    KeepInWindow(root.querySelector('ul')!);
     this.Activate(null);
     if (fromKeyboard) {
       this.MoveActive(1);
@@ -274,10 +286,16 @@ export class Frame {
     for (const [id, elements] of this.items) {
       const state = states.get(id) ?? { enabled: true };
       const tooltip = state.reason ?? this.Command(id)?.tooltip ?? '';
+      const choice = this.Command(id)?.choice === true;
       for (const element of elements) {
         element.classList.toggle('disabled', !state.enabled);
         element.classList.toggle('checked', state.checked === true);
         element.setAttribute('aria-disabled', String(!state.enabled));
+        if (element.tagName === 'LI' && state.checked !== undefined) {
+          // A mode's item is a radio item when it is one choice of several, as on the desktop.
+          element.setAttribute('role', choice ? 'menuitemradio' : 'menuitemcheckbox');
+          element.setAttribute('aria-checked', String(state.checked));
+        }
         if (element.tagName === 'BUTTON') {
           (element as HTMLButtonElement).disabled = !state.enabled;
           element.title = tooltip;
