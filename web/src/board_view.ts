@@ -1,15 +1,18 @@
 // The board view: the whole scene on one canvas (board, stones, last-move marker, status line,
-// move numbers) in the desktop's 600 x 632 pixels, scaled to the space the page gives it and
-// sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
+// move numbers) in the desktop's 600 x 632 pixels, scaled to fill the width or the height the
+// page leaves it and sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
 // and long presses turned into board points.
 import { BoardPictures, kBoardPixels, kFontFamily, type StoneState } from './board_pictures';
 import type { Core, GameState, ViewState } from './core';
+import { TapConfirm } from './tap_confirm';
 
 export const kSceneWidth = 600;
 // The board and one line of status text under it.
 export const kSceneHeight = 632;
 
 const kMarkerColour = 'rgb(250, 0, 0)';
+// The point a first tap marked, waiting for the second.
+const kTapMarkColour = 'rgb(0, 110, 230)';
 const kEvenNumberColour = 'rgb(0, 0, 230)';
 const kOddNumberColour = 'rgb(0, 200, 0)';
 const kNumberShadowColour = 'rgb(160, 160, 160)';
@@ -17,6 +20,18 @@ const kNumberShadowColour = 'rgb(160, 160, 160)';
 const kLongPressMs = 500;
 // A touch that moves further than this is no tap.
 const kTapSlop = 10;
+
+// The status bar's height at its least: its padding, border and least content.
+function StatusBarLeast(status: HTMLElement): number {
+  const style = getComputedStyle(status);
+  return (
+    parseFloat(style.minHeight) +
+    parseFloat(style.paddingTop) +
+    parseFloat(style.paddingBottom) +
+    parseFloat(style.borderTopWidth) +
+    parseFloat(style.borderBottomWidth)
+  );
+}
 
 export interface BoardInput {
   LeftClick(x: number, y: number): void;
@@ -29,16 +44,27 @@ export class BoardView {
   private game: GameState | null = null;
   private view: ViewState | null = null;
   private ratio = 1;
+  readonly taps = new TapConfirm();
 
   constructor(
     readonly canvas: HTMLCanvasElement,
     private readonly infoLine: HTMLElement,
+    // The bar under the board that gives up its room for the board.
+    private readonly statusBar: HTMLElement,
     private readonly core: Core,
     private readonly input: BoardInput,
   ) {
     this.context = canvas.getContext('2d')!;
     infoLine.style.paddingInline = `${core.shell.statusLine.statusX}px`;
-    new ResizeObserver(() => this.Resize()).observe(canvas.parentElement!);
+    // The frame follows the window; the bars above and below the board change their height
+    // when they are shown, hidden or wrapped.
+    const observer = new ResizeObserver(() => this.Resize());
+    const frame = canvas.closest('#frame')!;
+    for (const element of [frame, ...frame.children]) {
+      if (element !== canvas.parentElement) {
+        observer.observe(element);
+      }
+    }
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () =>
       this.Resize(),
     );
@@ -49,15 +75,23 @@ export class BoardView {
   Show(game: GameState, view: ViewState): void {
     this.game = game;
     this.view = view;
+    this.taps.Clear();
     this.infoLine.textContent = view.infoLine;
     this.infoLine.title = view.infoLine;
     this.Paint();
   }
 
-  // The scene fills the width it is given, up to the desktop's size, and keeps its shape.
+  // The scene keeps its shape and fills the frame's width or the height the other bars leave
+  // it, the status bar at its least; the status bar takes what remains.
   private Resize(): void {
     const parent = this.canvas.parentElement!;
-    const scale = Math.min(1, parent.clientWidth / kSceneWidth);
+    let height = parent.parentElement!.clientHeight - this.infoLine.offsetHeight;
+    for (const bar of parent.parentElement!.children) {
+      if (bar !== parent && bar instanceof HTMLElement && !bar.hidden) {
+        height -= bar === this.statusBar ? StatusBarLeast(bar) : bar.offsetHeight;
+      }
+    }
+    const scale = Math.max(0, Math.min(parent.clientWidth / kSceneWidth, height / kSceneHeight));
     const cssWidth = kSceneWidth * scale;
     this.canvas.style.width = `${cssWidth}px`;
     this.canvas.style.height = `${kSceneHeight * scale}px`;
@@ -103,13 +137,37 @@ export class BoardView {
     }
     const marker = this.view.marker;
     if (marker) {
-      const [left, top, right, bottom] = marker.rect;
+      // On whole screen pixels, so that the thin frame stays sharp at any scale.
+      const [left, top, right, bottom] = marker.rect.map((v) => Math.round(v * this.ratio));
+      const width = Math.max(1, Math.round(this.ratio));
+      context.setTransform(1, 0, 0, 1, 0, 0);
       context.strokeStyle = kMarkerColour;
-      context.lineWidth = 1;
-      context.strokeRect(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+      context.lineWidth = width;
+      context.strokeRect(
+        left + width / 2,
+        top + width / 2,
+        right - left - width,
+        bottom - top - width,
+      );
+      context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
     }
     this.PaintStatusLine();
     this.PaintMoveNumbers();
+    this.PaintTapMark();
+  }
+
+  private PaintTapMark(): void {
+    const marked = this.taps.Marked();
+    if (!marked) {
+      return;
+    }
+    const board = this.core.Board(this.game!.size);
+    const context = this.context;
+    context.strokeStyle = kTapMarkColour;
+    context.lineWidth = Math.max(2, board.cell / 12);
+    context.beginPath();
+    context.arc(board.cell * marked[0], board.cell * marked[1], board.half * 0.8, 0, 2 * Math.PI);
+    context.stroke();
   }
 
   // The band under the board is cleared to white whenever the status line is drawn.
@@ -193,7 +251,11 @@ export class BoardView {
       if (touch && event.pointerId === touch.id) {
         const [x, y] = this.PointAt(touch.x, touch.y);
         endTouch();
-        this.input.LeftClick(x, y);
+        if (this.taps.Take(x, y)) {
+          this.input.LeftClick(x, y);
+        } else {
+          this.Paint();
+        }
       }
     });
     this.canvas.addEventListener('pointercancel', endTouch);

@@ -9,12 +9,15 @@ import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
 import { KeyTable } from './keys';
+import { KeepSettings, LoadSettings, type PageSettings } from './page_settings';
+import { AskSettings } from './settings_dialog';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
   mode: '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。',
   exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
   picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
+  recent: '网页版没有最近文件列表：棋局保存在本浏览器中，重新加载网页即可找回。',
 };
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
@@ -38,6 +41,7 @@ class Page {
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
+  private settings: PageSettings = LoadSettings();
 
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
@@ -53,12 +57,14 @@ class Page {
     this.board = new BoardView(
       document.getElementById('board') as HTMLCanvasElement,
       document.getElementById('gameinfo')!,
+      this.statusBar,
       core,
       {
         LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
         RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
       },
     );
+    this.board.taps.enabled = this.settings.confirmTap;
     this.RestoreKept();
     this.game = core.Game();
     this.view = core.View();
@@ -193,6 +199,9 @@ class Page {
         this.statusBar.hidden = !this.statusBar.hidden;
         this.Refresh();
         return undefined;
+      case 'engine':
+        await this.OnSettings();
+        return undefined;
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
@@ -202,6 +211,19 @@ class Page {
       }
       default:
         return undefined;
+    }
+  }
+
+  private async OnSettings(): Promise<void> {
+    const settings = await AskSettings(
+      this.core.shell.buttons,
+      this.core.CommandByWord('engine').tooltip,
+      this.settings,
+    );
+    if (settings) {
+      this.settings = settings;
+      this.board.taps.enabled = settings.confirmTap;
+      KeepSettings(settings);
     }
   }
 

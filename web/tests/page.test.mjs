@@ -534,3 +534,206 @@ test("the toolbar and the menus are the core's command table: every button its i
     ]);
   });
 });
+
+// The boxes of the page's parts, in CSS pixels, and what a user would see wrong at a glance:
+// a page wider or taller than the screen, the menus on two lines, small buttons.
+function Layout(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { x, y, width, height, bottom: y + height, right: x + width };
+    };
+    const part = (id) => box(document.getElementById(id));
+    return {
+      screen: { width: innerWidth, height: innerHeight },
+      page: {
+        width: document.documentElement.scrollWidth,
+        height: document.documentElement.scrollHeight,
+      },
+      menubar: part('menubar'),
+      titleTops: [...document.querySelectorAll('.menu-title')].map((t) => box(t).y),
+      titleHeight: box(document.querySelector('.menu-title')).height,
+      buttons: [...document.querySelectorAll('#toolbar .tool')].map(box),
+      toolbar: part('toolbar'),
+      board: part('board'),
+      info: part('gameinfo'),
+      status: part('statusbar'),
+    };
+  });
+}
+
+const kPhone = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
+const kScreens = [
+  { screen: 'a phone of 360 × 740', options: { ...kPhone, deviceScaleFactor: 3 }, fills: 'width' },
+  { screen: 'a desktop of 1600 × 1000', options: { viewport: { width: 1600, height: 1000 } } },
+];
+
+for (const { screen, options, fills } of kScreens) {
+  test(`on ${screen}: the page fits the screen, the menus on one line, the board as large as the screen allows`, async () => {
+    await WithPage(options, async (page) => {
+      const layout = await Layout(page);
+      const message = JSON.stringify(layout);
+      const near = (a, b) => Math.abs(a - b) <= 1;
+      assert.ok(layout.page.width <= layout.screen.width, message);
+      assert.ok(layout.page.height <= layout.screen.height, message);
+      assert.ok(
+        layout.titleTops.every((top) => top === layout.titleTops[0]),
+        `menus on more than one line: ${message}`,
+      );
+      assert.ok(near(layout.menubar.height, layout.titleHeight), message);
+      // The status bar follows the line under the board and ends at the screen's foot.
+      assert.ok(near(layout.info.y, layout.board.bottom), message);
+      assert.ok(near(layout.status.y, layout.info.bottom), message);
+      assert.ok(near(layout.status.bottom, layout.screen.height), message);
+      if (fills === 'width') {
+        assert.ok(near(layout.board.width, layout.screen.width), message);
+        for (const button of layout.buttons) {
+          assert.ok(button.width >= 44 && button.height >= 44, JSON.stringify(button));
+        }
+        // Under the board, the status area has the rest of the screen.
+        assert.ok(layout.status.height > 60, message);
+      } else {
+        // The board takes the whole height between the bars, far beyond the desktop's 600.
+        assert.ok(layout.board.width > 800, message);
+        assert.ok(layout.status.height < 40, message);
+      }
+      // Every menu opens inside the screen.
+      for (const title of await page.locator('.menu-title').all()) {
+        await title.click();
+        const list = await page.locator('.menu.open ul').boundingBox();
+        assert.ok(list.x >= 0 && list.x + list.width <= layout.screen.width, JSON.stringify(list));
+        await title.click();
+      }
+    });
+  });
+}
+
+test('the menus mark the board size and the number display as radio items, manual capture and the bars as check items', async () => {
+  await WithPage({}, async (page) => {
+    const marks = () =>
+      page.evaluate(() =>
+        Object.fromEntries(
+          [...document.querySelectorAll('li[aria-checked]')].map((item) => [
+            item.querySelector('.label').textContent,
+            [
+              item.getAttribute('role'),
+              item.getAttribute('aria-checked'),
+              getComputedStyle(item, '::before').content,
+            ],
+          ]),
+        ),
+      );
+    const before = await marks();
+    /** @type {[string, string, string, string][]} */
+    const expected = [
+      ['不显示手数(O)', 'menuitemradio', 'true', '"●"'],
+      ['显示全部手数(N)', 'menuitemradio', 'false', 'none'],
+      ['切换为9路棋盘', 'menuitemradio', 'true', '"●"'],
+      ['切换为19路棋盘', 'menuitemradio', 'false', 'none'],
+      ['切换手动和自动提吃方式', 'menuitemcheckbox', 'false', 'none'],
+      ['工具栏(T)', 'menuitemcheckbox', 'true', '"✓"'],
+    ];
+    for (const [label, ...mark] of expected) {
+      assert.deepEqual(before[label], mark, label);
+    }
+    await Command(page, 32790);
+    await Command(page, 32800);
+    const after = await marks();
+    assert.deepEqual(after['显示全部手数(N)'], ['menuitemradio', 'true', '"●"']);
+    assert.deepEqual(after['不显示手数(O)'], ['menuitemradio', 'false', 'none']);
+    assert.deepEqual(after['切换手动和自动提吃方式'], ['menuitemcheckbox', 'true', '"✓"']);
+  });
+});
+
+test('the status bar shows no empty box: every part of it that shows has a visible text', async () => {
+  await WithPage({}, async (page) => {
+    const empty = await page.evaluate(() =>
+      [...document.querySelectorAll('#statusbar > *')]
+        .filter((part) => getComputedStyle(part).display !== 'none')
+        .filter((part) => {
+          const colour = getComputedStyle(part).color;
+          return part.textContent.trim() === '' || colour === 'rgba(0, 0, 0, 0)';
+        })
+        .map((part) => part.outerHTML),
+    );
+    assert.deepEqual(empty, []);
+  });
+});
+
+// 设置 → 引擎设置 as a person opens it: the menu, then its item.
+async function OpenSettings(page) {
+  await Command(page, 32830);
+  const box = page.locator('dialog.settings[open]');
+  await box.waitFor();
+  return box;
+}
+
+test("引擎设置 opens the page's settings; the second-tap option marks the tapped point, plays on a second tap there, and is kept", async () => {
+  await WithPage({ ...kPhone, deviceScaleFactor: 2 }, async (page) => {
+    const tap = async (x, y) => {
+      const at = await PointOnScreen(page, x, y);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    // A point of the ring the mark draws round the point, off the board's lines.
+    const kinds = async (points) =>
+      (
+        await Pixels(
+          page,
+          points.map(([x, y]) => [60 * x + 17, 60 * y + 17]),
+        )
+      ).map(Kind);
+    // Without the option a tap plays at once.
+    await tap(5, 5);
+    assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
+    let box = await OpenSettings(page);
+    assert.equal(await box.locator('header').textContent(), '引擎设置');
+    assert.match(await box.locator('p').textContent(), /桌面版Kavo/);
+    const option = box.locator('input[type=checkbox]');
+    assert.equal(await option.isChecked(), false);
+    await option.check();
+    await box.getByText('确定').click();
+    await box.waitFor({ state: 'detached' });
+    // A first tap marks its point only; a tap elsewhere moves the mark; a second tap plays.
+    /** @type {[[number, number], [number, number][], string[]][]} */
+    const steps = [
+      [[4, 4], [[5, 5]], ['other', 'wood']],
+      [[6, 6], [[5, 5]], ['wood', 'other']],
+      [
+        [6, 6],
+        [
+          [5, 5],
+          [6, 6],
+        ],
+        ['wood', 'white'],
+      ],
+    ];
+    for (const [point, record, marks] of steps) {
+      await tap(...point);
+      assert.deepEqual((await Reports(page)).game.record, record, JSON.stringify(point));
+      assert.deepEqual(
+        await kinds([
+          [4, 4],
+          [6, 6],
+        ]),
+        marks,
+        JSON.stringify(point),
+      );
+    }
+    // A mouse click is no tap: it plays at once.
+    await Click(page, 3, 3);
+    assert.equal((await Reports(page)).game.record.length, 3);
+    await page.reload();
+    await WaitReady(page);
+    await tap(7, 7);
+    assert.equal((await Reports(page)).game.record.length, 3);
+    box = await OpenSettings(page);
+    assert.equal(await box.locator('input[type=checkbox]').isChecked(), true);
+    // Cancel leaves the setting as it was.
+    await box.locator('input[type=checkbox]').uncheck();
+    await box.getByText('取消').click();
+    await box.waitFor({ state: 'detached' });
+    box = await OpenSettings(page);
+    assert.equal(await box.locator('input[type=checkbox]').isChecked(), true);
+    await box.getByText('取消').click();
+  });
+});

@@ -1,0 +1,28 @@
+// The page's own settings, kept in the browser's storage: what the desktop keeps in its
+// settings file and the page needs of its own. The settings of a player that runs in the page
+// join these when it comes.
+
+const kKey = 'kavo.settings';
+
+export interface PageSettings {
+  // A tap on the board only marks its point; a second tap on the same point plays there.
+  confirmTap: boolean;
+}
+
+const kDefaults: PageSettings = { confirmTap: false };
+
+export function LoadSettings(): PageSettings {
+  try {
+    return { ...kDefaults, ...JSON.parse(localStorage.getItem(kKey) ?? '{}') };
+  } catch {
+    return { ...kDefaults };
+  }
+}
+
+export function KeepSettings(settings: PageSettings): void {
+  try {
+    localStorage.setItem(kKey, JSON.stringify(settings));
+  } catch {
+    // Storage refused (private browsing, full): the settings hold until the page closes.
+  }
+}
