@@ -173,9 +173,18 @@ class DocumentTests {
 
 }  // namespace
 
+std::size_t CClientDoc::RoomForMoves() const {
+  // A move truncates the record at the counter before it appends.
+  const auto counter = static_cast<std::size_t>(std::max(m_nMoveCount, 0));
+  return counter < kMaxRecordEntries ? kMaxRecordEntries - counter : 0;
+}
+
 MoveVerdict CClientDoc::Judge(Point p, bool flowerConvert) {
   if (!IsPlayable(p, m_boardSize)) {
     return MoveVerdict::OffBoard;
+  }
+  if (RoomForMoves() == 0) {
+    return MoveVerdict::RecordFull;
   }
   DocumentTests tests(*this, p, flowerConvert);
   return JudgeMove(tests, LastDigit(static_cast<int64_t>(m_nMoveCount) + 1),

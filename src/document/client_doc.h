@@ -106,10 +106,14 @@ class CClientDoc : private Position, private DocumentFields {
   // old one. Without mayReplace an existing file is left alone and the save fails.
   std::optional<UserMessage> OnSaveDocument(const std::string& path, bool mayReplace = true);
 
+  // How many moves (stones or passes) may still follow the counter: a record file holds at most
+  // kMaxRecordEntries entries, and a record that grows past them could not be opened again.
+  std::size_t RoomForMoves() const;
+
   // What the next move of the colour sequence would be at p: allowed, or the first of the
-  // forbidden-move tests that refuses it, in their fixed order. flowerConvert says that a 9th or
-  // 10th move is converted, which lifts the last-liberty prohibition. Changes nothing but the
-  // remembered single liberty.
+  // forbidden-move tests that refuses it, in their fixed order, or RecordFull when no move may
+  // follow. flowerConvert says that a 9th or 10th move is converted, which lifts the
+  // last-liberty prohibition. Changes nothing but the remembered single liberty.
   MoveVerdict Judge(Point p, bool flowerConvert);
 
   // The forbidden-move tests on the document's board, chains and record, each answering 1

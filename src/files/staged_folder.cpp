@@ -1,14 +1,20 @@
 #include "files/staged_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +39,85 @@ mode_t NewFolderMode() {
   return 0777 & ~mask;
 }
 
+// The private folder open for its lock, without following a link; -1 when it cannot be.
+int OpenFolder(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Takes the lock of a private folder open as fd, waiting for it or not; false when another
+// holds it or the file system has no locks.
+bool TakeLock(int fd, bool wait) {
+  while (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the folder open as fd still has the path: a run that removed it held its lock first.
+bool StillAt(int fd, const std::string& path) {
+  struct stat held {};
+  struct stat named {};
+  return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+// Removes the private folders "STEM" and six characters in `above` that are this user's and
+// that no run holds: their runs were killed, since a run lets its lock go only when it ends.
+void RemoveDeadStagedFolders(const std::string& above, const std::string& stem) {
+  DIR* listing = ::opendir(above.empty() ? "." : above.c_str());
+  if (listing == nullptr) {
+    return;
+  }
+  std::vector<std::string> found;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() == stem.size() + 6 && name.starts_with(stem)) {
+      found.push_back(above + std::string(name));
+    }
+  }
+  ::closedir(listing);
+  for (const std::string& path : found) {
+    const int fd = OpenFolder(path);
+    if (fd < 0) {
+      continue;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && TakeLock(fd, false) &&
+        StillAt(fd, path)) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    ::close(fd);
+  }
+}
+
+// A new private folder from the pattern, open and locked: its path and descriptor, or nothing.
+std::optional<std::pair<std::string, int>> MakeLockedFolder(const std::string& pattern) {
+  while (true) {
+    std::string staged = pattern;
+    if (::mkdtemp(staged.data()) == nullptr) {
+      return std::nullopt;
+    }
+    const int fd = OpenFolder(staged);
+    if (fd < 0) {
+      ::rmdir(staged.c_str());
+      return std::nullopt;
+    }
+    if (!TakeLock(fd, true)) {
+      ::close(fd);
+      ::rmdir(staged.c_str());
+      return std::nullopt;
+    }
+    // Between mkdtemp and the lock, another run may have found the folder free and removed it.
+    if (StillAt(fd, staged)) {
+      return std::pair{std::move(staged), fd};
+    }
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 std::optional<StagedFolder> StagedFolder::Make(const std::string& folder) {
@@ -40,8 +125,7 @@ std::optional<StagedFolder> StagedFolder::Make(const std::string& folder) {
   while (name.size() > 1 && name.back() == '/') {
     name.pop_back();
   }
-  struct stat existing {};
-  if (name.empty() || name == "/" || ::lstat(name.c_str(), &existing) == 0 || errno != ENOENT) {
+  if (name.empty() || name == "/") {
     return std::nullopt;
   }
   const std::size_t slash = name.find_last_of('/');
@@ -52,12 +136,46 @@ std::optional<StagedFolder> StagedFolder::Make(const std::string& folder) {
   if (last == "." || last == "..") {
     return std::nullopt;
   }
-  std::string staged = above + "." + last + ".kavo-XXXXXX";
-  if (::mkdtemp(staged.data()) == nullptr) {
+  const std::string stem = "." + last + ".kavo-";
+  RemoveDeadStagedFolders(above, stem);
+  struct stat existing {};
+  if (::lstat(name.c_str(), &existing) == 0 || errno != ENOENT) {
+    return std::nullopt;
+  }
+  std::optional<std::pair<std::string, int>> staged = MakeLockedFolder(above + stem + "XXXXXX");
+  if (!staged) {
     return std::nullopt;
   }
   std::string prefix = folder.back() == '/' ? folder : folder + '/';
-  return StagedFolder(std::move(name), std::move(prefix), std::move(staged), NewFolderMode());
+  return StagedFolder(std::move(name), std::move(prefix), std::move(staged->first), NewFolderMode(),
+                      staged->second);
+}
+
+StagedFolder::StagedFolder(StagedFolder&& other) noexcept
+    : m_folder(std::move(other.m_folder)),
+      m_prefix(std::move(other.m_prefix)),
+      m_staged(std::move(other.m_staged)),
+      m_mode(other.m_mode),
+      m_lock(std::exchange(other.m_lock, -1)) {}
+
+StagedFolder& StagedFolder::operator=(StagedFolder&& other) noexcept {
+  if (this != &other) {
+    if (m_lock >= 0) {
+      ::close(m_lock);
+    }
+    m_folder = std::move(other.m_folder);
+    m_prefix = std::move(other.m_prefix);
+    m_staged = std::move(other.m_staged);
+    m_mode = other.m_mode;
+    m_lock = std::exchange(other.m_lock, -1);
+  }
+  return *this;
+}
+
+StagedFolder::~StagedFolder() {
+  if (m_lock >= 0) {
+    ::close(m_lock);
+  }
 }
 
 std::optional<std::string> StagedFolder::Staged(const std::string& path) const {

@@ -33,6 +33,8 @@ inline constexpr std::string_view kPictureSaveFailed = "保存图片失败。";
 inline constexpr std::string_view kSgfFileTooLarge = "SGF文件大于64MB，无法导入。";
 inline constexpr std::string_view kNotARegularFile = "不是普通文件，无法导入。";
 inline constexpr std::string_view kRecordTooLong = "棋谱将超过1000000手，无法导入。";
+// A move, a pass or the engine's answer that would take the record past what a record file holds.
+inline constexpr std::string_view kRecordFull = "棋谱已有1000000手，无法再落子或PASS。";
 // Before a modified record is left; %1 is the document's title.
 inline constexpr std::string_view kSaveChangesQuestion = "将改动保存到 %1？";
 // At start, when the last run ended without closing its window and left a game unsaved: Yes

@@ -14,6 +14,7 @@ enum class MoveVerdict {
   OpponentEye,
   OpponentTigersMouth,
   FillsLastLiberty,
+  RecordFull,  // the record holds as many moves as a record file may
 };
 
 // The box a click shows for the verdict; empty for an allowed move and for a point off the
@@ -35,6 +36,8 @@ constexpr std::string_view RefusalText(MoveVerdict verdict) {
       return texts::kOpponentTigersMouth;
     case MoveVerdict::FillsLastLiberty:
       return texts::kFillsLastLiberty;
+    case MoveVerdict::RecordFull:
+      return texts::kRecordFull;
   }
   return {};
 }

@@ -105,7 +105,9 @@ void CClientPlay::OnLButtonDown(Point p) {
     Show(MessageKind::RuleNotice, RefusalText(verdict));
     return;
   }
-  const bool engineTurn = m_nPlayMode == 2;
+  // The engine is not asked for a move that the record has no room for.
+  const bool engineRefused = m_nPlayMode == 2 && m_doc.RoomForMoves() < 2;
+  const bool engineTurn = m_nPlayMode == 2 && !engineRefused;
   m_bClickEnabled = !engineTurn;
   PlaceStone(p);
   if (!engineTurn) {
@@ -116,6 +118,9 @@ void CClientPlay::OnLButtonDown(Point p) {
   // The human's stone stands and can be undone before the engine is asked.
   if (engineTurn) {
     PlayEngineTurn(p);
+  }
+  if (engineRefused) {
+    Show(MessageKind::RuleNotice, texts::kRecordFull);
   }
 }
 
@@ -135,7 +140,18 @@ void CClientPlay::OnRButtonDown(Point p) {
   NotifyChanged();
 }
 
+bool CClientPlay::HasRoomFor(int32_t moves) {
+  if (m_doc.RoomForMoves() >= static_cast<std::size_t>(moves)) {
+    return true;
+  }
+  Show(MessageKind::RuleNotice, texts::kRecordFull);
+  return false;
+}
+
 void CClientPlay::OnPass() {
+  if (!HasRoomFor(1)) {
+    return;
+  }
   RunAsChange([&] { m_doc.RecordPass(PassPoint(m_doc.GetBoardSize())); });
   NotifyChanged();
 }
@@ -143,6 +159,9 @@ void CClientPlay::OnPass() {
 void CClientPlay::OnPassToEight() {
   const int32_t r = LastDigit(m_doc.GetMoveCount());
   if (r != 8 && r != 9) {
+    if (!HasRoomFor(8 - r)) {
+      return;
+    }
     RunAsChange([&] {
       for (int32_t i = 0; i < 8 - r; ++i) {
         m_doc.RecordPass(TailPassPoint(m_doc.GetBoardSize()));

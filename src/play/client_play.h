@@ -157,6 +157,8 @@ class CClientPlay : private PlayFields {
   void NotifyChanged();
   // The next stone of the colour sequence, converted when the conversion is armed.
   void PlaceStone(Point p);
+  // Whether the record has room for that many more moves; tells the user when not.
+  bool HasRoomFor(int32_t moves);
   // Whether a modified game may be put aside for a new one.
   bool MayPutGameAside();
   void SetNumberMode(int32_t last, int32_t lastTen, int32_t all);

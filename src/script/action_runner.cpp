@@ -29,6 +29,10 @@ void ActionRunner::Heard(const UserMessage& message) {
   if (!message.reason.empty()) {
     m_strReason = message.reason;
   }
+  if (message.kind == MessageKind::FileError) {
+    m_bActionFailed = true;
+    m_bFailed = true;
+  }
 }
 
 void ActionRunner::Apply(const LeftClickAction& a) {
@@ -87,21 +91,19 @@ void ActionRunner::Apply(const ExportSgfAction& a) {
 bool ActionRunner::FileAction(std::string_view word, const std::string& path,
                               const std::function<void()>& run) {
   m_strReason.clear();
+  m_bActionFailed = false;
   run();
-  if (m_strReason.empty()) {
-    return true;
-  }
-  if (m_options.fileFailed) {
+  if (!m_strReason.empty() && m_options.fileFailed) {
     m_options.fileFailed(word, path, m_strReason);
   }
-  return false;
+  return !m_bActionFailed;
 }
 
 void ActionRunner::Write(std::string_view word, const std::string& path,
                          const std::function<void(bool mayReplace)>& write) {
   const bool mayReplace = m_options.force || m_written.Holds(path);
   if (!mayReplace && m_options.refuseWrite && m_options.refuseWrite(word, path)) {
-    m_bRefused = true;
+    m_bFailed = true;
     return;
   }
   if (FileAction(word, path, [&] { write(mayReplace); })) {

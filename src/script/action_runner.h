@@ -35,10 +35,11 @@ class ActionRunner {
   ActionRunner(CClientPlay& play, Options options);
 
   void Apply(const PlayAction& action);
-  // Every message the game shows passes here: a failed file action's reason is taken from it.
+  // Every message the game shows passes here: a file error fails the file action being applied,
+  // and a failed file action's reason is taken from it.
   void Heard(const UserMessage& message);
-  // A save: or export: was refused because its file exists.
-  bool Refused() const { return m_bRefused; }
+  // A file action failed, or a save: or export: was refused because its file exists.
+  bool Failed() const { return m_bFailed; }
   // The last count action's count.
   const std::optional<GameCount>& Count() const { return m_count; }
 
@@ -53,7 +54,7 @@ class ActionRunner {
   void Apply(const ExportSgfAction& a);
   void Apply(const CountAction& a);
 
-  // Runs a file action; false when it failed with a reason.
+  // Runs a file action; false when it failed. A failure with a reason is told to fileFailed.
   bool FileAction(std::string_view word, const std::string& path, const std::function<void()>& run);
   void Write(std::string_view word, const std::string& path,
              const std::function<void(bool mayReplace)>& write);
@@ -73,6 +74,7 @@ class ActionRunner {
   Options m_options;
   WrittenFiles m_written;
   std::string m_strReason;
-  bool m_bRefused = false;
+  bool m_bActionFailed = false;
+  bool m_bFailed = false;
   std::optional<GameCount> m_count;
 };

@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "support/file_names.h"
 #include "tool/arrange_file.h"
 #include "tool/exit_status.h"
 #include "tool/progress_bar.h"
@@ -38,13 +39,16 @@ std::string FailureText(const ArrangeJob& job, const ArrangedFile& file) {
     case ArrangeFailure::TooLong:
       return WithReason("its record would be too long", file.reason);
     case ArrangeFailure::OutputIsInput:
-      return "its output " + job.output + " is an input file, which is never overwritten";
+      return "its output " + ShownFileName(job.output) +
+             " is an input file, which is never overwritten";
     case ArrangeFailure::OutputTaken:
-      return "its output " + job.output + " is the output of an earlier input";
+      return "its output " + ShownFileName(job.output) + " is the output of an earlier input";
     case ArrangeFailure::OutputExists:
       return "its output " + ExistingOutputText(job.output, "give --force to replace it");
     case ArrangeFailure::CannotWrite:
-      return WithReason("cannot write " + job.output, file.reason);
+      return WithReason("cannot write " + ShownFileName(job.output), file.reason);
+    case ArrangeFailure::Skipped:
+      return "skipped: " + file.reason;
     case ArrangeFailure::Interrupted:
     case ArrangeFailure::None:
       break;
@@ -91,6 +95,7 @@ struct Summary {
   std::size_t passes = 0;
   std::size_t setupStones = 0;
   std::size_t failed = 0;
+  std::size_t skipped = 0;
   std::size_t notTaken = 0;
 };
 
@@ -107,8 +112,9 @@ void Report(const ArrangeJob& job, const ArrangedFile& file, Summary& summary, s
     return;
   }
   if (file.failure != ArrangeFailure::None) {
-    err << "kavo-tool arrange: " << job.input << ": " << FailureText(job, file) << '\n';
-    ++summary.failed;
+    err << "kavo-tool arrange: " << ShownFileName(job.input) << ": " << FailureText(job, file)
+        << '\n';
+    ++(file.failure == ArrangeFailure::Skipped ? summary.skipped : summary.failed);
     return;
   }
   if (file.setupStones) {
@@ -400,9 +406,9 @@ int RunArrange(const ArrangeOptions& options, std::ostream& out, std::ostream& e
   FileError error;
   const bool named = !staged || staged->Finish(error);
   if (!named) {
-    err << "kavo-tool arrange: the output folder " << *options.outputs.folder
+    err << "kavo-tool arrange: the output folder " << ShownFileName(*options.outputs.folder)
         << " cannot take its name: " << DescribeFileError(error) << "; the arranged files are in "
-        << staged->Path() << '\n';
+        << ShownFileName(staged->Path()) << '\n';
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   char time[32];
@@ -412,6 +418,9 @@ int RunArrange(const ArrangeOptions& options, std::ostream& out, std::ostream& e
       << "moves turned into passes: " << summary.passes << '\n'
       << "files with setup stones left out: " << summary.setupStones << '\n'
       << "files failed: " << summary.failed << '\n';
+  if (summary.skipped != 0) {
+    out << "files skipped: " << summary.skipped << '\n';
+  }
   const int stopSignal = g_stopSignal;
   if (stopSignal != 0) {
     out << "stopped by " << (stopSignal == SIGINT ? "SIGINT" : "SIGTERM")

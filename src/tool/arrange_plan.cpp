@@ -69,6 +69,44 @@ std::string FolderError(int code) {
   return DescribeFileError(FileError::System(code));
 }
 
+// Why an entry named *.sgf, of the type the listing gives, is not arranged; empty for a regular
+// file or a link to one.
+std::string WhyPassedOver(const std::string& path, unsigned char type) {
+  switch (type) {
+    case DT_REG:
+      return {};
+    case DT_LNK:
+      break;
+    case DT_FIFO:
+      return "a named pipe, not a regular file";
+    case DT_SOCK:
+      return "a socket, not a regular file";
+    case DT_CHR:
+    case DT_BLK:
+      return "a device, not a regular file";
+    case DT_UNKNOWN:
+      return "cannot be examined";
+    default:
+      return "not a regular file";
+  }
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    switch (errno) {
+      case ENOENT:
+        return "a link that leads nowhere";
+      case ELOOP:
+        return "a loop of links";
+      default:
+        return "a link that cannot be followed: " + FolderError(errno);
+    }
+  }
+  if (S_ISREG(info.st_mode)) {
+    return {};
+  }
+  return S_ISDIR(info.st_mode) ? "a link to a folder, which is not followed"
+                               : "a link to something that is not a regular file";
+}
+
 // The path of an entry of the folder, joined as std::filesystem joins them.
 std::string EntryPath(const std::string& folder, std::string_view name) {
   std::string path;
@@ -154,21 +192,17 @@ bool ArrangePlan::Enter(const std::string& folder, std::string& reason) {
       continue;
     }
     unsigned char type = entry->d_type;
-    struct stat info {};
     if (type == DT_UNKNOWN) {
-      type = ::lstat(EntryPath(folder, name).c_str(), &info) != 0 ? DT_UNKNOWN
-             : S_ISDIR(info.st_mode)                              ? DT_DIR
-             : S_ISLNK(info.st_mode)                              ? DT_LNK
-             : S_ISREG(info.st_mode)                              ? DT_REG
-                                                                  : DT_UNKNOWN;
+      struct stat info {};
+      if (::lstat(EntryPath(folder, name).c_str(), &info) == 0) {
+        type = static_cast<unsigned char>(IFTODT(info.st_mode));
+      }
     }
     if (type == DT_DIR) {
-      open.entries.push_back({std::string(name) + '/', {}, true, false});
-    } else if (IsSgfName(name) &&
-               (type == DT_REG ||
-                (type == DT_LNK && ::stat(EntryPath(folder, name).c_str(), &info) == 0 &&
-                 S_ISREG(info.st_mode)))) {
-      open.entries.push_back({std::string(name), {}, false, false});
+      open.entries.push_back({std::string(name) + '/', {}, true, false, {}});
+    } else if (IsSgfName(name)) {
+      open.entries.push_back(
+          {std::string(name), {}, false, false, WhyPassedOver(EntryPath(folder, name), type)});
     }
   }
   ::closedir(listing);
@@ -204,7 +238,7 @@ bool ArrangePlan::Enter(const std::string& folder, std::string& reason) {
   // Files whose names differ only in the case of ".sgf" have one output: the first keeps it.
   std::vector<std::pair<std::string_view, std::size_t>> stems;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!entries[i].folder) {
+    if (!entries[i].folder && entries[i].skipped.empty()) {
       const std::string_view key = entries[i].key;
       stems.emplace_back(key.substr(0, key.size() - 4), i);
     }
@@ -242,6 +276,12 @@ bool ArrangePlan::NextBelowFolder(ArrangeJob& job) {
     return false;
   }
   std::string file = EntryPath(current.path, entry.key);
+  if (!entry.skipped.empty()) {
+    job.input = std::move(file);
+    job.failure = ArrangeFailure::Skipped;
+    job.reason = std::move(entry.skipped);
+    return true;
+  }
   if (m_outputs.folder && file.starts_with(m_inputPrefix)) {
     job.output =
         ReplaceSgfExtension(AsPrefix(*m_outputs.folder) + file.substr(m_inputPrefix.size()),

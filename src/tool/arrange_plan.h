@@ -35,6 +35,7 @@ enum class ArrangeFailure : uint8_t {
   OutputExists,   // the output exists already and may not be replaced
   CannotWrite,    // the output cannot be written
   Interrupted,    // the run was stopped before the file was taken
+  Skipped,        // named *.sgf in a folder, but no regular file: the reason says what it is
 };
 
 struct ArrangeJob {
@@ -48,8 +49,10 @@ struct ArrangeJob {
 // The jobs in the order of the inputs given; the files below a folder in the order of their
 // paths. A folder given is searched recursively for files named *.sgf (in any case); anything
 // else is taken for an SGF file, to be read as it is. A folder below it that cannot be listed
-// is a job of its own that fails, in its place among the files; the rest are arranged. -o needs
-// exactly one input, a file.
+// is a job of its own that fails, in its place among the files; the rest are arranged. An entry
+// named *.sgf that is neither a folder nor a regular file (a named pipe, a link that leads
+// nowhere or round in a loop, a link to a folder, which the walk does not follow) is a skipped
+// job in its place. -o needs exactly one input, a file.
 //
 // Only the folders on the way to the current file are held, each listed once, when it is
 // entered: the memory is that of the deepest path and the widest folder, not of the
@@ -72,6 +75,8 @@ class ArrangePlan {
     // A file whose output an earlier file of the folder has: their names differ only in the
     // case of ".sgf".
     bool outputTaken = false;
+    // Why an entry named *.sgf is passed over; empty for a regular file or a link to one.
+    std::string skipped;
   };
   struct OpenFolder {
     std::string path;

@@ -2,6 +2,7 @@
 
 #include "sgf/sgf_commands.h"
 #include "sgf/sgf_writer.h"
+#include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/record_input.h"
@@ -11,7 +12,8 @@ int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream&
   const std::string output = options.outPath.value_or(WithExtension(options.input, ".sgf"));
   const bool toStandardOutput = output == "-";
   if (!toStandardOutput && IsSameFile(output, options.input)) {
-    err << "kavo-tool export: " << output << " is the input file, which is never overwritten\n";
+    err << "kavo-tool export: " << ShownFileName(output)
+        << " is the input file, which is never overwritten\n";
     return kFileFailure;
   }
   // Beside a record there is often the SGF file it was imported from: it is never replaced
@@ -25,7 +27,8 @@ int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream&
   CClientDoc doc;
   // A record cut short is written as far as it goes, after its notice.
   if (const auto message = OpenInNewDocument(doc, options.input, options.size)) {
-    err << "kavo-tool export: " << options.input << ": " << ReadFailureText(*message) << '\n';
+    err << "kavo-tool export: " << ShownFileName(options.input) << ": " << ReadFailureText(*message)
+        << '\n';
     if (message->kind == MessageKind::FileError) {
       return kFileFailure;
     }
@@ -35,9 +38,10 @@ int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream&
     return 0;
   }
   if (const auto message = ExportSgfFile(doc, output, mayReplace)) {
-    err << "kavo-tool export: " << output << ": " << WriteFailureText(*message) << '\n';
+    err << "kavo-tool export: " << ShownFileName(output) << ": " << WriteFailureText(*message)
+        << '\n';
     return kFileFailure;
   }
-  out << output << ": " << DescribeRecord(doc) << '\n';
+  out << ShownFileName(output) << ": " << DescribeRecord(doc) << '\n';
   return 0;
 }

@@ -101,10 +101,12 @@ save: and export: never replace a file that this run did not write, unless --for
 such an action is left out and named on standard error. The reason of a failed file action goes
 to standard error too.
 
-Exit status: 0 when every action was well formed (refused moves, failed file actions and the
-engine's failures are messages, not errors); 1 when a save: or export: was left out because its
-file exists, or standard output cannot be written; 2 for a malformed action or option, or a
---open record that cannot be opened.)";
+Exit status: 0 when every action was well formed and every file action worked (refused moves
+and the engine's failures are messages, not errors); 1 when a file action failed (open:,
+import:, paste:, save: or export: could not read or write its file, or found no game in it) or
+a save: or export: was left out because its file exists, or standard output cannot be written,
+the report being printed all the same; 2 for a malformed action or option, or a --open record
+that cannot be opened.)";
 }
 
 const char* const kImportHelpFooter =
@@ -144,20 +146,25 @@ that path; otherwise beside its input as NAME.kvo (NAME.arranged.sgf with --sgf)
 made as needed. No input file is ever overwritten: a file whose output would be one fails. An
 output that exists already is kept, and its file fails, unless --force is given (the output
 named by -o is replaced). Only regular files of at most 64 MB are read. A folder below the ones
-given that cannot be listed is named and passed over; the rest are arranged. Each output gets
-its name only once it is whole: a stopped run leaves no half-written file and no temporary one
-(with --force, but for the instant in which a new output takes the place of an old one). A new
+given that cannot be listed is named and passed over; the rest are arranged. An entry named
+*.sgf in a folder that is no regular file (a named pipe, a link that leads nowhere or in a loop,
+a link to a folder, which is never followed) is named as skipped, with the reason, and counted
+in the summary; it fails nothing. Each output gets its name only once it is whole: a stopped
+run leaves no half-written file and no temporary one (with --force, but for the instant in
+which a new output takes the place of an old one). A new
 --out-dir folder is filled under a hidden name beside it, .NAME.kavo-XXXXXX, and takes its name
-when the run is over; only a run killed outright (SIGKILL) leaves that folder behind.
+when the run is over; only a run killed outright (SIGKILL) leaves that folder behind, and the
+next run into the same folder removes it (a running one holds a lock on its own, which no other
+run touches).
 
 On a terminal a progress bar shows on standard error while the files are worked on. As the
 files are done, standard error names, in the order of the inputs, every file that failed (it
 cannot be read, holds no SGF game, its record would be too long, or its output exists or cannot
 be written) and every file whose setup stones (AB/AW) are left out; at the end standard output
 gets the summary: games arranged, moves, moves turned into passes, files with setup stones left
-out, files failed, time. The outputs do not depend on -j. SIGINT or SIGTERM stop the run: the
-files in hand are finished, no other is taken, and the summary so far names the files not
-arranged.
+out, files failed, files skipped (when there are any), time. The outputs do not depend on -j.
+SIGINT or SIGTERM stop the run: the files in hand are finished, no other is taken, and the
+summary so far names the files not arranged.
 
 Exit status: 0 when every file was arranged; 1 when a file failed; 2 for a usage error; 130 or
 143 when SIGINT or SIGTERM stopped the run.)";

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/record_input.h"
@@ -10,7 +11,8 @@
 int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream& err) {
   const std::string output = options.outPath.value_or(WithExtension(options.input, ".kvo"));
   if (IsSameFile(output, options.input)) {
-    err << "kavo-tool import: " << output << " is the input file, which is never overwritten\n";
+    err << "kavo-tool import: " << ShownFileName(output)
+        << " is the input file, which is never overwritten\n";
     return kFileFailure;
   }
   const bool mayReplace = options.outPath.has_value() || options.force;
@@ -22,8 +24,8 @@ int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream&
   CClientDoc doc;
   const SgfImportResult imported = ImportFileIntoNewDocument(doc, options.input, options.size);
   if (imported.message) {
-    err << "kavo-tool import: " << options.input << ": " << ReadFailureText(*imported.message)
-        << '\n';
+    err << "kavo-tool import: " << ShownFileName(options.input) << ": "
+        << ReadFailureText(*imported.message) << '\n';
     return kFileFailure;
   }
   if (imported.hasSetupStones) {
@@ -33,12 +35,14 @@ int RunImport(const ConversionOptions& options, std::ostream& out, std::ostream&
   // are named in the program's own words.
   const std::span<const UserMessage> notices(imported.notices);
   for (const UserMessage& notice : notices.subspan(imported.hasSetupStones ? 1 : 0)) {
-    err << "kavo-tool import: warning: " << options.input << ": " << notice.text << '\n';
+    err << "kavo-tool import: warning: " << ShownFileName(options.input) << ": " << notice.text
+        << '\n';
   }
   if (const auto message = doc.OnSaveDocument(output, mayReplace)) {
-    err << "kavo-tool import: " << output << ": " << WriteFailureText(*message) << '\n';
+    err << "kavo-tool import: " << ShownFileName(output) << ": " << WriteFailureText(*message)
+        << '\n';
     return kFileFailure;
   }
-  out << output << ": " << DescribeRecord(doc) << '\n';
+  out << ShownFileName(output) << ": " << DescribeRecord(doc) << '\n';
   return 0;
 }

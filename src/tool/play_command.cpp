@@ -4,6 +4,7 @@
 
 #include "script/action_runner.h"
 #include "script/game_json.h"
+#include "support/file_names.h"
 #include "tool/count_report.h"
 #include "tool/play_engine.h"
 #include "tool/play_player.h"
@@ -28,13 +29,14 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                    if (!PathExists(path)) {
                      return false;
                    }
-                   err << "kavo-tool play: " << word << path << ": "
+                   err << "kavo-tool play: " << word << ShownFileName(path) << ": "
                        << ExistingOutputText(path, "give --force to replace it") << '\n';
                    return true;
                  },
              .fileFailed =
                  [&err](std::string_view word, const std::string& path, const std::string& reason) {
-                   err << "kavo-tool play: " << word << path << ": " << reason << '\n';
+                   err << "kavo-tool play: " << word << ShownFileName(path) << ": " << reason
+                       << '\n';
                  },
              .komi = options.komi});
   std::vector<std::string> messages;
@@ -58,7 +60,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // the file opened is where undo stops.
   if (options.openPath) {
     if (!play.OnFileOpen(*options.openPath)) {
-      err << "kavo-tool play: cannot open " << *options.openPath << ": "
+      err << "kavo-tool play: cannot open " << ShownFileName(*options.openPath) << ": "
           << (lastMessage ? ReadFailureText(*lastMessage) : std::string()) << '\n';
       return kUsageError;
     }
@@ -72,5 +74,5 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 
   const std::string report = GameReport(play, messages, options.json);
   out << (runner.Count() ? WithCount(report, *runner.Count(), options.json) : report);
-  return runner.Refused() ? kFileFailure : 0;
+  return runner.Failed() ? kFileFailure : 0;
 }

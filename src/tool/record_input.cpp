@@ -77,7 +77,7 @@ bool IsSgfName(std::string_view name) {
 }
 
 std::string SetupStonesWarning(const std::string& path) {
-  return "warning: " + path + ": setup stones (AB/AW) are left out of the record";
+  return "warning: " + ShownFileName(path) + ": setup stones (AB/AW) are left out of the record";
 }
 
 std::string DescribeRecord(const CClientDoc& doc) {

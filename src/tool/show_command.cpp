@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "script/game_json.h"
+#include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/record_input.h"
 #include "tool/show_picture.h"
@@ -32,7 +33,8 @@ int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   // is what an SGF import leaves out.
   if (const auto message = Load(doc, options, info, notices)) {
     if (message->kind == MessageKind::FileError) {
-      err << "kavo-tool show: " << options.input << ": " << ReadFailureText(*message) << '\n';
+      err << "kavo-tool show: " << ShownFileName(options.input) << ": " << ReadFailureText(*message)
+          << '\n';
       return kFileFailure;
     }
     messages.push_back(message->text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
 #include "tool/picture_module.h"
@@ -50,7 +51,7 @@ DrawPicturesEntry* LoadModule(std::ostream& err) {
 // Why the picture file may not be written; nothing when it may.
 std::optional<std::string> Refusal(const std::string& path, const ShowOptions& options) {
   if (IsSameFile(path, options.input)) {
-    return path + " is the input file, which is never overwritten";
+    return ShownFileName(path) + " is the input file, which is never overwritten";
   }
   if (!options.force && PathExists(path)) {
     return ExistingOutputText(path, "give --force to replace it");
@@ -85,7 +86,8 @@ int WriteShowPictures(const CClientPlay& play, const ShowOptions& options, std::
       err << "kavo-tool show: " << *refusal << '\n';
       status = kFileFailure;
     } else if (!WriteFileAtomically(paths[i], files.at(i), {.replace = options.force}, &error)) {
-      err << "kavo-tool show: " << paths[i] << ": " << DescribeFileError(error) << '\n';
+      err << "kavo-tool show: " << ShownFileName(paths[i]) << ": " << DescribeFileError(error)
+          << '\n';
       status = kFileFailure;
     }
   }

@@ -1,4 +1,5 @@
 #include "tool/tool_messages.h"
+#include "support/file_names.h"
 
 #include <sys/stat.h>
 
@@ -11,7 +12,7 @@ std::string WriteFailureText(const UserMessage& message) {
 }
 
 std::string ExistingOutputText(const std::string& path, const std::string& remedy) {
-  return path + " exists and is not replaced; " + remedy;
+  return ShownFileName(path) + " exists and is not replaced; " + remedy;
 }
 
 bool PathExists(const std::string& path) {

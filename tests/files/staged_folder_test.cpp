@@ -1,7 +1,9 @@
 #include "files/staged_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +152,37 @@ TEST_F(StagedFolderTest, APrivateWriteLeavesAWholeFileOrNone) {
   EXPECT_FALSE(written);
   EXPECT_EQ(error, FileError::System(EFBIG));
   EXPECT_FALSE(fs::exists(dir.File("a/b/2.kvo")));
+}
+
+// A living folder holds its lock, so that another run of the same folder leaves it alone; once
+// it is gone without finishing (its process killed), the next one removes what it left.
+TEST_F(StagedFolderTest, HoldsALockWhileItLivesAndTheNextRemovesItsFolderOnceFree) {
+  std::optional<StagedFolder> first = StagedFolder::Make(dir.File("out"));
+  ASSERT_TRUE(first);
+  const std::string firstPath = first->Path();
+  WriteBytes(firstPath + "/a.kvo", kGame);
+  const int probe = open(firstPath.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(probe, 0);
+  EXPECT_EQ(flock(probe, LOCK_EX | LOCK_NB), -1);
+  EXPECT_EQ(errno, EWOULDBLOCK);
+
+  std::optional<StagedFolder> second = StagedFolder::Make(dir.File("out"));
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->Path(), firstPath);
+  EXPECT_EQ(ReadBytes(firstPath + "/a.kvo"), kGame);
+
+  // Moved, the folder keeps its lock; destroyed unfinished, it lets it go.
+  StagedFolder moved = std::move(*first);
+  first.reset();
+  EXPECT_EQ(flock(probe, LOCK_EX | LOCK_NB), -1);
+  { const StagedFolder gone = std::move(moved); }
+  EXPECT_EQ(flock(probe, LOCK_EX | LOCK_NB), 0);
+  close(probe);
+  second.reset();
+  const std::optional<StagedFolder> third = StagedFolder::Make(dir.File("out"));
+  ASSERT_TRUE(third);
+  EXPECT_FALSE(fs::exists(firstPath));
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{fs::path(third->Path()).filename().string()});
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // kavo-tool arrange when not everything goes its way: a subfolder it may not read, a kill at
 // any moment, SIGINT or SIGTERM in the middle of a run. Whatever happens, every output is whole;
-// only a kill leaves something behind: the hidden folder that a new output folder is built in.
+// only a kill leaves something behind: the hidden folder that a new output folder is built in,
+// which the next run into that folder removes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -184,4 +188,51 @@ TEST_F(ArrangeStop, AnInterruptedRunFinishesTheFilesInHandAndSumsUp) {
   }
 }
 
+// The hidden folder of a run killed outright is removed by the next run into the same folder;
+// a run that lives holds a lock on its own, which no other run touches. Only folders of exactly
+// that name and shape go.
+TEST_F(ArrangeStop, ALaterRunRemovesAKilledRunsHiddenFolderAndNeverALiveOne) {
+  MakeGames(3000);
+  const std::string out = m_dir.File("out");
+  const pid_t killed = StartTool({"arrange", m_dir.File("games"), "--out-dir", out, "-j", "2"},
+                                 m_dir.File("out.txt"), m_dir.File("err.txt"));
+  ASSERT_GT(killed, 0);
+  const auto writing = [&] {
+    const std::vector<fs::path> staged = StagedFolders(out);
+    std::error_code ec;
+    return !staged.empty() && !fs::is_empty(staged.front(), ec);
+  };
+  while (!writing()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  kill(killed, SIGKILL);
+  WaitForTool(killed);
+  const std::vector<fs::path> dead = StagedFolders(out);
+  ASSERT_EQ(dead.size(), 1u);
+
+  // A live run's folder, held as a run holds it, and names that only look like one.
+  const std::string live = m_dir.File(".out.kavo-live01");
+  WriteText(live + "/a.kvo", "live");
+  const int lock = open(live.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  WriteText(m_dir.File(".out.kavo-file01"), "a file");
+  WriteText(m_dir.File(".out.kavo-longer-name/b.kvo"), "longer");
+  WriteText(m_dir.File(".other.kavo-abcdef/c.kvo"), "other");
+
+  const ToolRun later = RunTool({"arrange", m_dir.File("games"), "--out-dir", out});
+  EXPECT_EQ(later.status, 0) << later.err;
+  EXPECT_EQ(FilesBelow(out).size(), 3000u);
+  EXPECT_FALSE(fs::exists(dead.front()));
+  EXPECT_EQ(BytesText(ReadBytes(live + "/a.kvo")), "live");
+  EXPECT_TRUE(fs::exists(m_dir.File(".out.kavo-file01")));
+  EXPECT_TRUE(fs::exists(m_dir.File(".out.kavo-longer-name/b.kvo")));
+  EXPECT_TRUE(fs::exists(m_dir.File(".other.kavo-abcdef/c.kvo")));
+
+  // Once its run has ended, its folder goes with the next run, even into a folder that exists.
+  close(lock);
+  const ToolRun next = RunTool({"arrange", m_dir.File("games/0"), "--out-dir", out, "--force"});
+  EXPECT_EQ(next.status, 0) << next.err;
+  EXPECT_FALSE(fs::exists(live));
+}
 }  // namespace

@@ -185,22 +185,36 @@ TEST_F(Arrange, FilesAreTakenInTheOrderOfTheirPaths) {
 }
 
 // The walk takes what the listing names: a link to a game is that game under the link's name;
-// a link to a folder, a link that leads nowhere, a pipe and a file named ".sgf" alone are left
-// out, and so is a folder's name that only looks like a game.
-TEST_F(Arrange, TheWalkTakesLinksToGamesAndLeavesOutLinksToFolders) {
+// a folder is walked, whatever its name. Entries named *.sgf that are no regular file are named
+// as skipped, with the reason, in the order of their paths, and counted in the summary; they
+// fail nothing. A link to a folder is never followed, and a file named ".sgf" alone is no game.
+TEST_F(Arrange, TheWalkTakesLinksToGamesAndNamesWhatItPassesOver) {
   const std::string walk = m_dir.File("walk");
   WriteText(walk + "/g1.sgf", kCaptureGame);
   fs::create_symlink(Path("sub/g2.sgf"), walk + "/linked.sgf");
   fs::create_symlink(m_games, walk + "/games.sgf");
   fs::create_symlink(m_games + "/sub", walk + "/sub");
   fs::create_symlink(walk + "/nowhere", walk + "/broken.sgf");
+  fs::create_symlink(walk + "/loop.sgf", walk + "/loop.sgf");
   ASSERT_EQ(mkfifo((walk + "/pipe.sgf").c_str(), 0600), 0);
   WriteText(walk + "/.sgf", kCaptureGame);
   fs::create_directories(walk + "/folder.sgf");
+  WriteText(walk + "/deep.sgf/inner.sgf", kCaptureGame);
   const ToolRun run = RunTool({"arrange", walk, "--out-dir", m_out});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(SummaryWithoutTime(run.out), Summary(2, 15, 2, 0, 0));
-  EXPECT_EQ(FilesBelow(m_out), (std::map<std::string, Bytes>{{"g1.kvo", kCaptureRecord},
+  EXPECT_EQ(SummaryWithoutTime(run.out), Summary(3, 26, 3, 0, 0) + "files skipped: 4\n");
+  EXPECT_EQ(run.err, "kavo-tool arrange: " + walk +
+                         "/broken.sgf: skipped: a link that leads nowhere\n"
+                         "kavo-tool arrange: " +
+                         walk +
+                         "/games.sgf: skipped: a link to a folder, which is not followed\n"
+                         "kavo-tool arrange: " +
+                         walk +
+                         "/loop.sgf: skipped: a loop of links\n"
+                         "kavo-tool arrange: " +
+                         walk + "/pipe.sgf: skipped: a named pipe, not a regular file\n");
+  EXPECT_EQ(FilesBelow(m_out), (std::map<std::string, Bytes>{{"deep.sgf/inner.kvo", kCaptureRecord},
+                                                             {"g1.kvo", kCaptureRecord},
                                                              {"linked.kvo", kPassRecord}}));
 }
 

@@ -182,7 +182,7 @@ TEST_P(RecordInput, IsRefusedWithItsReasonByEveryCommand) {
   EXPECT_EQ(opened.status, 2);
   EXPECT_EQ(opened.err, "kavo-tool play: cannot open " + input + ": " + reason + "\n");
   const ToolRun action = RunToolOrEndIt({"play", "--json", "5,5", "open:" + input});
-  EXPECT_EQ(action.status, 0);
+  EXPECT_EQ(action.status, 1);
   EXPECT_EQ(action.err, "kavo-tool play: open:" + input + ": " + reason + "\n");
   const Json game = Json::parse(action.out, nullptr, false);
   ASSERT_FALSE(game.is_discarded()) << action.out;
@@ -207,7 +207,7 @@ TEST_F(FileSafety, PlayImportShowsTheWindowsMessages) {
   WriteText(big, "(;B[aa])");
   fs::resize_file(big, (std::uintmax_t{64} << 20) + 1);
   const ToolRun run = RunTool({"play", "--json", "5,5", "import:" + big, "import:/dev/zero"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   const Json game = Json::parse(run.out);
   EXPECT_EQ(game["messages"],
             Json::array({"SGF文件大于64MB，无法导入。", "不是普通文件，无法导入。"}));
@@ -300,7 +300,7 @@ TEST_F(FileSafety, PlayNamesWhyAFileThatIsThereCannotBeRead) {
   std::vector<std::string> args = {"play", "--json", "5,5"};
   args.insert(args.end(), actions.begin(), actions.end());
   const ToolRun run = RunToolUnprivileged(args);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, 1) << run.err;
   const Json game = Json::parse(run.out, nullptr, false);
   ASSERT_FALSE(game.is_discarded()) << run.out;
   EXPECT_EQ(

@@ -120,7 +120,7 @@ class PlayBrokenFile : public testing::TestWithParam<BrokenFile> {
 TEST_P(PlayBrokenFile, OpenShowsTheFormatMessage) {
   const std::string path = m_dir.File("broken.kvo");
   WriteBytes(path, GetParam().bytes);
-  const Json game = PlayJson({"5,5", "open:" + path});
+  const Json game = PlayJson({"5,5", "open:" + path}, 1);
   EXPECT_EQ(game["messages"], Json::parse(R"(["非预期的文件格式。"])"));
   EXPECT_EQ(game["moveCount"], 0);
   EXPECT_EQ(game["record"], Json::array());
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayFiles, OpenOfAMissingFileKeepsTheGame) {
   const std::string missing = m_dir.File("missing.kvo");
-  const Json game = PlayJson({"5,5", "open:" + missing});
+  const Json game = PlayJson({"5,5", "open:" + missing}, 1);
   EXPECT_EQ(game["messages"],
             Json::parse(R"(["无法找到该文件。\n请验证给出的路径和文件名是否正确。"])"));
   Json unchanged = PlayJson({"5,5"});
@@ -191,12 +191,37 @@ TEST_F(PlayFiles, ARecordCutShortOpensWithWhatItHoldsAndSaysSo) {
 TEST_F(PlayFiles, SaveIntoAMissingFolderFails) {
   const std::string path = m_dir.File("no-such-folder/game.kvo");
   const ToolRun run = RunTool({"play", "--json", "5,5", "save:" + path});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "kavo-tool play: save:" + path + ": no such file or folder\n");
   const Json game = Json::parse(run.out);
   EXPECT_EQ(game["messages"], Json::parse(R"(["保存文档失败。"])"));
   EXPECT_EQ(game["modified"], true);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Any file action that fails fails the run, whatever came after it: the status is 1 and the
+// report is printed whole, with the actions after the failure applied.
+TEST_F(PlayFiles, AFailedFileActionFailsTheRunAndTheReportIsStillPrinted) {
+  const std::string missing = m_dir.File("missing.kvo");
+  const std::string words = m_dir.File("words.txt");
+  WriteBytes(words, {'n', 'o', ' ', 'g', 'a', 'm', 'e'});
+  const std::string noFolder = m_dir.File("no-such-folder/out");
+  for (const std::string& action :
+       {"open:" + missing, "import:" + missing, "import:" + words, "paste:" + words,
+        "open:" + m_dir.Path().string(), "save:" + noFolder, "export:" + noFolder}) {
+    const ToolRun run = RunTool({"play", "--json", "5,5", action, "6,6"});
+    EXPECT_EQ(run.status, 1) << action;
+    const Json game = Json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(game.is_discarded()) << action << ": " << run.out;
+    EXPECT_EQ(game["moveCount"], 2) << action;
+    EXPECT_EQ(game["messages"].size(), 1u) << action;
+  }
+
+  // A record cut short is opened with what it holds: that file action worked.
+  WriteBytes(m_record, {0x02, 0x00, 0x05, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00});
+  const ToolRun cut =
+      RunTool({"play", "--json", "open:" + m_record, "save:" + m_dir.File("a.kvo")});
+  EXPECT_EQ(cut.status, 0) << cut.err;
 }
 
 // The sample game of the README: `kavo-tool play --open examples/opening.kvo end`.

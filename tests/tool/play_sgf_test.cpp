@@ -71,7 +71,7 @@ TEST_F(PlaySgf, FailuresAreMessagesAndChangeNothing) {
   const auto failing = [](const std::string& action, const char* message,
                           const std::string& reason = "") {
     const ToolRun run = RunTool({"play", "--json", "5,5", action});
-    EXPECT_EQ(run.status, 0) << action;
+    EXPECT_EQ(run.status, 1) << action;
     EXPECT_EQ(run.err, reason.empty() ? "" : "kavo-tool play: " + action + ": " + reason + "\n");
     Json unchanged = PlayJson({"5,5"});
     unchanged["messages"] = Json::array({message});
@@ -88,7 +88,7 @@ TEST_F(PlaySgf, FailuresAreMessagesAndChangeNothing) {
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("no-such-folder")));
 
   // Nor does a failed import set the modified flag of an unmodified game.
-  EXPECT_EQ(PlayJson({"import:" + m_sgf})["modified"], false);
+  EXPECT_EQ(PlayJson({"import:" + m_sgf}, 1)["modified"], false);
 }
 
 }  // namespace

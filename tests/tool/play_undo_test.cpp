@@ -61,7 +61,7 @@ TEST_F(PlayGames, AnImportOfAnotherBoardStartsANewGameOnIt) {
 TEST_F(PlayGames, AnImportOfABoardWithoutAPlaceIsRefused) {
   for (const char* sz : {"7", "21", "9:13", ""}) {
     const std::string path = Text("odd.sgf", std::string("(;SZ[") + sz + "];B[aa])");
-    const Json game = PlayJson({"5,5", "import:" + path});
+    const Json game = PlayJson({"5,5", "import:" + path}, 1);
     Json unchanged = PlayJson({"5,5"});
     unchanged["messages"] = Json::array({"只能导入19路、13路或9路棋盘的SGF棋谱。"});
     EXPECT_EQ(game, unchanged) << sz;
@@ -102,7 +102,7 @@ TEST_F(PlayGames, SgfFilesOpenAsImportedGames) {
 
   // A file named .sgf that holds no game cannot be opened.
   const std::string bad = Text("bad.sgf", "no game here");
-  EXPECT_EQ(PlayJson({"5,5", "open:" + bad})["messages"], Json::array({"非预期的文件格式。"}));
+  EXPECT_EQ(PlayJson({"5,5", "open:" + bad}, 1)["messages"], Json::array({"非预期的文件格式。"}));
   const ToolRun run = RunTool({"play", "--open", bad});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("非预期的文件格式。"), std::string::npos) << run.err;
@@ -220,10 +220,10 @@ TEST_F(PlayGames, PasteImportsTheSgfTextOfAFile) {
   EXPECT_EQ(pasted["record"].size(), 12u);
 
   // What is no SGF game is said to be none.
-  const Json words = PlayJson({"5,5", "paste:" + Text("words.txt", "just words")});
+  const Json words = PlayJson({"5,5", "paste:" + Text("words.txt", "just words")}, 1);
   EXPECT_EQ(words["messages"], Json::array({"剪贴板中没有SGF棋谱。"}));
   EXPECT_EQ(GameOf(words), GameOf(PlayJson({"5,5"})));
-  EXPECT_EQ(PlayJson({"paste:" + m_dir.File("missing.sgf")})["messages"],
+  EXPECT_EQ(PlayJson({"paste:" + m_dir.File("missing.sgf")}, 1)["messages"],
             Json::array({"无法找到该文件。\n请验证给出的路径和文件名是否正确。"}));
 
   const ToolRun run = RunTool({"play", "paste:"});

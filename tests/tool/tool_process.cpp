@@ -237,12 +237,14 @@ int WaitForTool(pid_t pid) {
   return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
-nlohmann::ordered_json PlayJson(const std::vector<std::string>& args) {
+nlohmann::ordered_json PlayJson(const std::vector<std::string>& args, int status) {
   std::vector<std::string> all{"play", "--json"};
   all.insert(all.end(), args.begin(), args.end());
   const ToolRun run = RunTool(all);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, status) << run.err;
+  if (status == 0) {
+    EXPECT_EQ(run.err, "");
+  }
   const auto game = nlohmann::ordered_json::parse(run.out, nullptr, false);
   EXPECT_FALSE(game.is_discarded()) << run.out;
   EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line of JSON expected";

@@ -39,9 +39,10 @@ pid_t StartTool(const std::vector<std::string>& args, const std::string& outPath
 // Waits for a tool started so: its exit status, or 128 plus the signal that ended it.
 int WaitForTool(pid_t pid);
 
-// `kavo-tool play --json ARGS...`, expected to succeed with exactly one JSON object on
-// standard output; the test fails otherwise and the object is then null.
-nlohmann::ordered_json PlayJson(const std::vector<std::string>& args);
+// `kavo-tool play --json ARGS...`, expected to end with the status given (0: it succeeds;
+// kFileFailure: a file action failed) and exactly one JSON object on standard output; the test
+// fails otherwise and the object is then null. Standard error is expected empty on success.
+nlohmann::ordered_json PlayJson(const std::vector<std::string>& args, int status = 0);
 
 // An environment variable set (or, given nothing, unset) for the tools started while this lives;
 // its earlier state comes back at the end.

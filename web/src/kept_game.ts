@@ -27,12 +27,14 @@ function FromBase64(text: string): Uint8Array {
   return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
 }
 
-export function Keep(game: KeptGame): void {
+// Keeps the game; false when the storage cannot take it (a game too large for the browser's
+// quota). The last copy that fitted stays then: a reload finds that one rather than none.
+export function Keep(game: KeptGame): boolean {
   try {
     localStorage.setItem(kKey, JSON.stringify({ ...game, bytes: ToBase64(game.bytes) }));
+    return true;
   } catch {
-    // A game too long for the storage: an older one must not come back in its place.
-    localStorage.removeItem(kKey);
+    return false;
   }
 }
 

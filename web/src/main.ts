@@ -19,6 +19,9 @@ const kUnavailable: Record<string, string> = {
   picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
   recent: '网页版没有最近文件列表：棋局保存在本浏览器中，重新加载网页即可找回。',
 };
+// Shown while the game is too large for the browser's storage.
+const kNotKept =
+  '棋局太大，浏览器的存储已放不下：此后的改动不再留在浏览器中，重新载入页面只能找回最后一次放得下的棋局。请用“另存为”把棋谱保存到文件。';
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
 const kFileAccept = '.kvo,.sgf';
@@ -38,6 +41,7 @@ class Page {
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
+  private readonly notice = document.getElementById('notice')!;
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
@@ -92,7 +96,7 @@ class Page {
   }
 
   private KeepGame(): void {
-    Keep({
+    const kept = Keep({
       bytes: this.core.KeptGame(),
       modified: this.game.modified,
       gameInfo: this.game.gameInfo,
@@ -100,6 +104,9 @@ class Page {
       toolbar: !this.toolBar.hidden,
       statusBar: !this.statusBar.hidden,
     });
+    // Said where it stays in sight without stopping the game, until a game fits again.
+    this.notice.textContent = kept ? '' : kNotKept;
+    this.notice.hidden = kept;
   }
 
   private Refresh(): void {

@@ -1,7 +1,7 @@
 // The module against kavo-tool: the same action words, run through the WebAssembly core in Node
 // and through `kavo-tool play --json`, must leave the same game and write the same files.
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -103,7 +103,8 @@ function RandomWords(random, lines, files) {
   return words;
 }
 
-// kavo-tool's report, with the files of the words in the folder given.
+// kavo-tool's report, with the files of the words in the folder given. A file action that
+// failed (a file not written yet) gives status 1, and the report all the same.
 function ToolGame(lines, words, folder) {
   const inFolder = words.map((word) =>
     word.replace(
@@ -111,11 +112,15 @@ function ToolGame(lines, words, folder) {
       (_, verb, name) => `${verb}:${path.join(folder, name)}`,
     ),
   );
-  const output = execFileSync(kavoTool, ['play', '--size', String(lines), '--json', ...inFolder], {
+  const tool = spawnSync(kavoTool, ['play', '--size', String(lines), '--json', ...inFolder], {
     encoding: 'utf8',
     maxBuffer: 1 << 28,
   });
-  return JSON.parse(output);
+  assert.ok(
+    tool.status === 0 || tool.status === 1,
+    `kavo-tool play: ${tool.status} ${tool.stderr}`,
+  );
+  return JSON.parse(tool.stdout);
 }
 
 // The module's game, the words given one at a time as the page gives them, with the messages

@@ -300,6 +300,62 @@ test('a reload finds the game, its position, its modes and whether it was saved'
   });
 });
 
+// The storage refuses what is longer than the kept game of the moment, as a full quota does.
+function FillStorageQuota(page) {
+  return page.evaluate(() => {
+    const quota = localStorage.getItem('kavo.game').length;
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (value.length > quota) {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      }
+      setItem.call(this, key, value);
+    };
+  });
+}
+
+function Notice(page) {
+  return page
+    .locator('#notice')
+    .evaluate((notice) => ({ hidden: notice.hidden, text: notice.textContent }));
+}
+
+test('a game too large for the storage: the page says so, and a reload finds the last copy that fitted', async () => {
+  await WithPage({}, async (page) => {
+    for (const [x, y] of kGameClicks.slice(0, 3)) {
+      await Click(page, x, y);
+    }
+    assert.equal((await Notice(page)).hidden, true);
+    const fitted = await Reports(page);
+    await FillStorageQuota(page);
+
+    await Click(page, ...kGameClicks[3]);
+    assert.equal((await Reports(page)).game.moveCount, 4);
+    assert.deepEqual(await Notice(page), {
+      hidden: false,
+      text: '棋局太大，浏览器的存储已放不下：此后的改动不再留在浏览器中，重新载入页面只能找回最后一次放得下的棋局。请用“另存为”把棋谱保存到文件。',
+    });
+    await ExpectVisible(page.locator('#notice'));
+
+    // A game that fits again is kept again, and the notice goes.
+    await Command(page, 57643);
+    assert.equal((await Notice(page)).hidden, true);
+    await Click(page, ...kGameClicks[3]);
+    assert.equal((await Notice(page)).hidden, false);
+
+    await page.reload();
+    await WaitReady(page);
+    assert.deepEqual((await Reports(page)).game, fitted.game);
+    assert.equal((await Notice(page)).hidden, true);
+  });
+});
+
+async function ExpectVisible(locator) {
+  assert.equal(await locator.isVisible(), true);
+  const box = await locator.boundingBox();
+  assert.ok(box.height > 0 && box.width > 0, JSON.stringify(box));
+}
+
 test('on a phone: the board fits the screen, sharp; a tap is a click and a long press the right click', async () => {
   await WithPage(
     { viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
