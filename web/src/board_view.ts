@@ -59,11 +59,9 @@ export class BoardView {
     // The frame follows the window; the bars above and below the board change their height
     // when they are shown, hidden or wrapped.
     const observer = new ResizeObserver(() => this.Resize());
-    const frame = canvas.closest('#frame')!;
-    for (const element of [frame, ...frame.children]) {
-      if (element !== canvas.parentElement) {
-        observer.observe(element);
-      }
+    observer.observe(canvas.parentElement!.parentElement!);
+    for (const part of this.OtherParts()) {
+      observer.observe(part);
     }
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () =>
       this.Resize(),
@@ -81,14 +79,23 @@ export class BoardView {
     this.Paint();
   }
 
+  // The frame's parts besides the board: the bars above and below it, the lines under it.
+  private OtherParts(): HTMLElement[] {
+    const view = this.canvas.parentElement!;
+    return [...view.parentElement!.children, ...view.children].filter(
+      (part): part is HTMLElement =>
+        part instanceof HTMLElement && part !== view && part !== this.canvas,
+    );
+  }
+
   // The scene keeps its shape and fills the frame's width or the height the other bars leave
   // it, the status bar at its least; the status bar takes what remains.
   private Resize(): void {
     const parent = this.canvas.parentElement!;
-    let height = parent.parentElement!.clientHeight - this.infoLine.offsetHeight;
-    for (const bar of parent.parentElement!.children) {
-      if (bar !== parent && bar instanceof HTMLElement && !bar.hidden) {
-        height -= bar === this.statusBar ? StatusBarLeast(bar) : bar.offsetHeight;
+    let height = parent.parentElement!.clientHeight;
+    for (const part of this.OtherParts()) {
+      if (!part.hidden) {
+        height -= part === this.statusBar ? StatusBarLeast(part) : part.offsetHeight;
       }
     }
     const scale = Math.max(0, Math.min(parent.clientWidth / kSceneWidth, height / kSceneHeight));
