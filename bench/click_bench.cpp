@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "long_game.h"
 #include "play/client_play.h"
+#include "play/move_outlook.h"
 
 namespace {
 
@@ -130,6 +132,45 @@ void BM_RedoAtMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedoAtMove)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(200);
+
+// The points a click would refuse, asked before every redraw, at move n + 1 of the long game on
+// the 19-line board; each ask judges every empty point. The first ask after loading replays the
+// record once for the ko test, as the first click does; the asks measured here come after it.
+void BM_ForbiddenPointsAtMove(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  CClientDoc doc;
+  CClientPlay play(doc);
+  LoadGame(play, n, n);
+  benchmark::DoNotOptimize(ForbiddenPoints(play));
+  for (auto _ : state) {
+    std::vector<RefusedPoint> refused;
+    state.SetIterationTime(Seconds([&] { refused = ForbiddenPoints(play); }));
+    benchmark::DoNotOptimize(refused);
+  }
+}
+BENCHMARK(BM_ForbiddenPointsAtMove)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(200);
+
+// The same right after a step, which a redraw follows at once.
+void BM_ForbiddenPointsAfterStep(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  CClientDoc doc;
+  CClientPlay play(doc);
+  LoadGame(play, n + 1, n);
+  for (auto _ : state) {
+    play.OnStepForward();
+    std::vector<RefusedPoint> refused;
+    state.SetIterationTime(Seconds([&] { refused = ForbiddenPoints(play); }));
+    benchmark::DoNotOptimize(refused);
+    play.OnStepBack();
+  }
+}
+BENCHMARK(BM_ForbiddenPointsAfterStep)->Arg(200)->UseManualTime()->Iterations(200);
 
 }  // namespace
 

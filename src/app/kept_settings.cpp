@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -9,6 +10,11 @@ const QString kGeometry = QStringLiteral("window/geometry");
 const QString kToolBar = QStringLiteral("window/toolBar");
 const QString kStatusBar = QStringLiteral("window/statusBar");
 const QString kNumbers = QStringLiteral("view/numbersCommand");
+// In the order of BoardDisplay.
+const std::array<QString, kBoardDisplayCount> kDisplays = {
+    QStringLiteral("view/showNextMove"), QStringLiteral("view/showForbidden"),
+    QStringLiteral("view/showConverted"), QStringLiteral("view/showTaken"),
+    QStringLiteral("view/showArranged")};
 const QString kEngineProgram = QStringLiteral("engine/program");
 const QString kEngineArguments = QStringLiteral("engine/arguments");
 const QString kEngineLevel = QStringLiteral("engine/level");
@@ -23,6 +29,9 @@ KeptSettings ReadKeptSettings(const QSettings& store) {
   kept.toolBar = store.value(kToolBar, true).toBool();
   kept.statusBar = store.value(kStatusBar, true).toBool();
   kept.numbersCommand = store.value(kNumbers, 0).toInt();
+  for (std::size_t i = 0; i < kDisplays.size(); ++i) {
+    kept.displays.shown[i] = store.value(kDisplays[i], true).toBool();
+  }
   kept.engine.program = store.value(kEngineProgram, kept.engine.program).toString();
   kept.engine.arguments = store.value(kEngineArguments, kept.engine.arguments).toString();
   kept.engine.level = std::clamp(store.value(kEngineLevel, kept.engine.level).toInt(),
@@ -41,6 +50,9 @@ void WriteKeptSettings(QSettings& store, const KeptSettings& kept) {
   store.setValue(kToolBar, kept.toolBar);
   store.setValue(kStatusBar, kept.statusBar);
   store.setValue(kNumbers, kept.numbersCommand);
+  for (std::size_t i = 0; i < kDisplays.size(); ++i) {
+    store.setValue(kDisplays[i], kept.displays.shown[i]);
+  }
   store.setValue(kEngineProgram, kept.engine.program);
   store.setValue(kEngineArguments, kept.engine.arguments);
   store.setValue(kEngineLevel, kept.engine.level);

@@ -6,16 +6,18 @@
 #include <QStringList>
 
 #include "app/engine_settings.h"
+#include "play/board_displays.h"
 
 // What the window keeps between runs (in the user's kavo.ini): where the window was, which bars
-// it showed, the move numbers shown, the engine chosen, the folder of the file dialogs and the
-// recent files. The board always starts on 9 lines.
+// it showed, the move numbers and the board's displays shown, the engine chosen, the folder of the
+// file dialogs and the recent files. The board always starts on 9 lines.
 struct KeptSettings {
   QByteArray geometry;
   bool toolBar = true;
   bool statusBar = true;
   // One of the four number-display commands.
   int numbersCommand = 0;
+  BoardDisplays displays;
   EngineChoice engine;
   QString lastFolder;
   // The newest first.

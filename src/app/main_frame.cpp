@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/help_page.h"
 #include "app/help_window.h"
@@ -206,6 +207,7 @@ void CMainFrame::CreateStatusBar() {
   m_playModePane = new QLabel(QtText(shell::kEngineModePane), statusBar());
   m_playModePane->hide();
   statusBar()->addPermanentWidget(m_playModePane);
+  m_outlookPanes = std::make_unique<COutlookPanes>(*statusBar());
   m_lockIndicators = new CLockIndicators(*statusBar());
 }
 
@@ -231,6 +233,7 @@ KeptSettings CMainFrame::CurrentSettings() const {
   kept.toolBar = !m_toolBar->isHidden();
   kept.statusBar = !statusBar()->isHidden();
   kept.numbersCommand = NumbersCommand(m_play);
+  kept.displays = m_displays;
   kept.engine = m_engineChoice;
   kept.lastFolder = QString::fromStdString(m_fileCommands.LastFolder());
   kept.recentFiles = m_recentFiles;
@@ -246,6 +249,8 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   if (std::ranges::find(kNumbersCommands, kept.numbersCommand) != kNumbersCommands.end()) {
     m_play.OnCommand(kept.numbersCommand);
   }
+  m_displays = kept.displays;
+  m_view->SetDisplays(m_displays);
   m_engineChoice = kept.engine;
   if (!kept.lastFolder.isEmpty() && QFileInfo(kept.lastFolder).isDir()) {
     m_fileCommands.SetLastFolder(kept.lastFolder.toStdString());
@@ -344,6 +349,9 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 
 void CMainFrame::UpdateCommandUI() {
   m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
+  m_outlookPanes->Update(
+      m_play, m_displays,
+      qobject_cast<QToolButton*>(m_toolBar->widgetForAction(Action(ID_FLOWER_CONVERSION))));
   for (const CommandState& command : FrameStateOf(m_play, this).commands) {
     QAction* action = Action(command.id);
     action->setEnabled(command.enabled);
@@ -375,6 +383,11 @@ bool CMainFrame::IsStatusBarShown() const {
 
 void CMainFrame::OnViewToolbar() {
   m_toolBar->setHidden(!m_toolBar->isHidden());
+}
+
+void CMainFrame::OnToggleBoardDisplay(BoardDisplay display) {
+  m_displays.Toggle(display);
+  m_view->SetDisplays(m_displays);
 }
 
 void CMainFrame::OnViewStatusBar() {

@@ -9,6 +9,7 @@
 
 #include "app/dialogs.h"
 #include "app/kept_settings.h"
+#include "app/outlook_panes.h"
 #include "app/recovery.h"
 #include "document/client_doc.h"
 #include "play/client_play.h"
@@ -40,6 +41,8 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QLabel& ReadyPane() { return *m_readyPane; }
   // Shown in engine play: the player has Black.
   QLabel& PlayModePane() { return *m_playModePane; }
+  // The coming move, the stones taken and the arrangement's passes beside the status line.
+  COutlookPanes& OutlookPanes() { return *m_outlookPanes; }
   // The action of a command of the table; nullptr for any other id.
   QAction* Action(int id) const;
 
@@ -98,6 +101,10 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   bool HasRecentFiles() const override { return !m_recentFiles.isEmpty(); }
   bool IsToolbarShown() const override;
   bool IsStatusBarShown() const override;
+  void OnToggleBoardDisplay(BoardDisplay display) override;
+  bool IsBoardDisplayShown(BoardDisplay display) const override {
+    return m_displays.Shows(display);
+  }
   CommandTarget Target() { return {m_play, &m_fileCommands, this}; }
   // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
   void ShowEngineThinking(bool thinking);
@@ -124,6 +131,8 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QLabel* m_readyPane = nullptr;
   QLabel* m_playModePane = nullptr;
   CLockIndicators* m_lockIndicators = nullptr;
+  std::unique_ptr<COutlookPanes> m_outlookPanes;
+  BoardDisplays m_displays;
   std::map<int, QAction*> m_actions;
   QMenu* m_recentMenu = nullptr;
   QPrinter m_printer;

@@ -28,10 +28,12 @@ class Arranger {
   // One arranger may ready run after run: its board is restarted, which costs less than a new
   // one.
   void Start(const CClientDoc& doc, std::span<const MoveEntry> moves,
-             std::vector<std::size_t>* passes, const ArrangeObserver* observer) {
+             std::vector<std::size_t>* passes, std::vector<ArrangedPass>* made,
+             const ArrangeObserver* observer) {
     m_pass = PassPoint(doc.GetBoardSize());
     m_moves = moves;
     m_passes = passes;
+    m_made = made;
     m_observer = observer != nullptr && *observer ? observer : nullptr;
     m_board.Restart(doc.GetBoardSize(), doc.GetLiberty());
     m_convert = doc.GetArrangeConvert();
@@ -115,10 +117,11 @@ class Arranger {
     // then it changes nothing but the remembered liberty.
     m_convert = 0;
     Tests tests(*this, spot, kDigit == 9 ? m_atari8 : m_atari9);
-    const bool passed = JudgeMove(tests, kDigit, JudgeMode::EveryTest) != MoveVerdict::Allowed;
+    const MoveVerdict verdict = JudgeMove(tests, kDigit, JudgeMode::EveryTest);
+    const bool passed = verdict != MoveVerdict::Allowed;
 
     if (passed) {
-      MakePass(i, p);
+      MakePass(i, p, verdict);
     } else if (IsFlowerDigit(kDigit) && m_convert == 1) {
       m_board.Play(spot, ColourOfMove(kDigit, true).state);
     } else {
@@ -134,9 +137,12 @@ class Arranger {
     }
   }
 
-  void MakePass(std::size_t i, Point p) {
+  void MakePass(std::size_t i, Point p, MoveVerdict verdict) {
     if (p != m_pass) {
       ++m_passesMade;
+      if (m_made != nullptr) {
+        m_made->push_back({i, verdict});
+      }
     }
     if (m_passes != nullptr) {
       m_passes->push_back(i);
@@ -146,6 +152,7 @@ class Arranger {
   Point m_pass;
   std::span<const MoveEntry> m_moves;
   std::vector<std::size_t>* m_passes = nullptr;
+  std::vector<ArrangedPass>* m_made = nullptr;
   const ArrangeObserver* m_observer = nullptr;
   ArrangementBoard m_board{BoardSize::Lines19, {}};
   int32_t m_convert = 0;
@@ -162,9 +169,11 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
   // Kept from call to call, so that arranging a collection allocates nothing for it.
   thread_local std::vector<std::size_t> passes;
   passes.clear();
+  thread_local std::vector<ArrangedPass> made;
+  made.clear();
   // Kept too: a new board writes every entry of every cell.
   thread_local Arranger arranger;
-  arranger.Start(doc, entries, &passes, &observer);
+  arranger.Start(doc, entries, &passes, &made, &observer);
   const std::size_t tail = std::min(entries.size(), kFollowedTail);
   arranger.Run(entries.size() - tail);
   std::optional<Point> liberty = arranger.RememberedLiberty();
@@ -172,7 +181,7 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
     // No count of 1 was followed in the tail: the entries are run again, following every
     // count.
     Arranger recount;
-    recount.Start(doc, entries, nullptr, nullptr);
+    recount.Start(doc, entries, nullptr, nullptr, nullptr);
     recount.Run(0);
     liberty = recount.RememberedLiberty();
   }
@@ -183,5 +192,5 @@ ArrangeResult ArrangeGoRecord(CClientDoc& doc, const ArrangeObserver& observer) 
       .arrangeAtari9 = arranger.Atari9(),
       .liberty = *liberty,
   });
-  return {arranger.PassesMade()};
+  return {arranger.PassesMade(), made};
 }

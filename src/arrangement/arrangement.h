@@ -2,12 +2,22 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 
 #include "document/client_doc.h"
+#include "messages/move_verdict.h"
+
+// An entry that held a point and became a pass, and the refusal that made it one.
+struct ArrangedPass {
+  std::size_t index = 0;
+  MoveVerdict verdict = MoveVerdict::Allowed;
+};
 
 struct ArrangeResult {
   // Entries that held a point and became passes.
   std::size_t passesMade = 0;
+  // The same entries in record order; valid until the thread's next arrangement.
+  std::span<const ArrangedPass> made;
 };
 
 // Sees the working board after each entry has been laid out (placed, or turned into a pass).

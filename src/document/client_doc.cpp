@@ -43,6 +43,7 @@ void CClientDoc::DeleteContents() {
 
 void CClientDoc::ResetBoard() {
   ::ResetBoard(m_board, m_boardSize);
+  m_taken = {};
 }
 
 void CClientDoc::ClearChainList() {
@@ -149,24 +150,27 @@ std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path, b
 
 namespace {
 
-// The forbidden-move tests at one point of the document, as the judge asks them.
+// The forbidden-move tests at one point of the document, as the judge asks them, on a position
+// that holds the document's board and chains: the document's own, or a copy that takes the
+// remembered single liberty the tests leave.
 class DocumentTests {
  public:
-  DocumentTests(CClientDoc& doc, Point p, bool flowerConvert)
-      : m_doc(doc), m_p(p), m_bFlowerConvert(flowerConvert) {}
+  DocumentTests(const CClientDoc& doc, Position& position, Point p, bool flowerConvert)
+      : m_doc(doc), m_position(position), m_p(p), m_bFlowerConvert(flowerConvert) {}
 
-  bool IsOccupied() const { return m_doc.GetBoard().At(m_p) != kEmpty; }
-  bool IsEnclosed() const { return ::IsEnclosed(m_doc.GetBoard(), m_p); }
-  bool IsSuicide(PointState state) { return m_doc.IsSuicide(state, m_p) == 1; }
+  bool IsOccupied() const { return m_position.m_board.At(m_p) != kEmpty; }
+  bool IsEnclosed() const { return ::IsEnclosed(m_position.m_board, m_p); }
+  bool IsSuicide(PointState state) { return ::IsSuicide(m_position, state, m_p) == 1; }
   bool IsKoRepetition() const { return m_doc.IsKoRepetition(m_p) == 1; }
   OpponentShape OpponentShapeAt(int32_t digit) const {
-    return ::OpponentShapeAt(m_doc.GetBoard(), digit, m_p);
+    return ::OpponentShapeAt(m_position.m_board, digit, m_p);
   }
-  bool FillsLastLiberty() { return m_doc.FillsLastLiberty(m_p) == 1; }
+  bool FillsLastLiberty() { return ::FillsLastLiberty(m_position, m_p) == 1; }
   bool ConvertsFill() const { return m_bFlowerConvert; }
 
  private:
-  CClientDoc& m_doc;
+  const CClientDoc& m_doc;
+  Position& m_position;
   Point m_p;
   bool m_bFlowerConvert;
 };
@@ -179,16 +183,39 @@ std::size_t CClientDoc::RoomForMoves() const {
   return counter < kMaxRecordEntries ? kMaxRecordEntries - counter : 0;
 }
 
-MoveVerdict CClientDoc::Judge(Point p, bool flowerConvert) {
+MoveVerdict CClientDoc::JudgeOn(Position& position, Point p, bool flowerConvert) const {
   if (!IsPlayable(p, m_boardSize)) {
     return MoveVerdict::OffBoard;
   }
   if (RoomForMoves() == 0) {
     return MoveVerdict::RecordFull;
   }
-  DocumentTests tests(*this, p, flowerConvert);
+  DocumentTests tests(*this, position, p, flowerConvert);
   return JudgeMove(tests, LastDigit(static_cast<int64_t>(m_nMoveCount) + 1),
                    JudgeMode::FirstRefusal);
+}
+
+MoveVerdict CClientDoc::Judge(Point p, bool flowerConvert) {
+  return JudgeOn(*this, p, flowerConvert);
+}
+
+std::vector<RefusedPoint> CClientDoc::RefusedEmptyPoints(bool flowerConvert) const {
+  Position scratch = static_cast<const Position&>(*this);
+  std::vector<RefusedPoint> refused;
+  const int32_t n = LineCount(m_boardSize);
+  for (int32_t x = 1; x <= n; ++x) {
+    for (int32_t y = 1; y <= n; ++y) {
+      const Point p{x, y};
+      if (m_board.At(p) != kEmpty) {
+        continue;
+      }
+      const MoveVerdict verdict = JudgeOn(scratch, p, flowerConvert);
+      if (verdict != MoveVerdict::Allowed) {
+        refused.push_back({p, verdict});
+      }
+    }
+  }
+  return refused;
 }
 
 int32_t CClientDoc::IsSuicide(PointState state, Point p) {
@@ -256,11 +283,10 @@ void CClientDoc::RecordMove(int32_t n, MoveEntry entry) {
 void CClientDoc::CaptureStep(Point p, bool ontoEmpty) {
   UpdateChains(m_chainList, m_board, p);
   if (m_nCaptureMode % 2 == 0) {
-    if (ontoEmpty && m_bChainsBreathe) {
-      RemoveDeadChainsAfterStone(*this, p);
-    } else {
-      RemoveDeadChains(*this);
-    }
+    const TakenStones taken = ontoEmpty && m_bChainsBreathe ? RemoveDeadChainsAfterStone(*this, p)
+                                                            : RemoveDeadChains(*this);
+    m_taken.black += taken.black;
+    m_taken.white += taken.white;
     m_bChainsBreathe = true;
     // A temporary, not an assignment from the view: GCC 12 at -O3 warns falsely about the
     // one-character replace.
@@ -346,8 +372,9 @@ ReplayMarks CClientDoc::ReplayOnward(std::size_t from, std::size_t to, ReplayMar
       libertyX = m_nLibertyX;
     }
     if (m_replays.checkpoints.Wants(i + 1)) {
-      m_replays.checkpoints.Add(m_moves, ReplayCheckpoint::Of(m_board, m_boardSize, m_chainList,
-                                                              marks, m_nLibertyX, m_nLibertyY));
+      m_replays.checkpoints.Add(
+          m_moves, ReplayCheckpoint::Of(m_board, m_boardSize, m_chainList, marks, m_nLibertyX,
+                                        m_nLibertyY, m_taken));
     }
   }
   return marks;
@@ -379,6 +406,7 @@ void CClientDoc::ReplayTo(int32_t count) {
     // each chain a liberty.
     m_bChainsBreathe = m_nCaptureMode % 2 == 0;
     marks = checkpoint->marks;
+    m_taken = checkpoint->taken;
     if (marks.libertyWritten) {
       m_nLibertyX = checkpoint->libertyX;
       m_nLibertyY = checkpoint->libertyY;
@@ -398,6 +426,7 @@ void CClientDoc::LayOutRecord() {
   const ReplayMarks marks = m_replays.lastReplay.marks;
   Position shown = static_cast<const Position&>(*this);
   const bool chainsBreathe = m_bChainsBreathe;
+  const TakenStones taken = m_taken;
   std::string colour = m_strColour;
   std::string captureText = m_strCaptureMode;
   std::string colLabel = m_strColLabel;
@@ -405,6 +434,7 @@ void CClientDoc::LayOutRecord() {
   ReplayTo(static_cast<int32_t>(m_moves.GetSize()));
   static_cast<Position&>(*this) = std::move(shown);
   m_bChainsBreathe = chainsBreathe;
+  m_taken = taken;
   m_strColour = std::move(colour);
   m_strCaptureMode = std::move(captureText);
   m_strColLabel = std::move(colLabel);
@@ -428,6 +458,7 @@ void CClientDoc::NoteReplayed(int32_t count, ReplayMarks marks) {
       .marks = marks,
       .libertyX = m_nLibertyX,
       .libertyY = m_nLibertyY,
+      .taken = m_taken,
   };
 }
 
@@ -436,7 +467,7 @@ bool CClientDoc::ContinuesLastReplay() const {
   return last.valid && last.count == m_nMoveCount && last.size == m_boardSize &&
          last.automaticCapture == (m_nCaptureMode % 2 == 0) && last.prefix.Holds(m_moves) &&
          last.chainsVersion == m_chainList.Version() && last.libertyX == m_nLibertyX &&
-         last.libertyY == m_nLibertyY && last.board == m_board;
+         last.libertyY == m_nLibertyY && last.taken == m_taken && last.board == m_board;
 }
 
 bool CClientDoc::CanStepForward() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "document/document_fields.h"
 #include "document/move_label.h"
@@ -16,6 +17,12 @@
 #include "rules/position.h"
 
 struct DocumentState;
+
+// An empty point where the next move is refused, and the refusal.
+struct RefusedPoint {
+  Point point;
+  MoveVerdict verdict = MoveVerdict::Allowed;
+};
 
 // What the mechanical arrangement leaves in the document: the entries it turned into passes,
 // the conversion flags of its last moves and the remembered single liberty.
@@ -115,6 +122,12 @@ class CClientDoc : private Position, private DocumentFields {
   // follow. flowerConvert says that a 9th or 10th move is converted, which lifts the
   // last-liberty prohibition. Changes nothing but the remembered single liberty.
   MoveVerdict Judge(Point p, bool flowerConvert);
+  // Judge's verdict at every empty point of the board that it refuses, column by column and
+  // each column from the top; the document stays exactly as it is.
+  std::vector<RefusedPoint> RefusedEmptyPoints(bool flowerConvert) const;
+  // The stones the capture passes took off on the way to the board as it stands (not those a
+  // hand deletion took).
+  TakenStones GetTaken() const { return m_taken; }
 
   // The forbidden-move tests on the document's board, chains and record, each answering 1
   // (forbidden or true) or 0 and changing nothing but the remembered single liberty.
@@ -159,6 +172,7 @@ class CClientDoc : private Position, private DocumentFields {
   friend bool Holds(const CClientDoc& doc, const DocumentState& state);
 
  private:
+  MoveVerdict JudgeOn(Position& position, Point p, bool flowerConvert) const;
   void ResetBoard();
   void ClearChainList();
   void SetMoveLabel(Point p);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/board_grid.h"
+#include "rules/capture.h"
 
 // The document's own undoable fields: all of its state but the position (the board, the chains
 // and the remembered liberty, which the rules work on as a Position) and the record, which a
@@ -18,6 +19,9 @@ struct DocumentFields {
   int32_t m_nArrangeAtari9 = 0;
   int32_t m_nCaptureMode = 0;
   int32_t m_nMoveCount = 0;
+  // The stones the capture passes took off on the way to the board as it stands; a hand
+  // deletion takes none.
+  TakenStones m_taken;
   std::string m_strColour;
   std::string m_strCaptureMode;
   std::string m_strColLabel;

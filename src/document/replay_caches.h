@@ -23,6 +23,7 @@ struct ReplayedPosition {
   ReplayMarks marks;
   int32_t libertyX = 0;
   int32_t libertyY = 0;
+  TakenStones taken;
 };
 
 // What the document keeps only to answer sooner: the ko test's kept replay, the kept positions

@@ -23,8 +23,8 @@ const BoardGrid& EmptyBoard(BoardSize size) {
 
 ReplayCheckpoint ReplayCheckpoint::Of(const BoardGrid& board, BoardSize size,
                                       const ChainList& chains, ReplayMarks marks, int32_t libertyX,
-                                      int32_t libertyY) {
-  ReplayCheckpoint checkpoint{{}, FlatChains::Of(chains), marks, libertyX, libertyY};
+                                      int32_t libertyY, TakenStones taken) {
+  ReplayCheckpoint checkpoint{{}, FlatChains::Of(chains), marks, libertyX, libertyY, taken};
   const BoardGrid& empty = EmptyBoard(size);
   // Every cell is written and only the ones that differ are kept: whether one does is no
   // better than a coin toss, so a branch on it would cost more than the writes.

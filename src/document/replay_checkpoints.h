@@ -7,6 +7,7 @@
 
 #include "document/move_record.h"
 #include "rules/board_grid.h"
+#include "rules/capture.h"
 #include "rules/chain_list.h"
 
 // What a replay from the first move knows of itself besides the position: whether it wrote the
@@ -31,9 +32,11 @@ struct ReplayCheckpoint {
   ReplayMarks marks;
   int32_t libertyX = 0;
   int32_t libertyY = 0;
+  TakenStones taken;
 
   static ReplayCheckpoint Of(const BoardGrid& board, BoardSize size, const ChainList& chains,
-                             ReplayMarks marks, int32_t libertyX, int32_t libertyY);
+                             ReplayMarks marks, int32_t libertyX, int32_t libertyY,
+                             TakenStones taken);
   // Puts the position on the board and into the chain list (not the liberty).
   void Restore(BoardGrid& board, BoardSize size, ChainList& chains) const;
 };

@@ -39,6 +39,16 @@ inline constexpr std::string_view kCancelButton = "取消";
 inline constexpr std::string_view kSaveButton = "保存(&S)";
 inline constexpr std::string_view kFileNameLabel = "文件名称(&N)：";
 
+// The panes beside the status line: the coming move (%1 its number, %2 its place in the block
+// of ten, %3 its colour), the stones taken (%1 black, %2 white) and what the last arrangement
+// made passes (%1 how many, %2 how many by each refusal); a refusal and its count are "%1 %2".
+inline constexpr std::string_view kNextMovePane = "下一手 第%1手 %2/10 %3";
+inline constexpr std::string_view kTakenPane = "被提 黑%1 白%2";
+inline constexpr std::string_view kArrangedPane = "排局虚着%1手 %2";
+inline constexpr std::string_view kArrangedRule = "%1 %2";
+// The tooltip of the arrangement's pane: %1 the move numbers of its passes.
+inline constexpr std::string_view kArrangedMoves = "变为虚着的手数: %1";
+
 // The About box.
 inline constexpr std::string_view kAboutCaption = "关于墨岚三色围棋Kavo";
 inline constexpr std::string_view kAboutText = "墨岚三色围棋Kavo1.2版";

@@ -25,6 +25,7 @@ GameSnapshot CClientPlay::TakeSnapshot() const {
 }
 
 void CClientPlay::GoBackTo(GameSnapshot snapshot) {
+  m_arranged.reset();
   Restore(m_doc, std::move(snapshot.document));
   static_cast<PlayFields&>(*this) = std::move(snapshot.play);
   m_nDocumentSerial = snapshot.documentSerial;
@@ -34,6 +35,7 @@ void CClientPlay::KeepChange(GameSnapshot before) {
   if (Holds(m_doc, before.document) && static_cast<const PlayFields&>(*this) == before.play) {
     return;
   }
+  m_arranged.reset();
   m_history.Record(std::move(before));
 }
 
@@ -46,6 +48,7 @@ void CClientPlay::RunAsChange(Change&& change) {
 
 void CClientPlay::StartDocumentSerial() {
   m_nDocumentSerial = ++m_nLastDocumentSerial;
+  m_arranged.reset();
   m_gameInfo = {};
 }
 
@@ -91,7 +94,7 @@ std::string_view CClientPlay::RefusalFor(Point p) {
 }
 
 void CClientPlay::OnLButtonDown(Point p) {
-  if (!m_bClickEnabled || !m_bEngineLinkOk) {
+  if (!TakesClicks()) {
     return;
   }
   // A click off the board does nothing, not even keep a state.
@@ -171,12 +174,16 @@ void CClientPlay::OnPassToEight() {
   NotifyChanged();
 }
 
+bool CClientPlay::ComingFlowerConvertible() const {
+  return IsFlowerDigit(LastDigit(static_cast<int64_t>(m_doc.GetMoveCount()) + 1)) &&
+         m_doc.GetFlowerConvertible() != 0;
+}
+
 void CClientPlay::OnFlowerConversion() {
-  const int32_t digit = LastDigit(m_doc.GetMoveCount());
-  if (digit != 8 && digit != 9) {
+  if (!IsFlowerDigit(LastDigit(static_cast<int64_t>(m_doc.GetMoveCount()) + 1))) {
     return;
   }
-  if (m_doc.GetFlowerConvertible() == 0) {
+  if (!ComingFlowerConvertible()) {
     Show(MessageKind::RuleNotice, texts::kConversionRefused);
     return;
   }
@@ -386,11 +393,56 @@ bool CClientPlay::OnExportSgf(const std::string& path, bool mayReplace) {
 
 // The board shows the rewritten record at the counter, as a step would.
 void CClientPlay::OnArrangeGoRecord() {
+  std::vector<ArrangedPass> made;
   RunAsChange([&] {
-    ArrangeGoRecord(m_doc);
+    const ArrangeResult result = ArrangeGoRecord(m_doc);
+    made.assign(result.made.begin(), result.made.end());
     m_doc.ReplayToMoveCount();
   });
+  m_arranged = std::move(made);
   NotifyChanged();
+}
+
+std::optional<int32_t> CClientPlay::ArrangedPassAfter() const {
+  if (m_arranged) {
+    for (const ArrangedPass& pass : *m_arranged) {
+      const auto move = static_cast<int32_t>(pass.index + 1);
+      if (move > m_doc.GetMoveCount()) {
+        return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int32_t> CClientPlay::ArrangedPassBefore() const {
+  if (m_arranged) {
+    for (auto pass = m_arranged->rbegin(); pass != m_arranged->rend(); ++pass) {
+      const auto move = static_cast<int32_t>(pass->index + 1);
+      if (move < m_doc.GetMoveCount()) {
+        return move;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void CClientPlay::OnNextArrangedPass() {
+  if (const std::optional<int32_t> move = ArrangedPassAfter()) {
+    while (m_doc.GetMoveCount() < *move && m_doc.CanStepForward()) {
+      m_doc.StepForward();
+    }
+    NotifyChanged();
+  }
+}
+
+void CClientPlay::OnPreviousArrangedPass() {
+  if (const std::optional<int32_t> move = ArrangedPassBefore()) {
+    while (m_doc.GetMoveCount() > *move) {
+      m_doc.StepBack();
+    }
+    NotifyChanged();
+  }
 }
 
 void CClientPlay::OnEditUndo() {
@@ -405,6 +457,10 @@ void CClientPlay::OnEditRedo() {
     GoBackTo(m_history.Redo(TakeSnapshot()));
     NotifyChanged();
   }
+}
+
+void CClientPlay::OnCount() {
+  m_lastCount = CountBoard(m_doc.GetBoard(), m_doc.GetBoardSize(), m_dKomi);
 }
 
 std::string CClientPlay::CopyText() const {

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "arrangement/arrangement.h"
 #include "document/client_doc.h"
 #include "document/recovery_file.h"
 #include "engine/engine_opponent.h"
@@ -15,6 +18,7 @@
 #include "play/command_ids.h"
 #include "play/play_fields.h"
 #include "play/undo_history.h"
+#include "player/count.h"
 
 // What a click or a command does to the game, without pixels: the board view's game fields
 // and its command handlers. The window owns one and turns pixels into points for it; kavo-tool
@@ -56,6 +60,9 @@ class CClientPlay : private PlayFields {
   bool m_bEngineLinkOk = true;
   // The coming 9th or 10th stone becomes black or white instead of flower.
   using PlayFields::m_bFlowerConvert;
+
+  // The komi of Kavo's count.
+  double m_dKomi = kDefaultKomi;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
@@ -133,6 +140,9 @@ class CClientPlay : private PlayFields {
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();
+  // Kavo's count of the board as it stands, kept as the last count; it changes nothing.
+  void OnCount();
+  const std::optional<GameCount>& LastCount() const { return m_lastCount; }
   // Human-versus-human play or play against the engine, by turns.
   void OnTogglePlayMode();
   // The window goes: a running engine is quit.
@@ -150,6 +160,21 @@ class CClientPlay : private PlayFields {
   // What a click at p would be told: the refusal text of the document's verdict on the next
   // move there, or empty when it is allowed.
   std::string_view RefusalFor(Point p);
+  // Whether a left click now is judged at all: not during the engine's turn or without its
+  // link.
+  bool TakesClicks() const { return m_bClickEnabled && m_bEngineLinkOk; }
+  // The coming move is a 9th or 10th whose flower stone the conversion command would turn
+  // black or white.
+  bool ComingFlowerConvertible() const;
+  // The entries the last mechanical arrangement turned into passes; none before one, and
+  // forgotten by the next change of the game, an undo or another document.
+  const std::optional<std::vector<ArrangedPass>>& LastArrangement() const { return m_arranged; }
+  // The move numbers of the last arrangement's passes after and before the position shown.
+  std::optional<int32_t> ArrangedPassAfter() const;
+  std::optional<int32_t> ArrangedPassBefore() const;
+  // Steps to the position just after that pass.
+  void OnNextArrangedPass();
+  void OnPreviousArrangedPass();
 
  private:
   void Show(MessageKind kind, std::string_view text);
@@ -194,6 +219,8 @@ class CClientPlay : private PlayFields {
   CUndoHistory m_history;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
+  std::optional<GameCount> m_lastCount;
+  std::optional<std::vector<ArrangedPass>> m_arranged;
 };
 
 // The status line under the board: colour word, then "%d.%s%c"; empty while no move is on the

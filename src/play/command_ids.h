@@ -48,6 +48,14 @@ enum CommandId : int {
   ID_BOARD_SIZE_9 = 32819,
   ID_ENGINE_SETTINGS = 32830,
   ID_EXPORT_PICTURE = 32831,
+  ID_COUNT = 32832,
+  ID_NEXT_ARRANGED_PASS = 32840,
+  ID_PREVIOUS_ARRANGED_PASS = 32841,
+  ID_VIEW_NEXT_MOVE = 32842,
+  ID_VIEW_FORBIDDEN = 32843,
+  ID_VIEW_CONVERTED = 32844,
+  ID_VIEW_CAPTURES = 32845,
+  ID_VIEW_ARRANGEMENT = 32846,
 };
 
 // The four commands of the number display, as one mode of which one is in force.

@@ -37,12 +37,28 @@ void NewOnBoard(Target t) {
   t.play.OnBoardSize(size);
 }
 
+template <BoardDisplay display>
+void ToggleDisplay(Target t) {
+  t.frame->OnToggleBoardDisplay(display);
+}
+
+template <BoardDisplay display>
+bool ShowsDisplay(const CClientPlay&, Frame frame) {
+  return frame != nullptr && frame->IsBoardDisplayShown(display);
+}
+
 // Each record names only what its command has; GCC 12 warns of every member that a designated
 // initializer leaves to its default.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 constexpr std::array kCommands = {
     // The commands of kavo-tool's action words, in the order of its help.
+    CommandInfo{.id = ID_COUNT,
+                .word = "count",
+                .wordHelp = "Kavo's count of the board as it stands (see kavo-tool match --help), "
+                            "added to\n               the report: a \"count: \" line, or the key "
+                            "count in JSON, with --komi (default 7.5)",
+                .run = [](Target t) { t.play.OnCount(); }},
     CommandInfo{.id = ID_PASS,
                 .word = "pass",
                 .wordHelp = "one pass",
@@ -121,6 +137,24 @@ constexpr std::array kCommands = {
                 .changesGame = true,
                 .run = [](Target t) { t.play.OnRunToEnd(); },
                 .enabled = CanStepForward},
+    CommandInfo{.id = ID_NEXT_ARRANGED_PASS,
+                .word = "nextpass",
+                .wordHelp = "forward to the next move that the last arrangement made a pass",
+                .menuText = "下一个排局虚着(&N)",
+                .prompt = "前进到机械排局变为虚着的下一手\n下一个排局虚着",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnNextArrangedPass(); },
+                .enabled = [](const CClientPlay& play,
+                              Frame) { return play.ArrangedPassAfter().has_value(); }},
+    CommandInfo{.id = ID_PREVIOUS_ARRANGED_PASS,
+                .word = "prevpass",
+                .wordHelp = "back to the move before that the last arrangement made a pass",
+                .menuText = "上一个排局虚着(&R)",
+                .prompt = "后退到机械排局变为虚着的上一手\n上一个排局虚着",
+                .changesGame = true,
+                .run = [](Target t) { t.play.OnPreviousArrangedPass(); },
+                .enabled = [](const CClientPlay& play,
+                              Frame) { return play.ArrangedPassBefore().has_value(); }},
     CommandInfo{.id = ID_TOGGLE_CAPTURE_MODE,
                 .word = "capture",
                 .wordHelp = "switch between automatic and manual capture",
@@ -360,6 +394,43 @@ constexpr std::array kCommands = {
         .run = [](Target t) { t.frame->OnViewStatusBar(); },
         .checked = [](const CClientPlay&,
                       Frame frame) { return frame != nullptr && frame->IsStatusBarShown(); }},
+    CommandInfo{
+        .id = ID_VIEW_NEXT_MOVE,
+        .side = CommandSide::Frame,
+        .word = "shownext",
+        .menuText = "下一手提示(&X)",
+        .prompt =
+            "在状态栏旁显示下一手的手数、在十手中的位置和颜色，并在鼠标下显示淡色棋子\n下一手提示",
+        .run = ToggleDisplay<BoardDisplay::NextMove>,
+        .checked = ShowsDisplay<BoardDisplay::NextMove>},
+    CommandInfo{.id = ID_VIEW_FORBIDDEN,
+                .side = CommandSide::Frame,
+                .word = "showforbidden",
+                .menuText = "禁着点标记(&J)",
+                .prompt = "在棋盘上标出下一手不能下的点，提示写明禁手\n禁着点标记",
+                .run = ToggleDisplay<BoardDisplay::Forbidden>,
+                .checked = ShowsDisplay<BoardDisplay::Forbidden>},
+    CommandInfo{.id = ID_VIEW_CONVERTED,
+                .side = CommandSide::Frame,
+                .word = "showconverted",
+                .menuText = "变色花子标记(&H)",
+                .prompt = "在变为黑白的花子上标一朵小花\n变色花子标记",
+                .run = ToggleDisplay<BoardDisplay::Converted>,
+                .checked = ShowsDisplay<BoardDisplay::Converted>},
+    CommandInfo{.id = ID_VIEW_CAPTURES,
+                .side = CommandSide::Frame,
+                .word = "showtaken",
+                .menuText = "提子数(&C)",
+                .prompt = "在状态栏旁显示被提的黑子和白子数\n提子数",
+                .run = ToggleDisplay<BoardDisplay::Captures>,
+                .checked = ShowsDisplay<BoardDisplay::Captures>},
+    CommandInfo{.id = ID_VIEW_ARRANGEMENT,
+                .side = CommandSide::Frame,
+                .word = "showarranged",
+                .menuText = "排局结果(&P)",
+                .prompt = "机械排局后在状态栏旁显示变为虚着的手数及其禁手\n排局结果",
+                .run = ToggleDisplay<BoardDisplay::Arrangement>,
+                .checked = ShowsDisplay<BoardDisplay::Arrangement>},
     CommandInfo{.id = ID_HELP_CONTENTS,
                 .side = CommandSide::Frame,
                 .word = "help",
@@ -385,15 +456,18 @@ constexpr std::array<int, 16> kFileMenu = {
 constexpr std::array<int, 6> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator,
                                           ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE};
 constexpr std::array<int, 3> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION};
-constexpr std::array<int, 6> kReplayMenu = {ID_STEP_BACK,       ID_STEP_FORWARD,
-                                            ID_STEP_BACK_TEN,   ID_STEP_FORWARD_TEN,
-                                            ID_REWIND_TO_START, ID_RUN_TO_END};
+constexpr std::array<int, 9> kReplayMenu = {
+    ID_STEP_BACK,        ID_STEP_FORWARD,       ID_STEP_BACK_TEN,
+    ID_STEP_FORWARD_TEN, ID_REWIND_TO_START,    ID_RUN_TO_END,
+    kSeparator,          ID_NEXT_ARRANGED_PASS, ID_PREVIOUS_ARRANGED_PASS};
 constexpr std::array<int, 7> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAPTURE_MODE,
                                               ID_BOARD_SIZE_19,    ID_BOARD_SIZE_13,
                                               ID_BOARD_SIZE_9,     kSeparator,
                                               ID_ENGINE_SETTINGS};
-constexpr std::array<int, 6> kViewMenu = {ID_NUMBERS_NONE, ID_NUMBERS_LAST, ID_NUMBERS_LAST_TEN,
-                                          ID_NUMBERS_ALL,  ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR};
+constexpr std::array<int, 12> kViewMenu = {
+    ID_NUMBERS_NONE,   ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL,
+    ID_VIEW_TOOLBAR,   ID_VIEW_STATUS_BAR, kSeparator,          ID_VIEW_NEXT_MOVE,
+    ID_VIEW_FORBIDDEN, ID_VIEW_CONVERTED,  ID_VIEW_CAPTURES,    ID_VIEW_ARRANGEMENT};
 constexpr std::array<int, 2> kHelpMenu = {ID_HELP_CONTENTS, ID_APP_ABOUT};
 
 const std::array kMenuBar = {

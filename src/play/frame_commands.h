@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/board_displays.h"
+
 // The commands that only a frame with a window of its own runs: printing, the bars, the boxes of
 // the program and the clipboard. The desktop window implements them; kavo-tool has none, and the
 // page runs its own in the browser.
@@ -22,4 +24,7 @@ class CFrameCommands {
   virtual bool HasRecentFiles() const = 0;
   virtual bool IsToolbarShown() const = 0;
   virtual bool IsStatusBarShown() const = 0;
+  // The board's displays that 查看 switches; a frame without them shows none.
+  virtual void OnToggleBoardDisplay(BoardDisplay) {}
+  virtual bool IsBoardDisplayShown(BoardDisplay) const { return false; }
 };

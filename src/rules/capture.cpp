@@ -10,7 +10,8 @@
 namespace {
 
 template <typename CountFn>
-void RemoveDead(ChainList& chains, BoardGrid& grid, CountFn count) {
+TakenStones RemoveDead(ChainList& chains, BoardGrid& grid, CountFn count) {
+  TakenStones taken;
   std::size_t i = 0;
   while (i < chains.size()) {
     const Chain& chain = chains[i];
@@ -19,11 +20,13 @@ void RemoveDead(ChainList& chains, BoardGrid& grid, CountFn count) {
       ++i;
       continue;
     }
+    taken.Add(state, chain.size());
     for (const Point& point : chain) {
       grid.Set(point, kEmpty);
     }
     chains.RemoveAt(i);
   }
+  return taken;
 }
 
 // The chains near a point: those that list it or one of its neighbours, each once, in the order
@@ -56,12 +59,13 @@ NearbyChains ChainsNear(const ChainList& chains, Point p) {
 
 }  // namespace
 
-void RemoveDeadChains(Position& position) {
-  RemoveDead(position.m_chainList, position.m_board,
-             [&position](const Chain& chain) { return CountLibertiesUpToTwo(position, chain); });
+TakenStones RemoveDeadChains(Position& position) {
+  return RemoveDead(position.m_chainList, position.m_board, [&position](const Chain& chain) {
+    return CountLibertiesUpToTwo(position, chain);
+  });
 }
 
-void RemoveDeadChainsAfterStone(Position& position, Point p) {
+TakenStones RemoveDeadChainsAfterStone(Position& position, Point p) {
   ChainList& chains = position.m_chainList;
   BoardGrid& grid = position.m_board;
   struct Candidate {
@@ -72,8 +76,7 @@ void RemoveDeadChainsAfterStone(Position& position, Point p) {
   };
   const NearbyChains near = ChainsNear(chains, p);
   if (near.overflow) {
-    RemoveDeadChains(position);
-    return;
+    return RemoveDeadChains(position);
   }
   std::array<Candidate, near.chains.size()> candidates{};
   const std::size_t found = near.count;
@@ -120,14 +123,17 @@ void RemoveDeadChainsAfterStone(Position& position, Point p) {
       break;
     }
   }
+  TakenStones taken;
   for (std::size_t k = 0; k < found; ++k) {
     if (candidates[k].dead) {
       if (k >= standing) {
         setCells(candidates[k], kEmpty);
       }
+      taken.Add(candidates[k].state, candidates[k].chain->size());
       chains.Remove(candidates[k].chain);
     }
   }
+  return taken;
 }
 
 void RemoveDeadChainsQuiet(ChainList& chains, BoardGrid& grid) {

@@ -52,11 +52,6 @@ void ActionRunner::Apply(const CommandAction& a) {
   }
 }
 
-void ActionRunner::Apply(const CountAction&) {
-  const CClientDoc& doc = m_play.Doc();
-  m_count = CountBoard(doc.GetBoard(), doc.GetBoardSize(), m_options.komi);
-}
-
 void ActionRunner::Apply(const OpenAction& a) {
   FileAction("open:", a.path, [&] { m_play.OnFileOpen(a.path); });
 }

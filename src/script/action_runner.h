@@ -2,7 +2,6 @@
 
 #include <sys/types.h>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,7 +9,6 @@
 
 #include "messages/user_message.h"
 #include "play/client_play.h"
-#include "player/count.h"
 #include "script/action_words.h"
 
 // Applies the actions of the action words to the game exactly as the window would: the one
@@ -28,8 +26,6 @@ class ActionRunner {
     // Hears of a file action that failed, with the reason the system gave.
     std::function<void(std::string_view word, const std::string& path, const std::string& reason)>
         fileFailed;
-    // The komi of the count action.
-    double komi = kDefaultKomi;
   };
 
   ActionRunner(CClientPlay& play, Options options);
@@ -40,8 +36,6 @@ class ActionRunner {
   void Heard(const UserMessage& message);
   // A file action failed, or a save: or export: was refused because its file exists.
   bool Failed() const { return m_bFailed; }
-  // The last count action's count.
-  const std::optional<GameCount>& Count() const { return m_count; }
 
  private:
   void Apply(const LeftClickAction& a);
@@ -52,7 +46,6 @@ class ActionRunner {
   void Apply(const PasteAction& a);
   void Apply(const SaveAsAction& a);
   void Apply(const ExportSgfAction& a);
-  void Apply(const CountAction& a);
 
   // Runs a file action; false when it failed. A failure with a reason is told to fileFailed.
   bool FileAction(std::string_view word, const std::string& path, const std::function<void()>& run);
@@ -76,5 +69,4 @@ class ActionRunner {
   std::string m_strReason;
   bool m_bActionFailed = false;
   bool m_bFailed = false;
-  std::optional<GameCount> m_count;
 };

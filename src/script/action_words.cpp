@@ -19,7 +19,6 @@ std::vector<const CommandInfo*> WordCommands() {
   return commands;
 }
 
-constexpr std::string_view kCountWord = "count";
 constexpr std::string_view kRightClickPrefix = "rclick:";
 constexpr std::string_view kOpenPrefix = "open:";
 constexpr std::string_view kSavePrefix = "save:";
@@ -75,9 +74,6 @@ std::optional<PlayAction> ParsePlayAction(std::string_view word) {
   if (const CommandInfo* command = FindGameCommand(word)) {
     return CommandAction{command->id};
   }
-  if (word == kCountWord) {
-    return CountAction{};
-  }
   if (const auto rest = AfterPrefix(word, kRightClickPrefix)) {
     if (const auto point = ParsePoint(*rest)) {
       return RightClickAction{*point};
@@ -113,8 +109,8 @@ ParsedActions ParsePlayActions(const std::vector<std::string>& words) {
       parsed.actions.clear();
       parsed.error = "malformed action \"" + word +
                      "\": expected X,Y or rclick:X,Y (whole numbers), open:PATH, save:PATH, "
-                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), count, or "
-                     "one of: " +
+                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), or one "
+                     "of: " +
                      CommandWords();
       return parsed;
     }

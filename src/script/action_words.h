@@ -44,17 +44,11 @@ struct PasteAction {
   friend bool operator==(const PasteAction&, const PasteAction&) = default;
 };
 
-// Kavo's count of the board as it stands, added to the report.
-struct CountAction {
-  friend bool operator==(const CountAction&, const CountAction&) = default;
-};
-
-using PlayAction =
-    std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction, SaveAsAction,
-                 ImportSgfAction, ExportSgfAction, PasteAction, CountAction>;
+using PlayAction = std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction,
+                                SaveAsAction, ImportSgfAction, ExportSgfAction, PasteAction>;
 
 // One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH",
-// "paste:PATH", "count" or a command word such as "pass" or "back10". Nothing when the word is
+// "paste:PATH" or a command word such as "pass", "back10" or "count". Nothing when the word is
 // malformed.
 std::optional<PlayAction> ParsePlayAction(std::string_view word);
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "play/move_outlook.h"
 #include "script/board_text.h"
 
 namespace {
@@ -19,6 +20,8 @@ class JsonObjectText {
     m_text += nlohmann::ordered_json(value).dump(-1, ' ', false,
                                                  nlohmann::json::error_handler_t::replace);
   }
+  // The next key is left out.
+  void SkipField() { ++m_nKeys; }
   // A value already written as JSON text.
   void RawField(const std::string& json) {
     Key();
@@ -32,6 +35,7 @@ class JsonObjectText {
  private:
   void Key() {
     m_text += m_text.empty() ? '{' : ',';
+    assert(m_nKeys < kGameJsonKeys.size());
     m_text += nlohmann::json(kGameJsonKeys[m_nKeys++]).dump();
     m_text += ':';
   }
@@ -54,6 +58,30 @@ std::string RecordText(const MoveRecord& record) {
   }
   text += ']';
   return text;
+}
+
+nlohmann::ordered_json NextJson(const CClientPlay& play) {
+  const NextMove next = NextMoveOf(play);
+  return {
+      {"move", next.number}, {"colour", StateWord(next.state)}, {"convertible", next.convertible}};
+}
+
+nlohmann::ordered_json ForbiddenJson(const CClientPlay& play) {
+  nlohmann::ordered_json points = nlohmann::ordered_json::array();
+  for (const RefusedPoint& refused : ForbiddenPoints(play)) {
+    points.push_back(
+        {{"x", refused.point.x}, {"y", refused.point.y}, {"reason", RefusalText(refused.verdict)}});
+  }
+  return points;
+}
+
+nlohmann::ordered_json ArrangedJson(const std::vector<ArrangedPass>& made) {
+  const ArrangementSummary summary = SummarizeArrangement(made);
+  nlohmann::ordered_json byRule = nlohmann::ordered_json::object();
+  for (const auto& rule : summary.byRule) {
+    byRule[std::string(RefusalText(rule.verdict))] = rule.count;
+  }
+  return {{"passes", summary.passes}, {"byRule", byRule}, {"moves", summary.moves}};
 }
 
 }  // namespace
@@ -81,6 +109,15 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
   }
   game.Field(gameInfo);
   game.Field(messages);
+  game.Field(NextJson(play));
+  game.Field(ForbiddenJson(play));
+  const TakenStones taken = doc.GetTaken();
+  game.Field(nlohmann::ordered_json{{"black", taken.black}, {"white", taken.white}});
+  if (play.LastArrangement()) {
+    game.Field(ArrangedJson(*play.LastArrangement()));
+  } else {
+    game.SkipField();
+  }
   return game.Close();
 }
 

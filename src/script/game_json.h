@@ -10,11 +10,15 @@
 
 // The keys of the game object, in their order: record holds every entry, also those ahead of
 // moveCount; board is BoardRows; flowerConvert is 0 or 1; gameInfo is what an imported SGF file
-// says of the game (PB, PW, BR, WR, RE, DT, EV, GN, each empty when not given).
-inline constexpr std::array<std::string_view, 15> kGameJsonKeys{
+// says of the game (PB, PW, BR, WR, RE, DT, EV, GN, each empty when not given); next is the
+// coming move (move, colour, convertible); forbidden the empty points a click refuses (x, y,
+// reason); taken the black and white stones the capture passes took off; arranged, only after
+// an arrangement that nothing has changed since, what it made passes (passes, byRule, moves).
+inline constexpr std::array<std::string_view, 19> kGameJsonKeys{
     "size",     "moveCount",         "record",        "board",       "colour",
     "colLabel", "rowLabel",          "status",        "captureText", "captureMode",
-    "modified", "flowerConvertible", "flowerConvert", "gameInfo",    "messages"};
+    "modified", "flowerConvertible", "flowerConvert", "gameInfo",    "messages",
+    "next",     "forbidden",         "taken",         "arranged"};
 
 // The keys of the gameInfo object, in their order, and the fields of the SGF file's root node
 // they name.

@@ -3,6 +3,7 @@
 #include "play/board_marks.h"
 #include "play/client_play.h"
 #include "play/game_info_line.h"
+#include "play/move_outlook.h"
 
 SceneDescription DescribeScene(const CClientPlay& play) {
   const CClientDoc& doc = play.Doc();
@@ -16,6 +17,14 @@ SceneDescription DescribeScene(const CClientPlay& play) {
     }
   }
   scene.marker = LastMoveMarker(doc);
+  const std::vector<bool> converted = ConvertedStones(doc);
+  for (int32_t y = 1; y <= n; ++y) {
+    for (int32_t x = 1; x <= n; ++x) {
+      if (converted[static_cast<std::size_t>((y - 1) * n + (x - 1))]) {
+        scene.converted.push_back({x, y});
+      }
+    }
+  }
   for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
     scene.numbers.push_back({mark.point, mark.number, doc.GetBoard().At(mark.point) == kFlower});
   }

@@ -28,6 +28,8 @@ struct SceneDescription {
   // The state of each point, row by row from the top, each row from the left.
   std::vector<PointState> points;
   std::optional<Point> marker;
+  // The black and white stones that a 9th or 10th move put down, each with a flower badge.
+  std::vector<Point> converted;
   // Newest first, each on its point.
   std::vector<Number> numbers;
   // The status line under the board (the last move, the capture mode), drawn while a move is on

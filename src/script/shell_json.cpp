@@ -56,7 +56,6 @@ std::string ShellJson() {
                         {"prompt", StatusPrompt(command)},
                         {"tooltip", ToolTip(command)},
                         {"icon", command.icon},
-                        {"changesGame", command.changesGame},
                         {"choice", IsChoiceCommand(command.id)}});
   }
   shell["commands"] = std::move(commands);

@@ -77,8 +77,6 @@ std::string PlayHelpFooter() {
                (SZ, 19 when it gives none) is the game's, else they start a new game on it
   export:PATH  Export the record as the SGF file PATH
   paste:PATH   Paste the SGF text in the file PATH, as if it were on the clipboard
-  count        Kavo's count of the board as it stands (see kavo-tool match --help), added to
-               the report: a "count: " line, or the key count in JSON, with --komi (default 7.5)
 )" + CommandHelp(2) +
          R"(The save question is never asked: new, open:, the board sizes and an import or paste of
 a game of another board go on as if it were answered "no".

@@ -21,6 +21,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   doc.SetBoardSize(options.size);
   doc.OnNewDocument();
   CClientPlay play(doc);
+  play.m_dKomi = options.komi;
   // A file that exists is replaced only when this run wrote it, or with --force.
   ActionRunner runner(
       play, {.force = options.force,
@@ -37,8 +38,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
                  [&err](std::string_view word, const std::string& path, const std::string& reason) {
                    err << "kavo-tool play: " << word << ShownFileName(path) << ": " << reason
                        << '\n';
-                 },
-             .komi = options.komi});
+                 }});
   std::vector<std::string> messages;
   std::optional<UserMessage> lastMessage;
   play.m_showMessage = [&](const UserMessage& message) {
@@ -73,6 +73,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   play.OnDestroy();
 
   const std::string report = GameReport(play, messages, options.json);
-  out << (runner.Count() ? WithCount(report, *runner.Count(), options.json) : report);
+  out << (play.LastCount() ? WithCount(report, *play.LastCount(), options.json) : report);
   return runner.Failed() ? kFileFailure : 0;
 }

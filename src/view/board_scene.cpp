@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -74,6 +75,27 @@ void PaintStones(QPainter& painter, const SceneDescription& scene, const BoardSo
   }
 }
 
+// A small flower in the upper right of a converted stone: four petals of the flower stones'
+// pink around a yellow heart, outlined so that it shows on black and on white.
+void PaintConvertedBadges(QPainter& painter, const SceneDescription& scene) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  for (const Point& p : scene.converted) {
+    const PixelRect rect = StoneRect(p, scene.size);
+    const qreal width = rect.right - rect.left;
+    const qreal petal = std::max<qreal>(1.5, width * 0.09);
+    const QPointF heart(rect.right - 2.2 * petal, rect.top + 2.2 * petal);
+    painter.setPen(QPen(kBadgeOutlineColour, std::max<qreal>(0.5, petal * 0.3)));
+    painter.setBrush(kBadgePetalColour);
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      painter.drawEllipse(heart + QPointF(dx * petal, dy * petal), petal, petal);
+    }
+    painter.setBrush(kBadgeHeartColour);
+    painter.drawEllipse(heart, petal * 0.7, petal * 0.7);
+  }
+  painter.restore();
+}
+
 void PaintMarker(QPainter& painter, const SceneDescription& scene) {
   if (!scene.marker) {
     return;
@@ -142,6 +164,7 @@ void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const Boar
   PaintBoard(painter, scene.size, source);
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
   PaintStones(painter, scene, source);
+  PaintConvertedBadges(painter, scene);
   PaintMarker(painter, scene);
   painter.setClipping(false);
   PaintStatusLine(painter, scene);

@@ -24,6 +24,10 @@ inline const QColor kMarkerColour(250, 0, 0);
 inline const QColor kEvenNumberColour(0, 0, 230);
 inline const QColor kOddNumberColour(0, 200, 0);
 inline const QColor kNumberShadowColour(160, 160, 160);
+// The flower badge of a converted stone.
+inline const QColor kBadgePetalColour(235, 90, 170);
+inline const QColor kBadgeHeartColour(255, 220, 40);
+inline const QColor kBadgeOutlineColour(255, 255, 255);
 
 // The height of the scene: down to the line of game information when there is one to show.
 int SceneHeight(const SceneDescription& scene);

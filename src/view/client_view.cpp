@@ -4,11 +4,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "play/move_outlook.h"
 #include "view/board_scene.h"
+#include "view/outlook_marks.h"
+#include "view/qt_text.h"
 #include "view/scene_picture.h"
 
 namespace {
@@ -25,6 +29,61 @@ constexpr int kWheelNotch = 120;
 CClientView::CClientView(CClientPlay& play, QWidget* parent) : QWidget(parent), m_play(play) {
   setMinimumSize(kSceneWidth, kSceneHeight);
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+}
+
+void CClientView::SetDisplays(const BoardDisplays& displays) {
+  m_displays = displays;
+  update();
+}
+
+SceneDescription CClientView::ShownScene() const {
+  SceneDescription scene = DescribeScene(m_play);
+  if (!m_displays.Shows(BoardDisplay::Converted)) {
+    scene.converted.clear();
+  }
+  return scene;
+}
+
+void CClientView::SetHover(std::optional<Point> p) {
+  if (p && !IsPlayable(*p, m_play.Doc().GetBoardSize())) {
+    p.reset();
+  }
+  if (p != m_hover) {
+    m_hover = p;
+    update();
+  }
+}
+
+void CClientView::mouseMoveEvent(QMouseEvent* event) {
+  SetHover(PointFromPixel(event->position()));
+}
+
+void CClientView::leaveEvent(QEvent*) {
+  SetHover(std::nullopt);
+}
+
+bool CClientView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) {
+    return QWidget::event(event);
+  }
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const Point p = PointFromPixel(help->pos());
+  QString tip;
+  if (m_displays.Shows(BoardDisplay::Forbidden)) {
+    for (const RefusedPoint& refused : ForbiddenPoints(m_play)) {
+      if (refused.point == p) {
+        tip = QtText(RefusalText(refused.verdict));
+      }
+    }
+  }
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, this);
+  }
+  return true;
 }
 
 SceneLayout FitScene(QSizeF view, qreal devicePixelRatio) {
@@ -70,13 +129,22 @@ void CClientView::paintEvent(QPaintEvent*) {
   const SceneLayout layout = Layout();
   painter.translate(layout.origin);
   painter.scale(layout.scale, layout.scale);
-  PaintScene(painter, DescribeScene(m_play), Pictures(), devicePixelRatioF() * layout.scale);
+  const qreal ratio = devicePixelRatioF() * layout.scale;
+  PaintScene(painter, ShownScene(), Pictures(), ratio);
+  const BoardSize size = m_play.Doc().GetBoardSize();
+  if (m_displays.Shows(BoardDisplay::Forbidden)) {
+    PaintForbiddenMarks(painter, size, ForbiddenPoints(m_play));
+  }
+  if (m_displays.Shows(BoardDisplay::NextMove) && m_hover && m_play.TakesClicks() &&
+      m_play.Doc().GetBoard().At(*m_hover) == kEmpty) {
+    PaintHoverStone(painter, size, *m_hover, NextMoveOf(m_play).state, Pictures(), ratio);
+  }
 }
 
 void CClientView::Print(QPrinter& printer) {
   QPainter painter(&printer);
   const QRect page = painter.viewport();
-  const SceneDescription scene = DescribeScene(m_play);
+  const SceneDescription scene = ShownScene();
   const qreal scale = std::min(static_cast<qreal>(page.width()) / kSceneWidth,
                                static_cast<qreal>(page.height()) / SceneHeight(scene));
   painter.scale(scale, scale);
@@ -84,7 +152,7 @@ void CClientView::Print(QPrinter& printer) {
 }
 
 QImage CClientView::Picture() {
-  const SceneDescription scene = DescribeScene(m_play);
+  const SceneDescription scene = ShownScene();
   QImage image(kSceneWidth, SceneHeight(scene), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -95,8 +163,7 @@ QImage CClientView::Picture() {
 std::optional<FileError> CClientView::WritePicture(const std::string& path) {
   const int width =
       static_cast<int>(std::lround(kSceneWidth * Layout().scale * devicePixelRatioF()));
-  const QByteArray bytes =
-      ScenePictureFile(DescribeScene(m_play), Pictures(), PictureFormatOf(path), width);
+  const QByteArray bytes = ScenePictureFile(ShownScene(), Pictures(), PictureFormatOf(path), width);
   FileError error;
   if (!WriteFileAtomically(path,
                            std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),

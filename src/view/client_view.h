@@ -3,8 +3,10 @@
 #include <QWidget>
 
 #include "files/file_io.h"
+#include "play/board_displays.h"
 #include "play/client_play.h"
 #include "script/board_geometry.h"
+#include "script/scene_description.h"
 #include "view/board_pictures.h"
 
 class QPrinter;
@@ -43,6 +45,10 @@ class CClientView : public QWidget {
   std::optional<FileError> WritePicture(const std::string& path);
 
   QSize sizeHint() const override;
+  // What the board shows besides the game: by default every display.
+  void SetDisplays(const BoardDisplays& displays);
+  // The empty point under the mouse, where the faint stone of the coming move stands.
+  std::optional<Point> HoverPoint() const { return m_hover; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,11 +59,21 @@ class CClientView : public QWidget {
   // The wheel steps through the record: away from the user back, towards the user forward; as
   // the step commands, it waits while the engine thinks.
   void wheelEvent(QWheelEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  // A tooltip over a point a click would refuse names the refusal.
+  bool event(QEvent* event) override;
 
  private:
   // The pictures are drawn once for the whole program, however many views come and go.
   static CBoardPictures& Pictures();
 
+  // The scene as this view shows it: the converted stones' badges only while they are shown.
+  SceneDescription ShownScene() const;
+  void SetHover(std::optional<Point> p);
+
   CClientPlay& m_play;
   int m_nWheelDelta = 0;
+  BoardDisplays m_displays;
+  std::optional<Point> m_hover;
 };

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Words, ActionWordTest,
     testing::Values(WordCase{"PassToEight", "pass8", CommandAction{ID_PASS_TO_EIGHT}},
                     WordCase{"BoardSize", "size13", CommandAction{ID_BOARD_SIZE_13}},
+                    WordCase{"Count", "count", CommandAction{ID_COUNT}},
                     WordCase{"LeftClick", "3,4", LeftClickAction{{3, 4}}},
                     WordCase{"RightClick", "rclick:3,4", RightClickAction{{3, 4}}},
                     WordCase{"Open", "open:a.kvo", OpenAction{"a.kvo"}},

@@ -27,14 +27,17 @@ TEST(PlayJson, ExampleGameWithAnOccupiedPoint) {
     "captureText": " ", "captureMode": 0, "modified": true,
     "flowerConvertible": 0, "flowerConvert": 0,
     "gameInfo": {"PB": "", "PW": "", "BR": "", "WR": "", "RE": "", "DT": "", "EV": "", "GN": ""},
-    "messages": ["禁手!有棋子!"]})");
+    "messages": ["禁手!有棋子!"],
+    "next": {"move": 3, "colour": "black", "convertible": false},
+    "forbidden": [], "taken": {"black": 0, "white": 0}})");
   EXPECT_EQ(game, expected);
   // ordered_json compares keys in order too; say so plainly for the reader of a failure.
   std::vector<std::string> keys;
   for (const auto& item : game.items()) {
     keys.push_back(item.key());
   }
-  EXPECT_EQ(keys, Words(kGameJsonKeys.begin(), kGameJsonKeys.end()));
+  // The last key, arranged, comes only after an arrangement.
+  EXPECT_EQ(keys, Words(kGameJsonKeys.begin(), kGameJsonKeys.end() - 1));
 }
 
 TEST(PlayJson, FreshDocumentHasEmptyTexts) {

@@ -41,10 +41,16 @@ TEST_F(PlaySgf, ArrangeRewritesTheRecordOnly) {
   const Json arranged = PlayJson({"import:" + m_sgf, "arrange"});
   Json expected = imported;
   expected["record"][8] = Json::parse("[11,10]");
+  expected["arranged"] =
+      Json::parse(R"({"passes": 1, "byRule": {"花子禁手!花子紧气式提吃!": 1}, "moves": [9]})");
   EXPECT_EQ(arranged, expected);
 
   // Arranging again changes nothing more; the modified flag stays as it was.
+  expected["arranged"] = Json::parse(R"({"passes": 0, "byRule": {}, "moves": []})");
   EXPECT_EQ(PlayJson({"import:" + m_sgf, "arrange", "arrange"}), expected);
+  // What the arrangement did is forgotten once the game changes.
+  EXPECT_FALSE(PlayJson({"import:" + m_sgf, "arrange", "5,5"}).contains("arranged"));
+  EXPECT_FALSE(PlayJson({"import:" + m_sgf, "arrange", "undo"}).contains("arranged"));
   const std::string kvo = m_dir.File("game.kvo");
   PlayJson({"import:" + m_sgf, "save:" + kvo});
   const Json opened = PlayJson({"--open", kvo, "arrange"});

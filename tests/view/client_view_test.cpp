@@ -442,6 +442,10 @@ class ClientViewTest : public QObject {
     QVERIFY(m_play->OnFileOpen(game.toStdString()));
     m_play->OnRunToEnd();
     m_play->OnNumbersLastTen();
+    // The marks of the refused points are the window's alone; the pictures leave them out.
+    BoardDisplays displays;
+    displays.Toggle(BoardDisplay::Forbidden);
+    m_view->SetDisplays(displays);
     m_view->resize(615 * width / 600, 672 * width / 600);
     QCOMPARE(m_view->Layout().scale, width / 600.0);
     QCOMPARE(m_view->Layout().origin, QPointF(0, 0));
@@ -461,6 +465,41 @@ class ClientViewTest : public QObject {
     QImage shown = Grab().copy(board).convertToFormat(QImage::Format_RGB32);
     shown.setDevicePixelRatio(1);
     QCOMPARE(written.copy(board).convertToFormat(QImage::Format_RGB32), shown);
+  }
+
+  // A converted flower stone carries its badge in the window and in kavo-tool's PNG of the saved
+  // record alike, pixel for pixel: the tool's replay knows the stone as converted too.
+  void aConvertedStoneIsBadgedInTheWindowAndTheToolsPicture() {
+    for (const Point p : {Point{1, 1}, Point{9, 9}, Point{5, 5}, Point{9, 7}, Point{5, 6},
+                          Point{9, 5}, Point{5, 7}, Point{2, 1}}) {
+      m_play->OnLButtonDown(p);
+    }
+    m_play->OnFlowerConversion();
+    m_play->OnLButtonDown({1, 2});
+    QCOMPARE(m_doc->GetMoveCount(), 9);
+    QCOMPARE(m_doc->GetBoard().At({1, 2}), kBlack);
+    BoardDisplays displays;
+    displays.Toggle(BoardDisplay::Forbidden);
+    m_view->SetDisplays(displays);
+    const QRect upperRight(60 + 6, 120 - 30, 24, 24);
+    QVERIFY(CountColour(Grab(), upperRight, kBadgePetalColour) > 0);
+
+    QTemporaryDir dir;
+    const QString record = dir.filePath("converted.kvo");
+    QVERIFY(m_play->OnFileSaveAs(record.toStdString()));
+    const QString png = dir.filePath("board.png");
+    const int devicePixels = static_cast<int>(600 * Ratio());
+    const ToolResult run = RunTool(
+        {"show", record, "--png", png, "--px", QString::number(devicePixels), "--numbers", "none"});
+    QCOMPARE(run.status, 0);
+    const QRect board(0, 0, devicePixels, devicePixels);
+    QImage shown = Grab().copy(board).convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(QImage(png).copy(board).convertToFormat(QImage::Format_RGB32), shown);
+
+    displays.Toggle(BoardDisplay::Converted);
+    m_view->SetDisplays(displays);
+    QCOMPARE(CountColour(Grab(), upperRight, kBadgePetalColour), 0);
   }
 
   // The SVG file is the scene in shapes and text: gradients for the wood, discs for the stones,

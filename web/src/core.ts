@@ -64,7 +64,6 @@ export interface CommandInfo {
   tooltip: string;
   // The name of its toolbar image; empty for a command without a button.
   icon: string;
-  changesGame: boolean;
   // One of a group of which exactly one is in force: its menu item is a radio item.
   choice: boolean;
 }
