@@ -8,6 +8,7 @@
 #include "play/command_ids.h"
 #include "play/command_table.h"
 #include "play/file_commands.h"
+#include "play/move_outlook.h"
 #include "script/board_geometry.h"
 #include "script/scene_description.h"
 
@@ -107,6 +108,15 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   view["keptModes"] = state.keptModes;
   view["putAsideRefused"] = putAsideRefused;
   view["infoLine"] = scene.infoLine;
+  // What the panes beside the status line and the board's badges show besides the game's JSON.
+  const NextMove next = NextMoveOf(play);
+  Json converted = Json::array();
+  for (const Point& p : scene.converted) {
+    converted.push_back(PointJson(p));
+  }
+  view["outlook"] = {{"place", next.placeInBlock},
+                     {"colourWord", NextColourWord(next)},
+                     {"converted", std::move(converted)}};
   // What an SGF file says of its game may hold bytes that are not UTF-8.
   return view.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
