@@ -4,6 +4,8 @@
 // and long presses turned into board points.
 import { BoardPictures, kBoardPixels, kFontFamily, type StoneState } from './board_pictures';
 import type { Core, GameState, ViewState } from './core';
+import type { BoardDisplays } from './board_displays';
+import { PaintConvertedBadges, PaintForbidden, PaintHoverStone, RefusalAt } from './outlook_marks';
 import { TapConfirm } from './tap_confirm';
 
 export const kSceneWidth = 600;
@@ -36,6 +38,8 @@ function StatusBarLeast(status: HTMLElement): number {
 export interface BoardInput {
   LeftClick(x: number, y: number): void;
   RightClick(x: number, y: number): void;
+  // The refusal a click at a held point would meet, shown where a tooltip cannot be.
+  Explain(reason: string): void;
 }
 
 export class BoardView {
@@ -43,8 +47,11 @@ export class BoardView {
   private readonly context: CanvasRenderingContext2D;
   private game: GameState | null = null;
   private view: ViewState | null = null;
+  private displays: BoardDisplays | null = null;
   private ratio = 1;
   readonly taps = new TapConfirm();
+  // The board point under the mouse, where the coming stone shows faintly.
+  private hover: [number, number] | null = null;
 
   constructor(
     readonly canvas: HTMLCanvasElement,
@@ -70,10 +77,12 @@ export class BoardView {
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   }
 
-  Show(game: GameState, view: ViewState): void {
+  Show(game: GameState, view: ViewState, displays: BoardDisplays): void {
     this.game = game;
     this.view = view;
+    this.displays = displays;
     this.taps.Clear();
+    this.canvas.title = this.Refusal(this.hover);
     this.infoLine.textContent = view.infoLine;
     this.infoLine.title = view.infoLine;
     this.Paint();
@@ -142,6 +151,16 @@ export class BoardView {
         }
       }
     }
+    const displays = this.displays!;
+    if (displays.Shows('showconverted')) {
+      PaintConvertedBadges(context, board, this.view.outlook.converted);
+    }
+    if (displays.Shows('showforbidden')) {
+      PaintForbidden(context, board, game, this.core.shell.flowerRefusals);
+    }
+    if (this.hover && displays.Shows('shownext')) {
+      PaintHoverStone(context, this.pictures, board, game, this.ratio, this.hover);
+    }
     const marker = this.view.marker;
     if (marker) {
       // On whole screen pixels, so that the thin frame stays sharp at any scale.
@@ -208,6 +227,24 @@ export class BoardView {
     }
   }
 
+  // The faint stone and the tooltip follow the mouse from point to point.
+  private Hover(point: [number, number] | null): void {
+    if (this.hover?.[0] === point?.[0] && this.hover?.[1] === point?.[1]) {
+      return;
+    }
+    this.hover = point;
+    this.canvas.title = this.Refusal(point);
+    this.Paint();
+  }
+
+  // What a click at the point would be refused for, while the board marks such points.
+  private Refusal(point: [number, number] | null): string {
+    if (!point || !this.game || !this.displays?.Shows('showforbidden')) {
+      return '';
+    }
+    return RefusalAt(this.game, ...point);
+  }
+
   // The board point under a place of the page; the core checks whether it is on the board.
   private PointAt(clientX: number, clientY: number): [number, number] {
     const rect = this.canvas.getBoundingClientRect();
@@ -241,11 +278,18 @@ export class BoardView {
       held.timer = window.setTimeout(() => {
         touch = null;
         const [x, y] = this.PointAt(held.x, held.y);
+        const reason = this.Refusal([x, y]);
+        if (reason !== '') {
+          this.input.Explain(reason);
+        }
         this.input.RightClick(x, y);
       }, kLongPressMs);
       touch = held;
     });
     this.canvas.addEventListener('pointermove', (event) => {
+      if (event.pointerType === 'mouse') {
+        this.Hover(this.PointAt(event.clientX, event.clientY));
+      }
       if (
         touch &&
         event.pointerId === touch.id &&
@@ -266,6 +310,7 @@ export class BoardView {
       }
     });
     this.canvas.addEventListener('pointercancel', endTouch);
+    this.canvas.addEventListener('pointerleave', () => this.Hover(null));
     // A double click is two clicks, each its own move; nothing else happens.
     this.canvas.addEventListener('dblclick', (event) => event.preventDefault());
   }

@@ -6,6 +6,8 @@ import type { CommandInfo, Shell } from './core';
 export interface CommandState {
   enabled: boolean;
   checked?: boolean;
+  // Lit to say that it can do something now that it seldom can.
+  lit?: boolean;
   // Why a command the page does not offer is disabled, in place of its tooltip.
   reason?: string;
 }
@@ -91,7 +93,8 @@ export class Frame {
     return this.shell.commands.find((command) => command.id === id);
   }
 
-  private ShowPrompt(text: string): void {
+  // The text in place of the prompt until the pointer shows another.
+  ShowPrompt(text: string): void {
     this.prompt.textContent = text || this.shell.ready;
   }
 
@@ -290,6 +293,7 @@ export class Frame {
       for (const element of elements) {
         element.classList.toggle('disabled', !state.enabled);
         element.classList.toggle('checked', state.checked === true);
+        element.classList.toggle('lit', state.lit === true);
         element.setAttribute('aria-disabled', String(!state.enabled));
         if (element.tagName === 'LI' && state.checked !== undefined) {
           // A mode's item is a radio item when it is one choice of several, as on the desktop.

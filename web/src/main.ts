@@ -2,6 +2,7 @@
 // bar, with the desktop's commands, keys, files and questions.
 import './page.css';
 
+import { BoardDisplays, kDisplayWords, type DisplayWord } from './board_displays';
 import { BoardView } from './board_view';
 import { Core, type GameState, type ViewState } from './core';
 import { AskFileName, AskSave, ShowAbout, ShowMessage } from './dialogs';
@@ -11,6 +12,7 @@ import { Keep, LoadKept } from './kept_game';
 import { KeyTable } from './keys';
 import { KeepSettings, LoadSettings, type PageSettings } from './page_settings';
 import { AskSettings } from './settings_dialog';
+import { StatusOutlook } from './status_outlook';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
@@ -38,6 +40,7 @@ class Page {
   private readonly board: BoardView;
   private readonly frame: Frame;
   private readonly keys: KeyTable;
+  private readonly outlook: StatusOutlook;
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
@@ -46,6 +49,7 @@ class Page {
   private busy = false;
   private wheelDelta = 0;
   private settings: PageSettings = LoadSettings();
+  private readonly displays = new BoardDisplays(this.settings.hiddenDisplays);
 
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
@@ -57,6 +61,7 @@ class Page {
       document.getElementById('prompt')!,
       (id) => void this.OnCommand(id),
     );
+    this.outlook = new StatusOutlook(core.shell.panes, document.getElementById('prompt')!);
     this.keys = new KeyTable(core.shell.keys);
     this.board = new BoardView(
       document.getElementById('board') as HTMLCanvasElement,
@@ -66,6 +71,7 @@ class Page {
       {
         LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
         RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
+        Explain: (reason) => this.frame.ShowPrompt(reason),
       },
     );
     this.board.taps.enabled = this.settings.confirmTap;
@@ -111,7 +117,8 @@ class Page {
 
   private Refresh(): void {
     this.view = this.core.View();
-    this.board.Show(this.game, this.view);
+    this.board.Show(this.game, this.view, this.displays);
+    this.outlook.Show(this.game, this.view, this.displays);
     this.frame.Update(this.CommandStates());
     this.KeepGame();
   }
@@ -123,6 +130,17 @@ class Page {
     }
     for (const [word, reason] of Object.entries(kUnavailable)) {
       states.set(this.core.CommandByWord(word).id, { enabled: false, reason });
+    }
+    const convert = this.core.CommandByWord('convert').id;
+    states.set(convert, {
+      ...states.get(convert)!,
+      lit: this.displays.Shows('shownext') && this.game.next.convertible,
+    });
+    for (const word of kDisplayWords) {
+      states.set(this.core.CommandByWord(word).id, {
+        enabled: true,
+        checked: this.displays.Shows(word),
+      });
     }
     states.set(this.core.CommandByWord('toolbar').id, {
       enabled: true,
@@ -174,6 +192,12 @@ class Page {
     }
     if (command.side === 'game') {
       return this.RunAsking((mayPutAside) => this.core.Command(id, mayPutAside));
+    }
+    if ((kDisplayWords as readonly string[]).includes(command.word)) {
+      this.displays.Toggle(command.word as DisplayWord);
+      this.KeepSettings({ ...this.settings, hiddenDisplays: this.displays.Hidden() });
+      this.Refresh();
+      return undefined;
     }
     switch (command.word) {
       case 'open':
@@ -228,10 +252,14 @@ class Page {
       this.settings,
     );
     if (settings) {
-      this.settings = settings;
-      this.board.taps.enabled = settings.confirmTap;
-      KeepSettings(settings);
+      this.KeepSettings(settings);
     }
+  }
+
+  private KeepSettings(settings: PageSettings): void {
+    this.settings = settings;
+    this.board.taps.enabled = settings.confirmTap;
+    KeepSettings(settings);
   }
 
   // Asks whether to save a modified game and saves it on Yes; false when the user cancels or

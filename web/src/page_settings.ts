@@ -7,9 +7,11 @@ const kKey = 'kavo.settings';
 export interface PageSettings {
   // A tap on the board only marks its point; a second tap on the same point plays there.
   confirmTap: boolean;
+  // The words of the board's displays that 查看 has switched off.
+  hiddenDisplays: string[];
 }
 
-const kDefaults: PageSettings = { confirmTap: false };
+const kDefaults: PageSettings = { confirmTap: false, hiddenDisplays: [] };
 
 export function LoadSettings(): PageSettings {
   try {

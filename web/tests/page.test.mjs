@@ -793,3 +793,178 @@ test("引擎设置 opens the page's settings; the second-tap option marks the ta
     await box.getByText('取消').click();
   });
 });
+
+// The text of a pane of the status bar, empty while it is hidden.
+function Pane(page, id) {
+  return page.evaluate((id) => {
+    const pane = document.getElementById(id);
+    return pane.hidden ? '' : pane.textContent;
+  }, id);
+}
+
+const kConvertButton = '#toolbar button[data-command="32797"]';
+
+test('the status bar tells the coming move with a stone of its colour and the stones taken; the conversion button lights while the coming flower stone may be converted', async () => {
+  await WithPage({}, async (page) => {
+    const seen = async () => ({
+      next: await Pane(page, 'next'),
+      stone: await page.locator('#next .stone').getAttribute('data-colour'),
+      taken: await Pane(page, 'taken'),
+      lit: await page.locator(kConvertButton).evaluate((b) => b.classList.contains('lit')),
+    });
+    /** @type {[string[], {next: string, stone: string, taken: string, lit: boolean}][]} */
+    const steps = [
+      [[], { next: '下一手 第1手 1/10 黑', stone: 'black', taken: '被提 黑0 白0', lit: false }],
+      [
+        ['5,5'],
+        { next: '下一手 第2手 2/10 白', stone: 'white', taken: '被提 黑0 白0', lit: false },
+      ],
+      // White's 8th move puts the black stone in atari: the 9th may be black.
+      [
+        ['4,5', '1,1', '6,5', '1,9', '9,1', '9,9', '5,4'],
+        { next: '下一手 第9手 9/10 可变黑白', stone: 'flower', taken: '被提 黑0 白0', lit: true },
+      ],
+      [
+        ['convert'],
+        { next: '下一手 第9手 9/10 黑', stone: 'black', taken: '被提 黑0 白0', lit: true },
+      ],
+      [
+        ['5,6'],
+        { next: '下一手 第10手 10/10 花', stone: 'flower', taken: '被提 黑0 白0', lit: false },
+      ],
+    ];
+    for (const [words, expected] of steps) {
+      for (const word of words) {
+        if (word === 'convert') {
+          // The conversion says in a box what it did.
+          await page.locator(kConvertButton).click();
+          const box = page.locator('dialog.message[open]');
+          assert.equal(await box.locator('p').textContent(), '花子条件变黑白，请另下黑子或白子!');
+          await box.locator('button').click();
+          await box.waitFor({ state: 'detached' });
+        } else {
+          await Click(page, ...word.split(',').map(Number));
+        }
+      }
+      assert.deepEqual(await seen(), expected, words.join(' '));
+    }
+    // The converted stone carries the flower badge in its upper right: pink petals round a
+    // yellow heart.
+    const heart = [60 * 5 + 30 - 2.2 * 5.4, 60 * 6 - 30 + 2.2 * 5.4];
+    const [petal, yellow] = await Pixels(page, [[heart[0], heart[1] - 7.5], heart]);
+    assert.ok(petal[0] > 200 && petal[1] < 140 && petal[2] > 130, JSON.stringify(petal));
+    assert.ok(yellow[0] > 200 && yellow[1] > 180 && yellow[2] < 100, JSON.stringify(yellow));
+    // The panes and the badge go when 查看 switches them off, and stay off after a reload.
+    for (const id of [32842, 32844, 32845]) {
+      await Command(page, id);
+    }
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await Pane(page, 'next'), '');
+    assert.equal(await Pane(page, 'taken'), '');
+    const [plain] = await Pixels(page, [heart]);
+    assert.equal(Kind(plain), 'black');
+    const checked = await page.evaluate(() =>
+      [32842, 32843, 32844, 32845].map((id) =>
+        document.querySelector(`li[data-command="${id}"]`).getAttribute('aria-checked'),
+      ),
+    );
+    assert.deepEqual(checked, ['false', 'true', 'false', 'false']);
+  });
+});
+
+// What a pixel of a mark shows: the red of a cross, the purple of a flower prohibition's square
+// over the wood, or neither.
+function MarkKind([r, g, b]) {
+  if (r > 180 && g < 90 && b < 90) {
+    return 'cross';
+  }
+  if (b > g + 25 && b > 120) {
+    return 'square';
+  }
+  return 'none';
+}
+
+test('the points a click would refuse are marked, apart for the flower prohibitions, and the pointer names the rule', async () => {
+  await WithPage({}, async (page) => {
+    // Black 5,5 is taken by white's 8th move: its point is white's eye for the flower stone.
+    const clicks = ['5,5', '4,5', '6,6', '5,4', '2,2', '6,5', '3,3', '5,6'];
+    // Off the board's lines: on the cross's arm, and inside the square.
+    const probes = [
+      [60 * 5 + 8, 60 * 5 + 8],
+      [60 * 1 + 6, 60 * 1 + 6],
+    ];
+    const marks = async () => (await Pixels(page, probes)).map(MarkKind);
+    for (const word of clicks) {
+      await Click(page, ...word.split(',').map(Number));
+    }
+    const { game } = await Reports(page);
+    assert.deepEqual(game.forbidden, [{ x: 5, y: 5, reason: '花子禁手!彼方一气眼!' }]);
+    assert.deepEqual(await marks(), ['square', 'none']);
+    const at = await PointOnScreen(page, 5, 5);
+    await page.mouse.move(at.x, at.y);
+    assert.equal(await page.locator('#board').getAttribute('title'), '花子禁手!彼方一气眼!');
+    // A black or white move's refusal is a cross: white 1,2 and 2,1 leave black no liberty
+    // at 1,1.
+    await page.keyboard.press('Control+n');
+    await page.locator('dialog.question[open]').getByText('否(N)').click();
+    for (const word of ['5,5', '1,2', '5,6', '2,1']) {
+      await Click(page, ...word.split(',').map(Number));
+    }
+    assert.deepEqual(await marks(), ['none', 'cross']);
+    const corner = await PointOnScreen(page, 1, 1);
+    await page.mouse.move(corner.x, corner.y);
+    const reason = (await Reports(page)).game.forbidden[0].reason;
+    assert.equal(await page.locator('#board').getAttribute('title'), reason);
+    // The click there is refused with that very text.
+    await page.mouse.down();
+    await page.mouse.up();
+    const box = page.locator('dialog.message[open]');
+    assert.equal(await box.locator('p').textContent(), reason);
+    await box.locator('button').click();
+    // 查看 switches the marks and the tooltip off.
+    await Command(page, 32843);
+    assert.deepEqual(await marks(), ['none', 'none']);
+    await page.mouse.move(corner.x + 1, corner.y + 1);
+    assert.equal(await page.locator('#board').getAttribute('title'), '');
+  });
+});
+
+test('under the mouse the coming stone shows faintly on an empty point; a touch shows none', async () => {
+  await WithPage({}, async (page) => {
+    await Click(page, 5, 5);
+    const centre = [60 * 3 + 12, 60 * 3 + 12];
+    const [bare] = await Pixels(page, [centre]);
+    const at = await PointOnScreen(page, 3, 3);
+    await page.mouse.move(at.x, at.y);
+    // White comes next: the wood turns paler, and grey, under the faint white stone.
+    const [faint] = await Pixels(page, [centre]);
+    assert.ok(faint[2] > bare[2] + 40, JSON.stringify({ bare, faint }));
+    assert.equal((await Reports(page)).game.record.length, 1);
+    await page.mouse.move(5, 5);
+    assert.deepEqual(await Pixels(page, [centre]), [bare]);
+  });
+});
+
+test('after 机械排局 the status bar says how many moves became passes and by which rule, and 打谱 steps to each of them', async () => {
+  await WithPage({}, async (page) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Command(page, 32802)]);
+    await chooser.setFiles(kCrazyGnu);
+    await page.waitForFunction(() => window.kavoPage.Reports().game.record.length > 0);
+    assert.equal(await Pane(page, 'arranged'), '');
+    await Command(page, 32811);
+    const expected = ToolReport([`import:${kCrazyGnu}`, 'arrange']).arranged;
+    assert.deepEqual((await Reports(page)).game.arranged, expected);
+    assert.equal(await Pane(page, 'arranged'), '排局虚着2手 禁手!有棋子! 2');
+    assert.equal(await page.locator('#arranged').getAttribute('title'), '变为虚着的手数: 38, 40');
+    // 下一个排局虚着 and 上一个排局虚着 from the 打谱 menu.
+    for (const [id, moveCount] of [
+      [32840, 38],
+      [32840, 40],
+      [32841, 38],
+    ]) {
+      await Command(page, id);
+      assert.equal((await Reports(page)).game.moveCount, moveCount, String(id));
+    }
+  });
+});
