@@ -968,3 +968,25 @@ test('after 机械排局 the status bar says how many moves became passes and by
     }
   });
 });
+
+test('on a touch screen a finger held on a refused point names the rule in the status bar', async () => {
+  await WithPage({ ...kPhone, deviceScaleFactor: 2 }, async (page) => {
+    for (const word of ['5,5', '4,5', '6,6', '5,4', '2,2', '6,5', '3,3', '5,6']) {
+      const at = await PointOnScreen(page, ...word.split(',').map(Number));
+      await page.touchscreen.tap(at.x, at.y);
+    }
+    assert.equal((await Reports(page)).game.forbidden[0].reason, '花子禁手!彼方一气眼!');
+    const before = await Reports(page);
+    const at = await PointOnScreen(page, 5, 5);
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) =>
+      cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await touch('touchStart', [{ x: at.x, y: at.y }]);
+    await page.waitForFunction(
+      () => document.getElementById('prompt').textContent === '花子禁手!彼方一气眼!',
+    );
+    await touch('touchEnd', []);
+    // The hold is still the right click, which finds nothing to take there.
+    assert.deepEqual((await Reports(page)).game, before.game);
+  });
+});
