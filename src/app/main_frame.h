@@ -11,6 +11,7 @@
 #include "app/kept_settings.h"
 #include "app/outlook_panes.h"
 #include "app/recovery.h"
+#include "app/stone_sounds.h"
 #include "document/client_doc.h"
 #include "play/client_play.h"
 #include "play/command_table.h"
@@ -18,6 +19,7 @@
 #include "play/frame_commands.h"
 #include "view/client_view.h"
 
+class CCommentPane;
 class QLabel;
 class QToolBar;
 class CLockIndicators;
@@ -39,10 +41,12 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QToolBar& ToolBar() { return *m_toolBar; }
   const CLockIndicators& LockIndicators() const { return *m_lockIndicators; }
   QLabel& ReadyPane() { return *m_readyPane; }
+  CCommentPane& CommentPane() { return *m_commentPane; }
   // Shown in engine play: the player has Black.
   QLabel& PlayModePane() { return *m_playModePane; }
   // The coming move, the stones taken and the arrangement's passes beside the status line.
   COutlookPanes& OutlookPanes() { return *m_outlookPanes; }
+  const CStoneSounds& Sounds() const { return m_sounds; }
   // The action of a command of the table; nullptr for any other id.
   QAction* Action(int id) const;
 
@@ -91,6 +95,8 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   void OnAppExit() override;
   void OnViewToolbar() override;
   void OnViewStatusBar() override;
+  void OnViewCommentPane() override;
+  void OnGameInfo() override;
   void OnAppAbout() override;
   void OnHelpContents() override;
   void OnEngineSettings() override;
@@ -101,6 +107,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   bool HasRecentFiles() const override { return !m_recentFiles.isEmpty(); }
   bool IsToolbarShown() const override;
   bool IsStatusBarShown() const override;
+  bool IsCommentPaneShown() const override;
   void OnToggleBoardDisplay(BoardDisplay display) override;
   bool IsBoardDisplayShown(BoardDisplay display) const override {
     return m_displays.Shows(display);
@@ -129,6 +136,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   CClientView* m_view = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_readyPane = nullptr;
+  CCommentPane* m_commentPane = nullptr;
   QLabel* m_playModePane = nullptr;
   CLockIndicators* m_lockIndicators = nullptr;
   std::unique_ptr<COutlookPanes> m_outlookPanes;
@@ -142,6 +150,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QStringList m_recentFiles;
   std::unique_ptr<QSettings> m_settings;
   std::unique_ptr<CRecovery> m_recovery;
+  CStoneSounds m_sounds;
   // A command is running: its changes are refreshed once, when it ends.
   bool m_bInCommand = false;
 };

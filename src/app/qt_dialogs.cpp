@@ -1,6 +1,8 @@
 #include "app/qt_dialogs.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -9,6 +11,7 @@
 
 #include "app/about_dlg.h"
 #include "app/engine_dlg.h"
+#include "app/game_info_dlg.h"
 #include "app/plain_text.h"
 #include "messages/window_texts.h"
 #include "view/qt_text.h"
@@ -113,6 +116,34 @@ std::optional<std::string> CQtDialogs::GetSaveFileName(const FileFilter& filter,
   return PathOf(dialog->selectedFiles().front());
 }
 
+std::unique_ptr<QFileDialog> MakePictureFileDialog(const FileFilter& filter,
+                                                   const std::string& folder,
+                                                   const std::string& proposedName, bool namesFile,
+                                                   QWidget* parent) {
+  auto dialog = MakeSaveFileDialog(filter, folder, proposedName, parent);
+  dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  auto* box = new QCheckBox(QtText(shell::kPictureNamesFile), dialog.get());
+  box->setObjectName(QStringLiteral("namesFile"));
+  box->setChecked(namesFile);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+    grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return dialog;
+}
+
+std::optional<std::string> CQtDialogs::GetPictureFileName(const FileFilter& filter,
+                                                          const std::string& folder,
+                                                          const std::string& proposedName,
+                                                          bool& namesFile) {
+  const std::unique_ptr<QFileDialog> dialog =
+      MakePictureFileDialog(filter, folder, proposedName, namesFile, m_parent);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  namesFile = dialog->findChild<QCheckBox*>(QStringLiteral("namesFile"))->isChecked();
+  return PathOf(dialog->selectedFiles().front());
+}
+
 bool CQtDialogs::ExecPrintDialog(QPrinter& printer) {
   QPrintDialog dialog(&printer, m_parent);
   return dialog.exec() == QDialog::Accepted;
@@ -141,6 +172,14 @@ std::optional<EngineChoice> CQtDialogs::ExecEngineDialog(const EngineChoice& cho
     return std::nullopt;
   }
   return dialog.Choice();
+}
+
+std::optional<GameInfo> CQtDialogs::ExecGameInfoDialog(const GameInfo& info) {
+  CGameInfoDlg dialog(info, m_parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return dialog.Info();
 }
 
 void CQtDialogs::OpenHelpPage(const QString& path) {

@@ -23,6 +23,9 @@ class CQtDialogs : public CDialogs {
                                              const std::string& folder) override;
   std::optional<std::string> GetSaveFileName(const FileFilter& filter, const std::string& folder,
                                              const std::string& proposedName) override;
+  std::optional<std::string> GetPictureFileName(const FileFilter& filter, const std::string& folder,
+                                                const std::string& proposedName,
+                                                bool& namesFile) override;
   bool ExecPrintDialog(QPrinter& printer) override;
   void ExecPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
   void ExecPageSetup(QPrinter& printer) override;
@@ -30,6 +33,7 @@ class CQtDialogs : public CDialogs {
   void OpenHelpPage(const QString& path) override;
   std::optional<EngineChoice> ExecEngineDialog(const EngineChoice& choice,
                                                const QString& overriddenBy) override;
+  std::optional<GameInfo> ExecGameInfoDialog(const GameInfo& info) override;
 
  private:
   QWidget* m_parent;
@@ -50,3 +54,9 @@ std::unique_ptr<QMessageBox> MakeSaveQuestionBox(const std::string& question, QW
 // It opens in the folder with the proposed name.
 std::unique_ptr<QFileDialog> MakeSaveFileDialog(const FileFilter& filter, const std::string& folder,
                                                 const std::string& proposedName, QWidget* parent);
+// The save dialog of a picture, with a check box (its object name "namesFile") for the file's
+// name in the line under the board. It is Qt's own dialog, which can hold the box.
+std::unique_ptr<QFileDialog> MakePictureFileDialog(const FileFilter& filter,
+                                                   const std::string& folder,
+                                                   const std::string& proposedName, bool namesFile,
+                                                   QWidget* parent);

@@ -56,6 +56,11 @@ enum CommandId : int {
   ID_VIEW_CONVERTED = 32844,
   ID_VIEW_CAPTURES = 32845,
   ID_VIEW_ARRANGEMENT = 32846,
+  ID_CENTRED_NUMBERS = 32850,
+  ID_USUAL_COORDINATES = 32851,
+  ID_SOUND = 32852,
+  ID_GAME_INFO = 32833,
+  ID_VIEW_COMMENT_PANE = 32834,
 };
 
 // The four commands of the number display, as one mode of which one is in force.
@@ -64,3 +69,7 @@ inline constexpr std::array<int, 4> kNumbersCommands = {ID_NUMBERS_NONE, ID_NUMB
 // The board sizes, one in force.
 inline constexpr std::array<int, 3> kBoardSizeCommands = {ID_BOARD_SIZE_19, ID_BOARD_SIZE_13,
                                                           ID_BOARD_SIZE_9};
+
+// The view's options, each on or off: running one turns it over.
+inline constexpr std::array<int, 3> kViewOptionCommands = {ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES,
+                                                           ID_SOUND};

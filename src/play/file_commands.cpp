@@ -115,11 +115,13 @@ bool CFileCommands::OnExportPicture() {
   }
   const std::string proposed = WithDefaultExtension(
       std::filesystem::path(TitleOf(m_play.Doc())).stem().string(), kPictureFiles.extension);
-  const auto path = Chosen(m_dialogs.GetSaveFileName(kPictureFiles, m_strLastFolder, proposed));
+  const auto path = Chosen(
+      m_dialogs.GetPictureFileName(kPictureFiles, m_strLastFolder, proposed, m_bPictureNamesFile));
   if (!path) {
     return false;
   }
-  if (const auto message = m_writePicture(WithDefaultExtension(*path, kPictureFiles.extension))) {
+  if (const auto message = m_writePicture(WithDefaultExtension(*path, kPictureFiles.extension),
+                                          m_bPictureNamesFile)) {
     m_dialogs.ShowMessage(*message);
     return false;
   }

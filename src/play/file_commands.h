@@ -31,6 +31,14 @@ class CFileDialogs {
   virtual std::optional<std::string> GetSaveFileName(const FileFilter& filter,
                                                      const std::string& folder,
                                                      const std::string& proposedName) = 0;
+  // The save dialog of a picture, which also asks whether the line under the board names the
+  // game's file, starting from namesFile. Without a choice of its own, it stays as it was.
+  virtual std::optional<std::string> GetPictureFileName(const FileFilter& filter,
+                                                        const std::string& folder,
+                                                        const std::string& proposedName,
+                                                        [[maybe_unused]] bool& namesFile) {
+    return GetSaveFileName(filter, folder, proposedName);
+  }
 };
 
 // The question before a modified record is left, with the document's title.
@@ -58,7 +66,9 @@ class CFileCommands {
   bool OnFileSaveAs();
   bool OnImportSgf();
   bool OnExportSgf();
-  // Asks for the name of a picture file of the board and has m_writePicture write it.
+  // Asks for the name of a picture file of the board and has m_writePicture write it. The
+  // picture leaves the file's name out of the line under the board unless the dialog was asked
+  // to write it; the dialog's choice stands for the next picture.
   bool OnExportPicture();
 
   // Opens a file given by path (the command line, a dropped file) as Open does: a record, or an
@@ -78,7 +88,7 @@ class CFileCommands {
   std::function<void(const std::string& path)> m_documentFileUsed;
   // Writes the picture file that the name's extension asks for (".svg", else ".png"); the
   // message when it cannot be written.
-  std::function<std::optional<UserMessage>(const std::string& path)> m_writePicture;
+  std::function<std::optional<UserMessage>(const std::string& path, bool namesFile)> m_writePicture;
 
  private:
   bool SaveTo(const std::string& path);
@@ -89,4 +99,5 @@ class CFileCommands {
   CClientPlay& m_play;
   CFileDialogs& m_dialogs;
   std::string m_strLastFolder;
+  bool m_bPictureNamesFile = false;
 };

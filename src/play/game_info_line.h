@@ -8,4 +8,6 @@
 // unsaved changes ("Kavo *" before the game has a file), then what an imported SGF file says of
 // the game (players with their ranks, result, date, event, name). Empty for a new game that
 // nothing has changed yet.
-std::string GameInfoLine(const CClientPlay& play);
+// Left out, the line begins with what the SGF file says.
+enum class GameInfoFile { Named, Omitted };
+std::string GameInfoLine(const CClientPlay& play, GameInfoFile file = GameInfoFile::Named);

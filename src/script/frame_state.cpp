@@ -1,5 +1,6 @@
 #include "script/frame_state.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -41,6 +42,33 @@ Json RectJson(const PixelRect& r) {
   return Json::array({r.left, r.top, r.right, r.bottom});
 }
 
+// The kept count as the page draws it: its text and, row by row from the top, whom each point
+// counts for ('X' black, 'O' white, '.' nobody); null while no count is kept.
+Json CountJson(const SceneDescription& scene) {
+  if (scene.territory.empty()) {
+    return nullptr;
+  }
+  const int32_t n = LineCount(scene.size);
+  Json rows = Json::array();
+  for (int32_t y = 1; y <= n; ++y) {
+    std::string row;
+    for (int32_t x = 1; x <= n; ++x) {
+      const PointState owner = scene.OwnerOf({x, y});
+      row += owner == kBlack ? 'X' : owner == kWhite ? 'O' : '.';
+    }
+    rows.push_back(std::move(row));
+  }
+  return {{"text", scene.countText}, {"territory", std::move(rows)}};
+}
+
+// An option turns over when it runs, so a frame runs it again only where it stands otherwise
+// than in a new window.
+bool IsChangedOption(const CClientPlay& play, int id) {
+  static CClientDoc newDoc;
+  static const CClientPlay newPlay(newDoc);
+  return IsCommandChecked(play, nullptr, id) != IsCommandChecked(newPlay, nullptr, id);
+}
+
 }  // namespace
 
 FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
@@ -58,10 +86,13 @@ FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame) {
     const bool checked = IsCommandChecked(play, frame, command.id);
     state.commands.push_back(
         {command.id, IsCommandEnabled(play, frame, command.id), showsMode, checked});
-    // Neither the number display nor the right-click mode changes the game; engine play is
-    // started anew, never brought back.
-    if (command.side == CommandSide::Game && !command.changesGame && checked &&
-        command.id != ID_TOGGLE_PLAY_MODE) {
+    // Neither the number display, the right-click mode nor an option of the view changes the
+    // game; engine play is started anew, never brought back.
+    const bool option = std::find(kViewOptionCommands.begin(), kViewOptionCommands.end(),
+                                  command.id) != kViewOptionCommands.end();
+    if (option ? IsChangedOption(play, command.id)
+               : command.side == CommandSide::Game && !command.changesGame && checked &&
+                     command.id != ID_TOGGLE_PLAY_MODE) {
       state.keptModes.push_back(command.id);
     }
   }
@@ -92,9 +123,15 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
     const PixelPoint corner = MoveNumberCorner(mark.point, scene.size);
     numbers.push_back({{"point", PointJson(mark.point)},
                        {"number", mark.number},
-                       {"corner", Json::array({corner.x, corner.y})}});
+                       {"corner", Json::array({corner.x, corner.y})},
+                       {"commented", mark.commented}});
   }
   view["moveNumbers"] = std::move(numbers);
+  Json converted = Json::array();
+  for (const Point& p : scene.converted) {
+    converted.push_back(PointJson(p));
+  }
+  view["converted"] = std::move(converted);
   Json enabled = Json::object();
   Json checked = Json::object();
   for (const CommandState& command : state.commands) {
@@ -108,15 +145,13 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   view["keptModes"] = state.keptModes;
   view["putAsideRefused"] = putAsideRefused;
   view["infoLine"] = scene.infoLine;
-  // What the panes beside the status line and the board's badges show besides the game's JSON.
+  // What the pane of the coming move shows besides the game's JSON.
   const NextMove next = NextMoveOf(play);
-  Json converted = Json::array();
-  for (const Point& p : scene.converted) {
-    converted.push_back(PointJson(p));
-  }
-  view["outlook"] = {{"place", next.placeInBlock},
-                     {"colourWord", NextColourWord(next)},
-                     {"converted", std::move(converted)}};
+  view["outlook"] = {{"place", next.placeInBlock}, {"colourWord", NextColourWord(next)}};
+  view["status"] = scene.statusText;
+  view["centredNumbers"] = scene.centredNumbers;
+  view["usualCoordinates"] = scene.labels == LabelStyle::Usual;
+  view["count"] = CountJson(scene);
   // What an SGF file says of its game may hold bytes that are not UTF-8.
   return view.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

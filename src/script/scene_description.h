@@ -7,6 +7,7 @@
 
 #include "rules/board_grid.h"
 #include "rules/point.h"
+#include "script/board_labels.h"
 
 class CClientPlay;
 
@@ -22,6 +23,10 @@ struct SceneDescription {
     int32_t number = 0;
     // It stands on a flower stone, and is outlined to stand out from the grey.
     bool onFlower = false;
+    // It stands on a black stone: a centred number is written in white.
+    bool onBlack = false;
+    // The move has a comment, and its number is underlined.
+    bool commented = false;
   };
 
   BoardSize size = BoardSize::Lines9;
@@ -32,6 +37,11 @@ struct SceneDescription {
   std::vector<Point> converted;
   // Newest first, each on its point.
   std::vector<Number> numbers;
+  // The numbers are centred on their stones, in black or white to stand out from the stone,
+  // instead of at the corner of the cell.
+  bool centredNumbers = false;
+  // The coordinate labels of the board, and the status line's name of the last point.
+  LabelStyle labels = LabelStyle::FromCentre;
   // The status line under the board (the last move, the capture mode), drawn while a move is on
   // the board.
   bool showsStatusLine = false;
@@ -39,15 +49,25 @@ struct SceneDescription {
   std::string captureText;
   // Empty when there is none to show.
   std::string infoLine;
+  // While the board's count is kept: whom each point counts for (kBlack, kWhite, or kEmpty for
+  // nobody), in the order of points, and the count's text; both empty otherwise.
+  std::vector<PointState> territory;
+  std::string countText;
 
   // The state of a point of the board (1..N in both directions).
-  PointState At(Point p) const {
-    return points[static_cast<std::size_t>((p.y - 1) * LineCount(size) + (p.x - 1))];
+  PointState At(Point p) const { return points[IndexOf(p)]; }
+  // Whom the point counts for; kEmpty when no count is kept.
+  PointState OwnerOf(Point p) const { return territory.empty() ? kEmpty : territory[IndexOf(p)]; }
+  std::size_t IndexOf(Point p) const {
+    return static_cast<std::size_t>((p.y - 1) * LineCount(size) + (p.x - 1));
   }
 };
 
 // The scene of the game as the play controller shows it now.
 SceneDescription DescribeScene(const CClientPlay& play);
+// The same, with the line of game information naming no file: the picture that the window
+// exports unless it is asked to name the file.
+SceneDescription DescribeSceneWithoutFile(const CClientPlay& play);
 
 // A picture file holds the screen's pixels (PNG) or the scene as shapes and text (SVG).
 enum class PictureFormat { Png, Svg };

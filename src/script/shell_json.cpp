@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "document/game_notes.h"
 #include "messages/message_texts.h"
 #include "messages/move_verdict.h"
 #include "messages/window_texts.h"
@@ -58,6 +59,13 @@ std::string ShellJson() {
   shell["buttons"] = {{"ok", shell::kOkButton},     {"yes", shell::kYesButton},
                       {"no", shell::kNoButton},     {"cancel", shell::kCancelButton},
                       {"save", shell::kSaveButton}, {"fileName", shell::kFileNameLabel}};
+  // The 棋局信息 dialog's fields, each under its SGF property, and the comment pane's caption.
+  Json fields = Json::array();
+  for (std::size_t i = 0; i < kGameInfoProperties.size(); ++i) {
+    fields.push_back({{"key", kGameInfoProperties[i].first}, {"label", shell::kGameInfoLabels[i]}});
+  }
+  shell["gameInfo"] = {{"caption", shell::kGameInfoCaption}, {"fields", std::move(fields)}};
+  shell["commentPane"] = shell::kCommentPaneCaption;
   shell["recordExtension"] = shell::kRecordExtension;
   shell["sgfExtension"] = shell::kSgfExtension;
   shell["untitled"] = texts::kUntitled;
@@ -92,16 +100,20 @@ std::string ShellJson() {
     Json columns = Json::array();
     Json rows = Json::array();
     Json bold = Json::array();
+    Json usualColumns = Json::array();
+    Json usualRows = Json::array();
     for (int32_t k = 1; k <= n; ++k) {
       columns.push_back(ColumnLabel(k, size));
       rows.push_back(RowLabel(k, size));
       bold.push_back(IsBoldLabel(k, size));
+      usualColumns.push_back(ColumnLabel(k, size, LabelStyle::Usual));
+      usualRows.push_back(RowLabel(k, size, LabelStyle::Usual));
     }
-    boards[std::to_string(n)] = {{"cell", CellSize(size)},
-                                 {"half", HalfCell(size)},
-                                 {"columns", std::move(columns)},
-                                 {"rows", std::move(rows)},
-                                 {"bold", std::move(bold)}};
+    boards[std::to_string(n)] = {
+        {"cell", CellSize(size)},           {"half", HalfCell(size)},
+        {"columns", std::move(columns)},    {"rows", std::move(rows)},
+        {"bold", std::move(bold)},          {"usualColumns", std::move(usualColumns)},
+        {"usualRows", std::move(usualRows)}};
   }
   shell["boards"] = std::move(boards);
   shell["boardPixels"] = kBoardPixels;

@@ -85,7 +85,7 @@ void PaintGrid(QPainter& painter, BoardSize size) {
 }
 
 // Labels sit in the margin between the outer stones' edge and the picture's edge.
-void PaintLabels(QPainter& painter, BoardSize size) {
+void PaintLabels(QPainter& painter, BoardSize size, LabelStyle labels) {
   const int n = LineCount(size);
   const int cell = CellSize(size);
   const int half = HalfCell(size);
@@ -96,10 +96,10 @@ void PaintLabels(QPainter& painter, BoardSize size) {
   for (int k = 1; k <= n; ++k) {
     QFont font = painter.font();
     font.setPixelSize(LabelPixelSize(size));
-    font.setBold(IsBoldLabel(k, size));
+    font.setBold(IsBoldLabel(k, size, labels));
     painter.setFont(font);
-    const QString column = QString::fromStdString(ColumnLabel(k, size));
-    const QString row = QString::fromStdString(RowLabel(k, size));
+    const QString column = QString::fromStdString(ColumnLabel(k, size, labels));
+    const QString row = QString::fromStdString(RowLabel(k, size, labels));
     const int centre = cell * k;
     const int flags = Qt::AlignCenter | Qt::TextDontClip;
     painter.drawText(QRect(centre - half, 0, cell, nearBand), flags, column);
@@ -190,9 +190,9 @@ void PaintWoodBands(QPainter& painter) {
   painter.restore();
 }
 
-void PaintGridAndLabels(QPainter& painter, BoardSize size) {
+void PaintGridAndLabels(QPainter& painter, BoardSize size, LabelStyle labels) {
   PaintGrid(painter, size);
-  PaintLabels(painter, size);
+  PaintLabels(painter, size, labels);
 }
 
 void PaintStone(QPainter& painter, BoardSize size, PointState state, StoneDrawing drawing) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "rules/board_grid.h"
+#include "script/board_labels.h"
 
 // The parts of the board as the program draws them, in the board's 600 x 600 pixels: the wood,
 // the grid with its star points and coordinate labels, and a stone. The screen takes them as
@@ -15,7 +16,8 @@ QImage WoodPicture();
 void PaintWoodBands(QPainter& painter);
 
 // The grid, the star points and the coordinate labels, over the wood.
-void PaintGridAndLabels(QPainter& painter, BoardSize size);
+void PaintGridAndLabels(QPainter& painter, BoardSize size,
+                        LabelStyle labels = LabelStyle::FromCentre);
 
 // How a stone is drawn: for a picture, its flower grain is clipped to the disc by the painter;
 // as shapes, the grain is cut to the disc itself, for devices that do not clip.

@@ -20,12 +20,12 @@ QImage NewImage(int logicalSide, qreal ratio) {
 
 }  // namespace
 
-QImage DrawBoardPicture(BoardSize size, qreal ratio) {
+QImage DrawBoardPicture(BoardSize size, qreal ratio, LabelStyle labels) {
   QImage image = NewImage(kBoardPixels, ratio);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter.drawImage(QRect(0, 0, kBoardPixels, kBoardPixels), WoodPicture());
-  PaintGridAndLabels(painter, size);
+  PaintGridAndLabels(painter, size, labels);
   painter.end();
   return image;
 }
@@ -43,20 +43,20 @@ const QImage& CBoardPictures::Picture(const Key& key) {
   if (const auto it = m_pictures.find(key); it != m_pictures.end()) {
     return it->second;
   }
-  const auto [size, state, ratio] = key;
+  const auto [size, state, ratio, labels] = key;
   if (m_pictures.size() >= kMaxPictures) {
     std::erase_if(m_pictures,
                   [ratio](const auto& entry) { return std::get<2>(entry.first) != ratio; });
   }
-  QImage picture =
-      state == kBoardKey ? DrawBoardPicture(size, ratio) : DrawStonePicture(size, state, ratio);
+  QImage picture = state == kBoardKey ? DrawBoardPicture(size, ratio, labels)
+                                      : DrawStonePicture(size, state, ratio);
   return m_pictures.emplace(key, std::move(picture)).first->second;
 }
 
-const QImage& CBoardPictures::Board(BoardSize size, qreal ratio) {
-  return Picture({size, kBoardKey, ratio});
+const QImage& CBoardPictures::Board(BoardSize size, qreal ratio, LabelStyle labels) {
+  return Picture({size, kBoardKey, ratio, labels});
 }
 
 const QImage& CBoardPictures::Stone(BoardSize size, PointState state, qreal ratio) {
-  return Picture({size, state, ratio});
+  return Picture({size, state, ratio, LabelStyle::FromCentre});
 }

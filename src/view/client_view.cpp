@@ -37,8 +37,8 @@ void CClientView::SetDisplays(const BoardDisplays& displays) {
   update();
 }
 
-SceneDescription CClientView::ShownScene() const {
-  SceneDescription scene = DescribeScene(m_play);
+SceneDescription CClientView::ShownScene(bool namesFile) const {
+  SceneDescription scene = namesFile ? DescribeScene(m_play) : DescribeSceneWithoutFile(m_play);
   if (!m_displays.Shows(BoardDisplay::Converted)) {
     scene.converted.clear();
   }
@@ -160,10 +160,11 @@ QImage CClientView::Picture() {
   return image;
 }
 
-std::optional<FileError> CClientView::WritePicture(const std::string& path) {
+std::optional<FileError> CClientView::WritePicture(const std::string& path, bool namesFile) {
   const int width =
       static_cast<int>(std::lround(kSceneWidth * Layout().scale * devicePixelRatioF()));
-  const QByteArray bytes = ScenePictureFile(ShownScene(), Pictures(), PictureFormatOf(path), width);
+  const QByteArray bytes =
+      ScenePictureFile(ShownScene(namesFile), Pictures(), PictureFormatOf(path), width);
   FileError error;
   if (!WriteFileAtomically(path,
                            std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),

@@ -41,8 +41,9 @@ class CClientView : public QWidget {
   // The board, its status line and the line of game information, at the start size, for the
   // clipboard.
   QImage Picture();
-  // A PNG file of the scene as large as the view shows it, in device pixels, or an SVG file.
-  std::optional<FileError> WritePicture(const std::string& path);
+  // A PNG file of the scene as large as the view shows it, in device pixels, or an SVG file;
+  // the line under the board names the game's file only with namesFile.
+  std::optional<FileError> WritePicture(const std::string& path, bool namesFile = false);
 
   QSize sizeHint() const override;
   // What the board shows besides the game: by default every display.
@@ -69,7 +70,7 @@ class CClientView : public QWidget {
   static CBoardPictures& Pictures();
 
   // The scene as this view shows it: the converted stones' badges only while they are shown.
-  SceneDescription ShownScene() const;
+  SceneDescription ShownScene(bool namesFile = true) const;
   void SetHover(std::optional<Point> p);
 
   CClientPlay& m_play;

@@ -60,6 +60,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .constructor<int32_t>()
       .function("run", &Run)
       .function("command", &CWebGame::Command)
+      .function("editGameInfo", &CWebGame::EditGameInfo)
       .function("gameJson", &CWebGame::GameJson)
       .function("viewJson", &CWebGame::ViewJson)
       .function("putFile", &PutFile)
@@ -67,7 +68,8 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .class_function("filePath", &CWebGame::FilePath)
       .function("keptGame", &KeptGame)
       .function("restoreKeptGame", &RestoreKeptGame)
-      .function("copyText", &CWebGame::CopyText);
+      .function("copyText", &CWebGame::CopyText)
+      .function("stoneSound", &CWebGame::StoneSoundOfLastRun);
   emscripten::function("shellJson", &ShellJson);
   emscripten::function("pointFromPixel", &PointFromPixel);
   emscripten::function("withDefaultExtension", &PathWithDefaultExtension);

@@ -28,13 +28,13 @@ BoardSize BoardOfLines(int32_t lines) {
 
 // The gameInfo object of the game's report back as the fields it names; a key that is missing
 // or no text, or text that is no JSON object, leaves its field empty.
-SgfGameInfo GameInfoOfJson(const std::string& text) {
-  SgfGameInfo info;
+GameInfo GameInfoOfJson(const std::string& text) {
+  GameInfo info;
   const Json json = Json::parse(text, nullptr, false);
   if (!json.is_object()) {
     return info;
   }
-  for (const auto& [key, field] : kGameInfoKeys) {
+  for (const auto& [key, field] : kGameInfoProperties) {
     const auto value = json.find(std::string(key));
     if (value != json.end() && value->is_string()) {
       info.*field = value->get<std::string>();
@@ -49,6 +49,9 @@ CWebGame::CWebGame(int32_t lines) : m_play(m_doc) {
   m_doc.SetBoardSize(BoardOfLines(lines));
   m_doc.OnNewDocument();
   m_play.m_showMessage = [this](const UserMessage& message) { m_messages.push_back(message.text); };
+  m_play.m_stoneSound = [this](StoneSound sound) {
+    m_strStoneSound = sound == StoneSound::Captured ? "capture" : "stone";
+  };
   m_play.m_askSaveModified = [this] {
     if (m_bMayPutAside || !m_doc.IsModified()) {
       return true;
@@ -75,6 +78,7 @@ std::string CWebGame::Apply(const std::vector<PlayAction>& actions, bool mayPutA
   m_messages.clear();
   m_bMayPutAside = mayPutAside;
   m_bPutAsideRefused = false;
+  m_strStoneSound.clear();
   // Every file is in the module's own folder, where a save or an export may replace a file;
   // the page offers no engine.
   ActionRunner runner(m_play, {.force = true});
@@ -85,6 +89,11 @@ std::string CWebGame::Apply(const std::vector<PlayAction>& actions, bool mayPutA
   std::string json = GameJsonText(m_play, m_messages);
   m_messages.clear();
   return json;
+}
+
+std::string CWebGame::EditGameInfo(const std::string& gameInfoJson) {
+  m_play.OnEditGameInfo(GameInfoOfJson(gameInfoJson));
+  return GameJson();
 }
 
 std::string CWebGame::GameJson() const {
@@ -124,8 +133,11 @@ bool CWebGame::RestoreKeptGame(std::span<const uint8_t> bytes, bool modified,
     return false;
   }
   m_play.OnRestoreGame(*game);
+  // A game kept before its information went into the kept bytes has it only in the JSON.
+  if (m_doc.GetGameInfo().Empty()) {
+    m_doc.SetGameInfo(GameInfoOfJson(gameInfoJson));
+  }
   m_doc.SetModifiedFlag(modified);
-  m_play.SetGameInfo(GameInfoOfJson(gameInfoJson));
   return true;
 }
 

@@ -34,12 +34,19 @@ class CWebGame {
   // it is enabled. The view's own commands (the number modes) have no word. mayPutAside as for
   // Run.
   std::string Command(int id, bool mayPutAside = true);
+  // The game information as the 棋局信息 box edited it (the gameInfo object of the game's
+  // report), one step of undo as in the window; the game as Run reports it.
+  std::string EditGameInfo(const std::string& gameInfoJson);
   // The game as Run reports it, without messages.
   std::string GameJson() const;
   // What the page shows besides the game: FrameStateJson.
   std::string ViewJson() const;
   // The last Run ended before an import put the modified game aside.
   bool PutAsideRefused() const { return m_bPutAsideRefused; }
+  // The sound of the last stone that the last Run or Command placed: "stone", "capture" (a
+  // capture of several stones sounds as one), or empty when none placed a stone or the sound is
+  // off.
+  std::string StoneSoundOfLastRun() const { return m_strStoneSound; }
 
   // The path of the file of that name (its last part only) in the module's folder.
   static std::string FilePath(const std::string& name);
@@ -51,8 +58,9 @@ class CWebGame {
   // The game as the window keeps it against a crash, for the browser's storage.
   std::vector<uint8_t> KeptGame() const;
   // That game back as the window brings it back, a document of its own where undo stops,
-  // saved or not as it was, with what its SGF file said of it (the gameInfo object of the
-  // game's report, kept beside the bytes). False when the bytes hold no such game.
+  // saved or not as it was, with its information and comments; bytes kept before they held the
+  // information take it from the gameInfo object of the game's report, kept beside them. False
+  // when the bytes hold no such game.
   bool RestoreKeptGame(std::span<const uint8_t> bytes, bool modified,
                        const std::string& gameInfoJson);
 
@@ -68,6 +76,7 @@ class CWebGame {
   std::vector<std::string> m_messages;
   bool m_bMayPutAside = true;
   bool m_bPutAsideRefused = false;
+  std::string m_strStoneSound;
 };
 
 // The board point under a pixel of the 600 x 600 board, in the view's pixels; a point off the

@@ -9,6 +9,7 @@ int RunGameSafetyTests(int argc, char** argv);
 int RunEditCommandsTests(int argc, char** argv);
 int RunRecoveryTests(int argc, char** argv);
 int RunSettingsTests(int argc, char** argv);
+int RunViewOptionsTests(int argc, char** argv);
 
 // One program for the window's tests, with Qt's Chinese texts loaded as the program loads them.
 int main(int argc, char** argv) {
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
   failures += RunEditCommandsTests(argc, argv);
   failures += RunRecoveryTests(argc, argv);
   failures += RunSettingsTests(argc, argv);
+  failures += RunViewOptionsTests(argc, argv);
   return failures;
 }

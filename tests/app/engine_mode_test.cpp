@@ -101,6 +101,18 @@ class EngineModeTest : public QObject {
     QVERIFY(m_dialogs->messages.empty());
   }
 
+  // The engine's stone sounds as the person's does.
+  void theEnginesStoneSoundsLikeThePersons() {
+    ScriptHeldMove();
+    m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();
+    ClickPoint({3, 3});
+    QCOMPARE(m_frame->Sounds().PlayedPlaced(), 1);
+    OpenGate();
+    QTRY_COMPARE(Doc().GetMoveCount(), 2);
+    QCOMPARE(m_frame->Sounds().PlayedPlaced(), 2);
+    QCOMPARE(m_frame->Sounds().PlayedCaptured(), 0);
+  }
+
   void switchingTheModeOffEndsTheTurn() {
     ScriptHeldMove();
     m_frame->Action(ID_TOGGLE_PLAY_MODE)->trigger();

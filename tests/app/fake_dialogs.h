@@ -46,6 +46,20 @@ class FakeDialogs : public CDialogs {
     return NextPath();
   }
 
+  // What the picture dialog's box answers for the file's name under the board; nothing leaves
+  // it as it was. Every answer is kept.
+  std::optional<bool> pictureNamesFile;
+  std::vector<bool> pictureNamesFileShown;
+  std::optional<std::string> GetPictureFileName(const FileFilter& filter, const std::string& folder,
+                                                const std::string& proposedName,
+                                                bool& namesFile) override {
+    pictureNamesFileShown.push_back(namesFile);
+    if (pictureNamesFile) {
+      namesFile = *pictureNamesFile;
+    }
+    return GetSaveFileName(filter, folder, proposedName);
+  }
+
   // Prints to printFile as a PDF; cancels while it is empty.
   bool ExecPrintDialog(QPrinter& printer) override {
     if (printFile.isEmpty()) {
@@ -74,6 +88,14 @@ class FakeDialogs : public CDialogs {
                                                const QString& overriddenBy) override {
     engineDialogs.emplace_back(choice, overriddenBy);
     return engineAnswer;
+  }
+
+  // What the 棋局信息 dialog was shown each time, and what it answers (nothing cancels).
+  std::vector<GameInfo> gameInfoDialogs;
+  std::optional<GameInfo> gameInfoAnswer;
+  std::optional<GameInfo> ExecGameInfoDialog(const GameInfo& info) override {
+    gameInfoDialogs.push_back(info);
+    return gameInfoAnswer;
   }
 
  private:

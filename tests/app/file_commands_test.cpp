@@ -260,8 +260,9 @@ class FileCommandsTest : public QObject {
   }
 
   // What a file says of its game and a record's name go into the line under the board and into
-  // the SVG picture as they can be shown: control characters as U+FFFD, markup as text, and the
-  // marks that turn the text's direction left out. An XML reader takes the picture.
+  // the SVG picture, asked to name the file, as they can be shown: control characters as
+  // U+FFFD, markup as text, and the marks that turn the text's direction left out. An XML reader
+  // takes the picture.
   void theInformationLineIsShownAsItStandsAndThePictureIsXml() {
     Write(
         Path("hostile.sgf"),
@@ -272,6 +273,7 @@ class FileCommandsTest : public QObject {
     Run(ID_IMPORT_SGF);
     ClickPoint({5, 5});
     Run(ID_FILE_SAVE_AS);
+    m_dialogs->pictureNamesFile = true;
     Run(ID_EXPORT_PICTURE);
     QVERIFY(m_dialogs->messages.empty());
     const QString line = "x\uFFFDy.kvo  黑 a\uFFFDz <&>  白 evil  x\uFFFDy  g h i";

@@ -198,10 +198,14 @@ export class BoardPictures {
   private readonly pictures = new Map<string, HTMLCanvasElement>();
   private wood: HTMLCanvasElement | null = null;
 
-  Board(lines: number, board: BoardInfo, ratio: number): HTMLCanvasElement {
-    return this.Kept(`${lines}/board/${ratio}`, () => {
+  // With usualLabels the coordinates are those Go players write.
+  Board(lines: number, board: BoardInfo, ratio: number, usualLabels = false): HTMLCanvasElement {
+    return this.Kept(`${lines}/board/${ratio}/${usualLabels}`, () => {
       this.wood ??= Wood();
-      return DrawBoardPicture(lines, board, ratio, this.wood);
+      const labels = usualLabels
+        ? { ...board, columns: board.usualColumns, rows: board.usualRows, bold: [] }
+        : board;
+      return DrawBoardPicture(lines, labels, ratio, this.wood);
     });
   }
 

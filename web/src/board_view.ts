@@ -3,6 +3,7 @@
 // page leaves it and sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
 // and long presses turned into board points.
 import { BoardPictures, kBoardPixels, kFontFamily, type StoneState } from './board_pictures';
+import { PaintCentredNumbers } from './centred_numbers';
 import type { Core, GameState, ViewState } from './core';
 import type { BoardDisplays } from './board_displays';
 import { PaintConvertedBadges, PaintForbidden, PaintHoverStone, RefusalAt } from './outlook_marks';
@@ -112,6 +113,8 @@ export class BoardView {
     this.canvas.style.width = `${cssWidth}px`;
     this.canvas.style.height = `${kSceneHeight * scale}px`;
     this.infoLine.style.width = `${cssWidth}px`;
+    // The comment pane under the board is as wide as the board.
+    parent.style.setProperty('--board-width', `${cssWidth}px`);
     this.ratio = scale * devicePixelRatio;
     this.canvas.width = Math.round(kSceneWidth * this.ratio);
     this.canvas.height = Math.round(kSceneHeight * this.ratio);
@@ -130,7 +133,7 @@ export class BoardView {
     context.fillStyle = 'white';
     context.fillRect(0, 0, kSceneWidth, kSceneHeight);
     context.drawImage(
-      this.pictures.Board(lines, board, this.ratio),
+      this.pictures.Board(lines, board, this.ratio, this.view.usualCoordinates),
       0,
       0,
       kBoardPixels,
@@ -153,7 +156,7 @@ export class BoardView {
     }
     const displays = this.displays!;
     if (displays.Shows('showconverted')) {
-      PaintConvertedBadges(context, board, this.view.outlook.converted);
+      PaintConvertedBadges(context, board, this.view.converted);
     }
     if (displays.Shows('showforbidden')) {
       PaintForbidden(context, board, game, this.core.shell.flowerRefusals);
@@ -178,7 +181,11 @@ export class BoardView {
       context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
     }
     this.PaintStatusLine();
-    this.PaintMoveNumbers();
+    if (this.view.centredNumbers) {
+      PaintCentredNumbers(context, game, this.view, board);
+    } else {
+      this.PaintMoveNumbers();
+    }
     this.PaintTapMark();
   }
 
@@ -208,13 +215,14 @@ export class BoardView {
     context.fillStyle = 'black';
     context.textAlign = 'left';
     context.textBaseline = 'top';
-    context.fillText(game.status, line.statusX, line.y);
+    context.fillText(this.view!.status, line.statusX, line.y);
     context.fillText(game.captureText, line.captureX, line.y);
   }
 
   private PaintMoveNumbers(): void {
     const context = this.context;
-    context.font = `${this.game!.size === 19 ? 12 : 15}px ${kFontFamily}`;
+    const pixelSize = this.game!.size === 19 ? 12 : 15;
+    context.font = `${pixelSize}px ${kFontFamily}`;
     context.textAlign = 'left';
     context.textBaseline = 'top';
     for (const mark of this.view!.moveNumbers) {
@@ -224,6 +232,10 @@ export class BoardView {
       context.fillText(text, x + 1, y + 1);
       context.fillStyle = mark.number % 2 === 0 ? kEvenNumberColour : kOddNumberColour;
       context.fillText(text, x, y);
+      // A move with a comment has its number underlined, as on the desktop.
+      if (mark.commented) {
+        context.fillRect(x, y + pixelSize + 1, context.measureText(text).width, 1);
+      }
     }
   }
 

@@ -16,9 +16,11 @@ export interface GameState {
   modified: boolean;
   flowerConvertible: number;
   flowerConvert: number;
-  // What an imported SGF file says of the game, by its properties (PB, PW, BR, WR, RE, DT, EV,
-  // GN); each empty when not given.
+  // The game information by its SGF properties (PB, PW, BR, WR, KM, RE, DT, EV, RO, PC, GN, GC);
+  // each empty when not given.
   gameInfo: Record<string, string>;
+  // Each comment under its move number ("0" before the first move).
+  comments: Record<string, string>;
   messages: string[];
   // The coming move: its number, the colour of its stone, whether that flower stone may be
   // converted.
@@ -35,6 +37,8 @@ export interface MoveNumber {
   point: [number, number];
   number: number;
   corner: [number, number];
+  // The move has a comment.
+  commented: boolean;
 }
 
 // What the page shows besides the game.
@@ -57,12 +61,18 @@ export interface ViewState {
   // The view's modes in force, as the ids of the commands that choose them again.
   keptModes: number[];
   putAsideRefused: boolean;
-  // The coming move's place in the block of ten and the word for its colour, and the stones a
-  // 9th or 10th move put down as black or white.
-  outlook: { place: number; colourWord: string; converted: [number, number][] };
+  // The coming move's place in the block of ten and the word for its colour.
+  outlook: { place: number; colourWord: string };
+  // The stones a 9th or 10th move put down as black or white.
+  converted: [number, number][];
   // The desktop's line under the board: the file's name, "*" while modified, and what an
   // imported SGF file says of the game; empty when there is nothing to say.
   infoLine: string;
+  // The status line under the board, with the last point named as the coordinates option says.
+  status: string;
+  // The options of 查看: numbers centred on their stones, the usual coordinates.
+  centredNumbers: boolean;
+  usualCoordinates: boolean;
 }
 
 // A record of the core's command table. A "game" command runs in the core; the page runs a
@@ -86,6 +96,9 @@ export interface BoardInfo {
   columns: string[];
   rows: string[];
   bold: boolean[];
+  // The labels as Go players write coordinates: A to T without I, rows 1 up from the bottom.
+  usualColumns: string[];
+  usualRows: string[];
 }
 
 export interface ButtonTexts {
@@ -105,6 +118,10 @@ export interface Shell {
   // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
   locks: [string, string, string];
   about: { caption: string; text: string };
+  // The 棋局信息 dialog: its caption and each field's SGF property and label, in order.
+  gameInfo: { caption: string; fields: { key: string; label: string }[] };
+  // The comment pane's caption.
+  commentPane: string;
   // The boxes' standard buttons and the file box's name field, "&" before a button's letter.
   buttons: ButtonTexts;
   recordExtension: string;
@@ -132,6 +149,7 @@ export interface Shell {
 interface KavoGameHandle {
   run(words: string[], mayPutAside: boolean): string;
   command(id: number, mayPutAside: boolean): string;
+  editGameInfo(gameInfo: string): string;
   gameJson(): string;
   viewJson(): string;
   putFile(name: string, bytes: Uint8Array): string;
@@ -139,6 +157,7 @@ interface KavoGameHandle {
   keptGame(): Uint8Array;
   restoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: string): boolean;
   copyText(): string;
+  stoneSound(): string;
 }
 
 interface KavoModule {
@@ -193,6 +212,11 @@ export class Core {
     return JSON.parse(this.game.command(id, mayPutAside)) as GameState;
   }
 
+  // The game information as the 棋局信息 box edited it, as one change.
+  EditGameInfo(gameInfo: Record<string, string>): GameState {
+    return JSON.parse(this.game.editGameInfo(JSON.stringify(gameInfo))) as GameState;
+  }
+
   Game(): GameState {
     return JSON.parse(this.game.gameJson()) as GameState;
   }
@@ -225,6 +249,11 @@ export class Core {
 
   RestoreKeptGame(bytes: Uint8Array, modified: boolean, gameInfo: Record<string, string>): boolean {
     return this.game.restoreKeptGame(bytes, modified, JSON.stringify(gameInfo));
+  }
+
+  // The sound of the stone that the last run or command placed: 'stone', 'capture' or ''.
+  StoneSound(): string {
+    return this.game.stoneSound();
   }
 
   CopyText(): string {

@@ -5,7 +5,7 @@ import './page.css';
 import { BoardDisplays, kDisplayWords, type DisplayWord } from './board_displays';
 import { BoardView } from './board_view';
 import { Core, type GameState, type ViewState } from './core';
-import { AskFileName, AskSave, ShowAbout, ShowMessage } from './dialogs';
+import { AskFileName, AskSave, EditGameInfo, ShowAbout, ShowMessage } from './dialogs';
 import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
@@ -13,6 +13,7 @@ import { KeyTable } from './keys';
 import { KeepSettings, LoadSettings, type PageSettings } from './page_settings';
 import { AskSettings } from './settings_dialog';
 import { StatusOutlook } from './status_outlook';
+import { PlayStoneSound } from './stone_sounds';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
@@ -44,12 +45,18 @@ class Page {
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
+  private readonly commentPane = document.getElementById('commentpane')!;
+  private readonly commentText = this.commentPane.querySelector('textarea')!;
+  // The comment of the position shown, as the game holds it.
+  private shownComment = '';
   private readonly notice = document.getElementById('notice')!;
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
   private settings: PageSettings = LoadSettings();
   private readonly displays = new BoardDisplays(this.settings.hiddenDisplays);
+  // The stones' sounds played, in order, for the tests.
+  private readonly sounds: string[] = [];
 
   constructor(private readonly core: Core) {
     document.title = core.shell.frameTitle;
@@ -75,6 +82,9 @@ class Page {
       },
     );
     this.board.taps.enabled = this.settings.confirmTap;
+    this.commentPane.querySelector('header')!.textContent = core.shell.commentPane;
+    // What the user wrote becomes the comment when the pane lets go of it.
+    this.commentText.addEventListener('change', () => this.CommitComment());
     this.RestoreKept();
     this.game = core.Game();
     this.view = core.View();
@@ -85,8 +95,8 @@ class Page {
   }
 
   // What the tests read: the core's own reports of what the page shows.
-  Reports(): { game: GameState; view: ViewState } {
-    return { game: this.core.Game(), view: this.core.View() };
+  Reports(): { game: GameState; view: ViewState; sounds: string[] } {
+    return { game: this.core.Game(), view: this.core.View(), sounds: [...this.sounds] };
   }
 
   private RestoreKept(): void {
@@ -99,6 +109,7 @@ class Page {
     }
     this.toolBar.hidden = !kept.toolbar;
     this.statusBar.hidden = !kept.statusBar;
+    this.commentPane.hidden = !kept.commentPane;
   }
 
   private KeepGame(): void {
@@ -109,16 +120,40 @@ class Page {
       modes: this.view.keptModes,
       toolbar: !this.toolBar.hidden,
       statusBar: !this.statusBar.hidden,
+      commentPane: !this.commentPane.hidden,
     });
     // Said where it stays in sight without stopping the game, until a game fits again.
     this.notice.textContent = kept ? '' : kNotKept;
     this.notice.hidden = kept;
   }
 
+  // The comment the user wrote in the pane, when it is not the one shown, becomes the comment
+  // on the position shown: before any command or click, and when the pane loses the focus.
+  private CommitComment(): void {
+    if (this.commentText.value !== this.shownComment) {
+      this.shownComment = this.commentText.value;
+      this.game = this.core.Run([`comment:${this.commentText.value}`]);
+      this.Refresh();
+    }
+  }
+
+  private async OnGameInfo(): Promise<GameState | void> {
+    const form = this.core.shell.gameInfo;
+    const edited = await EditGameInfo(
+      this.core.shell.buttons,
+      form.caption,
+      form.fields,
+      this.game.gameInfo,
+    );
+    return edited ? this.core.EditGameInfo(edited) : undefined;
+  }
+
   private Refresh(): void {
     this.view = this.core.View();
     this.board.Show(this.game, this.view, this.displays);
     this.outlook.Show(this.game, this.view, this.displays);
+    this.shownComment = this.game.comments[String(this.game.moveCount)] ?? '';
+    this.commentText.value = this.shownComment;
     this.frame.Update(this.CommandStates());
     this.KeepGame();
   }
@@ -150,12 +185,21 @@ class Page {
       enabled: true,
       checked: !this.statusBar.hidden,
     });
+    states.set(this.core.CommandByWord('commentpane').id, {
+      enabled: true,
+      checked: !this.commentPane.hidden,
+    });
     return states;
   }
 
   // Runs a change of the game, shows it, then its messages one box after another.
   private async Show(game: GameState): Promise<void> {
     this.game = game;
+    const sound = this.core.StoneSound();
+    if (sound) {
+      this.sounds.push(sound);
+      PlayStoneSound(sound);
+    }
     this.Refresh();
     for (const message of game.messages) {
       await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, message);
@@ -170,6 +214,7 @@ class Page {
     }
     this.busy = true;
     try {
+      this.CommitComment();
       const game = await action();
       if (game) {
         await this.Show(game);
@@ -233,6 +278,12 @@ class Page {
       case 'engine':
         await this.OnSettings();
         return undefined;
+      case 'commentpane':
+        this.commentPane.hidden = !this.commentPane.hidden;
+        this.Refresh();
+        return undefined;
+      case 'gameinfo':
+        return this.OnGameInfo();
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
@@ -375,6 +426,11 @@ class Page {
     document.addEventListener('keydown', (event) => {
       this.UpdateLocks(event);
       if (this.busy || document.querySelector('dialog[open]')) {
+        return;
+      }
+      // Text typed into the comment pane is the pane's; only the keys of commands leave it.
+      const typed = !event.ctrlKey && !event.altKey && !event.metaKey;
+      if (event.target === this.commentText && typed) {
         return;
       }
       if (this.frame.TakeKey(event)) {

@@ -442,6 +442,51 @@ test("an imported SGF file's players, result, date and event show under the boar
   });
 });
 
+test('棋局信息 edits the game information in its box, and the comment pane writes the comment of the position shown, as kavo-tool does; a reload keeps both', async () => {
+  await WithPage({}, async (page) => {
+    const box = page.locator('dialog.game-info[open]');
+    await Command(page, 32833);
+    await box.locator('input[name="PB"]').fill('秀策');
+    await box.locator('input[name="KM"]').fill('0');
+    await box.getByText('确定').click();
+    assert.equal(await InfoLine(page), 'Kavo *  黑 秀策');
+    // The box's answer is one change, as on the desktop.
+    await page.keyboard.press('Control+z');
+    assert.deepEqual((await Reports(page)).game.gameInfo, ToolReport([]).gameInfo);
+    await page.keyboard.press('Control+y');
+    assert.equal((await Reports(page)).game.gameInfo.KM, '0');
+    // Cancel keeps what was there.
+    await Command(page, 32833);
+    assert.equal(await box.locator('input[name="PB"]').inputValue(), '秀策');
+    await box.locator('input[name="PB"]').fill('x');
+    await box.getByText('取消').click();
+    assert.equal((await Reports(page)).game.gameInfo.PB, '秀策');
+
+    // The pane is in 查看; what is written there goes to the position shown when the board is
+    // clicked next.
+    const pane = page.locator('#commentpane');
+    assert.equal(await pane.isVisible(), false);
+    await Command(page, 32834);
+    assert.equal(await pane.isVisible(), true);
+    await Click(page, 5, 5);
+    await pane.locator('textarea').fill('好手');
+    await Click(page, 3, 3);
+    assert.equal(await pane.locator('textarea').inputValue(), '');
+    await Command(page, 32776);
+    assert.equal(await pane.locator('textarea').inputValue(), '好手');
+    const tool = ToolReport(['info:PB=秀策', 'info:KM=0', '5,5', 'comment:好手', '3,3', 'back']);
+    const { game } = await Reports(page);
+    assert.deepEqual(game.gameInfo, tool.gameInfo);
+    assert.deepEqual(game.comments, tool.comments);
+
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await pane.isVisible(), true);
+    assert.equal(await pane.locator('textarea').inputValue(), '好手');
+    assert.deepEqual((await Reports(page)).game.comments, tool.comments);
+  });
+});
+
 test("the boxes' buttons carry the core's texts, and their letter presses them", async () => {
   await WithPage({}, async (page) => {
     await Click(page, 3, 3);
@@ -522,8 +567,9 @@ test('in an open menu the arrows move through the items that can run and through
     assert.deepEqual(await lit(), ['复制(C)', '复制被选对象并将其置于剪贴板上']);
     const steps = [
       ['ArrowDown', '粘贴(P)'],
+      ['ArrowDown', '棋局信息(I)...'],
       ['ArrowDown', '复制(C)'],
-      ['ArrowUp', '粘贴(P)'],
+      ['ArrowUp', '棋局信息(I)...'],
       ['ArrowRight', '虚着Pass(P)'],
       ['ArrowDown', '虚着到尾数第8手(H)'],
       ['ArrowLeft', '复制(C)'],
@@ -988,5 +1034,76 @@ test('on a touch screen a finger held on a refused point names the rule in the s
     await touch('touchEnd', []);
     // The hold is still the right click, which finds nothing to take there.
     assert.deepEqual((await Reports(page)).game, before.game);
+  });
+});
+
+// How many pixels of a square around the centre of a point of the 9-line board are of a kind.
+async function KindsNearCentre(page, x, y) {
+  const points = [];
+  for (let dy = -12; dy <= 12; ++dy) {
+    for (let dx = -12; dx <= 12; ++dx) {
+      points.push([60 * x + dx, 60 * y + dy]);
+    }
+  }
+  const counts = { black: 0, white: 0, flower: 0, wood: 0, other: 0 };
+  for (const pixel of await Pixels(page, points)) {
+    ++counts[Kind(pixel)];
+  }
+  return counts;
+}
+
+async function Band(page, left, top, width, height) {
+  const points = [];
+  for (let y = top; y < top + height; y += 2) {
+    for (let x = left; x < left + width; x += 2) {
+      points.push([x, y]);
+    }
+  }
+  return Pixels(page, points);
+}
+
+test("the options of 查看: numbers centred in a colour that stands out, the usual coordinates, the stones' sounds; a reload keeps them", async () => {
+  await WithPage({}, async (page) => {
+    const checked = (id) =>
+      page
+        .locator(`li[data-command="${id}"]`)
+        .evaluate((item) => item.classList.contains('checked'));
+    assert.deepEqual(await Promise.all([32850, 32851, 32852].map(checked)), [false, false, true]);
+    // Black's third stone takes white's corner stone; white's next stands in the middle.
+    for (const [x, y] of [
+      [2, 1],
+      [1, 1],
+      [1, 2],
+      [5, 5],
+    ]) {
+      await Click(page, x, y);
+    }
+    assert.deepEqual((await Reports(page)).sounds, ['stone', 'stone', 'capture', 'stone']);
+    await Command(page, 32790);
+    assert.equal((await KindsNearCentre(page, 2, 1)).white, 0);
+    assert.equal((await KindsNearCentre(page, 5, 5)).black, 0);
+    await Command(page, 32850);
+    assert.ok((await KindsNearCentre(page, 2, 1)).white > 8);
+    assert.ok((await KindsNearCentre(page, 5, 5)).black > 8);
+
+    const labelsBefore = await Band(page, 30, 0, 540, 28);
+    await Command(page, 32851);
+    const { view } = await Reports(page);
+    assert.equal(view.usualCoordinates, true);
+    assert.match(view.status, /4\.E5$/);
+    assert.notDeepEqual(await Band(page, 30, 0, 540, 28), labelsBefore);
+
+    // Stepping through the record is silent, and so is a stone once the sound is off.
+    await page.keyboard.press('Home');
+    await page.keyboard.press('End');
+    await Command(page, 32852);
+    await Click(page, 7, 7);
+    assert.equal((await Reports(page)).sounds.length, 4);
+    assert.deepEqual(await Promise.all([32850, 32851, 32852].map(checked)), [true, true, false]);
+
+    await page.reload();
+    await WaitReady(page);
+    assert.deepEqual(await Promise.all([32850, 32851, 32852].map(checked)), [true, true, false]);
+    assert.ok((await KindsNearCentre(page, 2, 1)).white > 8);
   });
 });

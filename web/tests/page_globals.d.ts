@@ -3,6 +3,6 @@ import type { GameState, ViewState } from '../src/core.js';
 
 declare global {
   interface Window {
-    kavoPage: { Reports(): { game: GameState; view: ViewState } };
+    kavoPage: { Reports(): { game: GameState; view: ViewState; sounds: string[] } };
   }
 }
