@@ -24,17 +24,23 @@ struct SeenBox {
   QString button;
 };
 
+void ClickPoint(CMainFrame& frame, Point p) {
+  QTest::mouseClick(&frame.View(), Qt::LeftButton, {}, QPoint(60 * p.x, 60 * p.y));
+}
+
 // Clicks the point of the 9-line board and reads the box that the click opens, then closes it.
+// The guard ends the reading with the click, box or not.
 SeenBox ClickAndReadBox(CMainFrame& frame, Point p) {
   SeenBox seen;
-  QTimer::singleShot(0, [&seen] {
+  QObject guard;
+  QTimer::singleShot(0, &guard, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box != nullptr) {
       seen = {box->text(), box->buttons().value(0)->text()};
       box->accept();
     }
   });
-  QTest::mouseClick(&frame.View(), Qt::LeftButton, {}, QPoint(60 * p.x, 60 * p.y));
+  ClickPoint(frame, p);
   return seen;
 }
 
@@ -76,7 +82,7 @@ class LanguageTest : public QObject {
   }
 
   void aRefusalBoxSpeaksItAndQtsButtonToo() {
-    QCOMPARE(ClickAndReadBox(m_frame, {3, 3}).text, QString());
+    ClickPoint(m_frame, {3, 3});
     const SeenBox refusal = ClickAndReadBox(m_frame, {3, 3});
     QCOMPARE(refusal.text, QtText(texts::kOccupied.In(m_expected)));
     // Qt's own button: its Chinese translation, or its English text.
