@@ -6,6 +6,7 @@
 #include "document/game_notes.h"
 #include "messages/message_texts.h"
 #include "messages/move_verdict.h"
+#include "messages/page_texts.h"
 #include "messages/window_texts.h"
 #include "play/board_marks.h"
 #include "play/command_table.h"
@@ -70,6 +71,17 @@ std::string ShellJson() {
   shell["recordExtension"] = shell::kRecordExtension;
   shell["sgfExtension"] = shell::kSgfExtension;
   shell["untitled"] = texts::kUntitled;
+  shell["language"] = texts::NameOfLanguage(texts::CurrentLanguage());
+  shell["page"] = {{"unavailable",
+                    {{"exit", page_texts::kNoExit},
+                     {"picture", page_texts::kNoPicture},
+                     {"recent", page_texts::kNoRecentFiles}}},
+                   {"notKept", page_texts::kNotKept},
+                   {"humanBlack", page_texts::kHumanBlack},
+                   {"humanWhite", page_texts::kHumanWhite},
+                   {"level", page_texts::kLevel},
+                   {"kept", page_texts::kKept},
+                   {"confirmTap", page_texts::kConfirmTap}};
   Json commands = Json::array();
   for (const CommandInfo& command : CommandTable()) {
     commands.push_back({{"id", command.id},

@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include "messages/text.h"
 #include "script/shell_json.h"
 #include "support/file_names.h"
 #include "web/web_game.h"
@@ -58,6 +59,15 @@ std::string PathWithDefaultExtension(const std::string& path, const std::string&
   return WithDefaultExtension(path, extension);
 }
 
+// The language of every text the module gives from now on: "zh" or "en"; false for any other.
+bool SetLanguageNamed(const std::string& name) {
+  const auto language = texts::LanguageOfName(name);
+  if (language) {
+    texts::SetLanguage(*language);
+  }
+  return language.has_value();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kavo) {
@@ -79,6 +89,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .constructor<std::string>()
       .function("move", &PlayerMoveOf);
   emscripten::function("shellJson", &ShellJson);
+  emscripten::function("setLanguage", &SetLanguageNamed);
   emscripten::function("pointFromPixel", &PointFromPixel);
   emscripten::function("withDefaultExtension", &PathWithDefaultExtension);
 }

@@ -116,7 +116,22 @@ export interface ButtonTexts {
 }
 
 // What never changes: texts, the command table, menus, toolbar, keys, board geometry.
+export type Language = 'zh' | 'en';
+
+// The page's own texts.
+export interface PageTexts {
+  unavailable: Record<string, string>;
+  notKept: string;
+  humanBlack: string;
+  humanWhite: string;
+  level: string;
+  kept: string;
+  confirmTap: string;
+}
+
 export interface Shell {
+  language: Language;
+  page: PageTexts;
   frameTitle: string;
   appTitle: string;
   ready: string;
@@ -170,6 +185,7 @@ interface KavoGameHandle {
 interface KavoModule {
   KavoGame: { new (lines: number): KavoGameHandle; filePath(name: string): string };
   shellJson(): string;
+  setLanguage(name: string): boolean;
   pointFromPixel(px: number, py: number, lines: number): [number, number];
   withDefaultExtension(path: string, extension: string): string;
 }
@@ -195,14 +211,19 @@ export class Core {
   readonly shell: Shell;
   private readonly game: KavoGameHandle;
 
-  private constructor(private readonly module: KavoModule) {
+  private constructor(
+    private readonly module: KavoModule,
+    language: Language,
+  ) {
+    module.setLanguage(language);
     this.shell = JSON.parse(module.shellJson()) as Shell;
     this.game = new module.KavoGame(9);
   }
 
-  static async Load(): Promise<Core> {
+  // Every text of the shell in the language.
+  static async Load(language: Language): Promise<Core> {
     await LoadScript('kavo_core.js');
-    return new Core(await createKavoModule());
+    return new Core(await createKavoModule(), language);
   }
 
   // Action words of kavo-tool play; the game after them, with their messages.

@@ -4,7 +4,7 @@ import './page.css';
 
 import { BoardDisplays, kDisplayWords, type DisplayWord } from './board_displays';
 import { BoardView } from './board_view';
-import { Core, type GameState, type ViewState } from './core';
+import { Core, type GameState, type Language, type ViewState } from './core';
 import { AskFileName, AskSave, EditGameInfo, ShowAbout, ShowMessage } from './dialogs';
 import { Engine, type EngineMove } from './engine';
 import { Download, PickFile, ReadDropped } from './files';
@@ -16,15 +16,8 @@ import { AskSettings } from './settings_dialog';
 import { StatusOutlook } from './status_outlook';
 import { PlayStoneSound } from './stone_sounds';
 
-// The page's own texts: what the browser cannot do that the desktop does, by command word.
-const kUnavailable: Record<string, string> = {
-  exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
-  picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
-  recent: '网页版没有最近文件列表：棋局保存在本浏览器中，重新加载网页即可找回。',
-};
-// Shown while the game is too large for the browser's storage.
-const kNotKept =
-  '棋局太大，浏览器的存储已放不下：此后的改动不再留在浏览器中，重新载入页面只能找回最后一次放得下的棋局。请用“另存为”把棋谱保存到文件。';
+// Where the browser keeps the language chosen in 设置.
+const kLanguageKey = 'kavo-language';
 const kRecordType = 'application/octet-stream';
 const kSgfType = 'application/x-go-sgf';
 const kFileAccept = '.kvo,.sgf';
@@ -134,7 +127,7 @@ class Page {
       commentPane: !this.commentPane.hidden,
     });
     // Said where it stays in sight without stopping the game, until a game fits again.
-    this.notice.textContent = kept ? '' : kNotKept;
+    this.notice.textContent = kept ? '' : this.core.shell.page.notKept;
     this.notice.hidden = kept;
   }
 
@@ -181,7 +174,7 @@ class Page {
       }
     }
     states.set(this.core.CommandByWord('mode').id, { enabled: true, checked: this.engineOn });
-    for (const [word, reason] of Object.entries(kUnavailable)) {
+    for (const [word, reason] of Object.entries(this.core.shell.page.unavailable)) {
       states.set(this.core.CommandByWord(word).id, { enabled: false, reason });
     }
     const convert = this.core.CommandByWord('convert').id;
@@ -251,7 +244,10 @@ class Page {
   // aside; the page runs the others by their words.
   private async RunCommand(id: number): Promise<GameState | void> {
     const command = this.core.CommandOf(id)!;
-    if (command.word in kUnavailable || (this.thinking && command.changesGame)) {
+    if (
+      command.word in this.core.shell.page.unavailable ||
+      (this.thinking && command.changesGame)
+    ) {
       return undefined;
     }
     switch (command.word) {
@@ -319,6 +315,11 @@ class Page {
         return this.OnGameInfo();
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
+        return undefined;
+      case 'language':
+        // The other language, kept; the page starts again in it with the game it keeps.
+        localStorage.setItem(kLanguageKey, this.core.shell.language === 'en' ? 'zh' : 'en');
+        location.reload();
         return undefined;
       case 'about': {
         const about = this.core.shell.about;
@@ -461,6 +462,7 @@ class Page {
   private async OnSettings(): Promise<void> {
     const settings = await AskSettings(
       this.core.shell.buttons,
+      this.core.shell.page,
       this.core.CommandByWord('engine').tooltip,
       this.settings,
     );
@@ -681,8 +683,20 @@ declare global {
   }
 }
 
+// The language chosen before in this browser, else English for a browser in English, else
+// Chinese.
+function StartingLanguage(): Language {
+  const chosen = localStorage.getItem(kLanguageKey);
+  if (chosen === 'zh' || chosen === 'en') {
+    return chosen;
+  }
+  return navigator.language.toLowerCase().startsWith('en') ? 'en' : 'zh';
+}
+
 async function Start(): Promise<void> {
-  const core = await Core.Load();
+  const language = StartingLanguage();
+  document.documentElement.lang = language === 'en' ? 'en' : 'zh-CN';
+  const core = await Core.Load(language);
   window.kavoPage = new Page(core);
   document.body.classList.add('ready');
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

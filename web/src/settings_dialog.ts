@@ -1,25 +1,20 @@
 // 引擎设置 in the page: the side the human takes against Kavo's player, its level, and the page's
 // own settings, all kept in the browser.
-import type { ButtonTexts } from './core';
+import type { ButtonTexts, PageTexts } from './core';
 import { Box, Text } from './dialogs';
 import type { PageSettings } from './page_settings';
-
-const kHumanBlack = '我执黑';
-const kHumanWhite = '我执白';
-const kLevel = '级别';
-const kKept = '以下设置保存在本浏览器中。';
-const kConfirmTap = '触屏落子需确认：点一下先标出该点，在同一点再点一下才落子';
 
 // The settings as changed in the box; nothing when cancelled.
 export async function AskSettings(
   texts: ButtonTexts,
+  page: PageTexts,
   caption: string,
   settings: PageSettings,
 ): Promise<PageSettings | null> {
   const content = document.createElement('div');
   content.className = 'settings';
-  content.append(Text(kKept));
-  const sides = [kHumanBlack, kHumanWhite].map((text, i) => {
+  content.append(Text(page.kept));
+  const sides = [page.humanBlack, page.humanWhite].map((text, i) => {
     const label = document.createElement('label');
     const radio = document.createElement('input');
     radio.type = 'radio';
@@ -35,14 +30,14 @@ export async function AskSettings(
   for (let l = 1; l <= 10; ++l) {
     level.add(new Option(String(l), String(l), false, l === settings.level));
   }
-  levelLabel.append(kLevel, level);
+  levelLabel.append(page.level, level);
   content.append(levelLabel);
   const option = document.createElement('label');
   const confirmTap = document.createElement('input');
   confirmTap.type = 'checkbox';
   confirmTap.name = 'confirmTap';
   confirmTap.checked = settings.confirmTap;
-  option.append(confirmTap, kConfirmTap);
+  option.append(confirmTap, page.confirmTap);
   content.append(option);
   const answer = await Box<'ok' | 'cancel'>(
     caption,

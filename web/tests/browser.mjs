@@ -42,6 +42,8 @@ export async function LaunchBrowser(options = {}) {
     headless: true,
     args: kChromiumFlags,
     acceptDownloads: true,
+    // The page speaks the browser's language; the tests read the Chinese page unless they ask.
+    locale: 'zh-CN',
     viewport: { width: 800, height: 800 },
     ...options,
   });

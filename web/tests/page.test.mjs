@@ -1099,3 +1099,40 @@ test("the options of 查看: numbers centred in a colour that stands out, the us
     assert.ok((await KindsNearCentre(page, 2, 1)).white > 8);
   });
 });
+
+// The page speaks the browser's language, English or else Chinese, sets <html lang> so, and
+// 设置 → 语言 / Language switches to the other language, kept over a reload with the game.
+for (const { locale, lang, file, refusal, other } of [
+  {
+    locale: 'en-US',
+    lang: 'en',
+    file: 'File',
+    refusal: 'Illegal: a stone is already there!',
+    other: 'zh-CN',
+  },
+  { locale: 'zh-CN', lang: 'zh-CN', file: '文件(F)', refusal: '禁手!有棋子!', other: 'en' },
+]) {
+  test(`a browser in ${locale}: the menus, the boxes and <html lang> in its language, and the switch to the other`, async () => {
+    await WithPage({ locale }, async (page) => {
+      const shown = () =>
+        page.evaluate(() => ({
+          lang: document.documentElement.lang,
+          file: document.querySelector('.menu-title').textContent,
+        }));
+      assert.deepEqual(await shown(), { lang, file });
+      await Click(page, 5, 5);
+      await Click(page, 5, 5);
+      const box = page.locator('dialog.message[open]');
+      await box.waitFor();
+      assert.equal(await box.locator('p').textContent(), refusal);
+      await box.locator('button').click();
+      await box.waitFor({ state: 'detached' });
+      const language = page.locator('li[data-command="32853"]');
+      await Promise.all([page.waitForEvent('load'), language.evaluate((item) => item.click())]);
+      await WaitReady(page);
+      assert.equal((await shown()).lang, other);
+      assert.notEqual((await shown()).file, file);
+      assert.equal((await Reports(page)).game.moveCount, 1);
+    });
+  });
+}
