@@ -81,7 +81,8 @@ void COutlookPanes::Update(const CClientPlay& play, const BoardDisplays& display
                       {QtText(RefusalText(rule.verdict)), QString::number(rule.count)});
     }
     m_arranged->setText(Filled(
-        shell::kArrangedPane, {QString::number(summary.passes), rules.join(QStringLiteral("，"))}));
+        shell::kArrangedPane,
+        {QString::number(summary.passes), rules.join(QtText(shell::kArrangedRuleSeparator))}));
     QStringList moves;
     for (const int64_t move : summary.moves) {
       moves << QString::number(move);

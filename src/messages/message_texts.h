@@ -111,6 +111,9 @@ inline constexpr Text kBlackWord = {"黑", "Black"};
 inline constexpr Text kWhiteWord = {"白", "White"};
 inline constexpr Text kNinthFlowerWord = {"华", "Flower (9)"};
 inline constexpr Text kTenthFlowerWord = {"花", "Flower (10)"};
+// The coming move's colour beside the status line: a flower stone, or one that may be converted.
+inline constexpr Text kFlowerWord = {"花", "Flower"};
+inline constexpr Text kConvertibleWord = {"可变黑白", "Convertible"};
 
 // The name of a document that was never saved.
 inline constexpr std::string_view kUntitled = "Kavo";

@@ -59,6 +59,8 @@ inline constexpr Text kNextMovePane = {"下一手 第%1手 %2/10 %3", "Next: mov
 inline constexpr Text kTakenPane = {"被提 黑%1 白%2", "Captured: black %1 white %2"};
 inline constexpr Text kArrangedPane = {"排局虚着%1手 %2", "Arrangement passes: %1 %2"};
 inline constexpr std::string_view kArrangedRule = "%1 %2";
+// Between the refusals of the arrangement's pane.
+inline constexpr Text kArrangedRuleSeparator = {"，", ", "};
 // The tooltip of the arrangement's pane: %1 the move numbers of its passes.
 inline constexpr Text kArrangedMoves = {"变为虚着的手数: %1", "Moves made passes: %1"};
 

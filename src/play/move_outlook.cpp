@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "messages/message_texts.h"
 #include "rules/move_colour.h"
 
 NextMove NextMoveOf(const CClientPlay& play) {
@@ -17,9 +18,11 @@ NextMove NextMoveOf(const CClientPlay& play) {
 
 std::string_view NextColourWord(const NextMove& next) {
   if (next.state == kFlower && next.convertible) {
-    return "可变黑白";
+    return texts::kConvertibleWord;
   }
-  return next.state == kBlack ? "黑" : next.state == kWhite ? "白" : "花";
+  return next.state == kBlack   ? texts::kBlackWord
+         : next.state == kWhite ? texts::kWhiteWord
+                                : texts::kFlowerWord;
 }
 
 std::string_view StateWord(PointState state) {

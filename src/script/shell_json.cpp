@@ -135,6 +135,7 @@ std::string ShellJson() {
                     {"taken", shell::kTakenPane},
                     {"arranged", shell::kArrangedPane},
                     {"arrangedRule", shell::kArrangedRule},
+                    {"arrangedRuleSeparator", shell::kArrangedRuleSeparator},
                     {"arrangedMoves", shell::kArrangedMoves}};
   shell["flowerRefusals"] = FlowerRefusals();
   shell["statusLine"] = {

@@ -163,6 +163,26 @@ TEST(TextTwins, EveryChineseTextHasAnEnglishTwinOfTheSameShape) {
   EXPECT_GT(twins, 150);
 }
 
+// The page takes its texts from the core: its own code holds none, but in comments.
+TEST(TextTwins, ThePageCodeHoldsNoTextOfItsOwn) {
+  const std::filesystem::path page = std::filesystem::path(KAVO_SOURCE_DIR) / "web/src";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(page)) {
+    if (entry.path().extension() != ".ts") {
+      continue;
+    }
+    ++files;
+    std::istringstream lines(ReadAll(entry.path()));
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++number;
+      EXPECT_FALSE(IsChinese(line.substr(0, line.find("//"))))
+          << entry.path().filename().string() << ":" << number << ": " << line;
+    }
+  }
+  EXPECT_GT(files, 5);
+}
+
 // In each menu, the English items' mnemonic letters differ, as the Chinese ones do.
 TEST(TextTwins, EnglishMenuMnemonicsDifferWithinAMenu) {
   const auto letterOf = [](std::string_view text) {

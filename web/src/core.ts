@@ -162,6 +162,7 @@ export interface Shell {
     taken: string;
     arranged: string;
     arrangedRule: string;
+    arrangedRuleSeparator: string;
     arrangedMoves: string;
   };
   // The refusals that only a flower move meets, which the board marks apart.

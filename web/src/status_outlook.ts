@@ -50,7 +50,10 @@ export class StatusOutlook {
       const rules = Object.entries(made.byRule).map(([rule, count]) =>
         Filled(this.panes.arrangedRule, [rule, count]),
       );
-      this.arranged.textContent = Filled(this.panes.arranged, [made.passes, rules.join('，')]);
+      this.arranged.textContent = Filled(this.panes.arranged, [
+        made.passes,
+        rules.join(this.panes.arrangedRuleSeparator),
+      ]);
       this.arranged.title = Filled(this.panes.arrangedMoves, [made.moves.join(', ')]);
     }
   }
