@@ -13,7 +13,7 @@ interface Button<T> {
 }
 
 // One box: caption, content, buttons; Escape gives the last button's value.
-function Box<T>(
+export function Box<T>(
   caption: string,
   content: HTMLElement,
   buttons: Button<T>[],
@@ -59,7 +59,7 @@ function Box<T>(
   });
 }
 
-function Text(text: string): HTMLElement {
+export function Text(text: string): HTMLElement {
   const paragraph = document.createElement('p');
   paragraph.textContent = text;
   return paragraph;

@@ -2,20 +2,25 @@
 // bar, with the desktop's commands, keys, files and questions.
 import './page.css';
 
+import { BoardDisplays, kDisplayWords, type DisplayWord } from './board_displays';
 import { BoardView } from './board_view';
 import { Core, type GameState, type ViewState } from './core';
 import { AskFileName, AskSave, EditGameInfo, ShowAbout, ShowMessage } from './dialogs';
+import { Engine, type EngineMove } from './engine';
 import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
 import { KeyTable } from './keys';
+import { KeepSettings, LoadSettings, type PageSettings } from './page_settings';
+import { AskSettings } from './settings_dialog';
+import { StatusOutlook } from './status_outlook';
 import { PlayStoneSound } from './stone_sounds';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
-  mode: '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。',
   exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
   picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
+  recent: '网页版没有最近文件列表：棋局保存在本浏览器中，重新加载网页即可找回。',
 };
 // Shown while the game is too large for the browser's storage.
 const kNotKept =
@@ -36,6 +41,7 @@ class Page {
   private readonly board: BoardView;
   private readonly frame: Frame;
   private readonly keys: KeyTable;
+  private readonly outlook: StatusOutlook;
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
@@ -47,6 +53,15 @@ class Page {
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
+  // Play against Kavo's player (the mode command), its settings, and its turn: from the
+  // question to the worker until its move is on the board.
+  private readonly engine = new Engine();
+  private engineOn = false;
+  private thinking = false;
+  // The player's move that came while a command of the user still ran.
+  private arrived: EngineMove | null = null;
+  private settings: PageSettings = LoadSettings();
+  private readonly displays = new BoardDisplays(this.settings.hiddenDisplays);
   // The stones' sounds played, in order, for the tests.
   private readonly sounds: string[] = [];
 
@@ -60,16 +75,24 @@ class Page {
       document.getElementById('prompt')!,
       (id) => void this.OnCommand(id),
     );
+    this.outlook = new StatusOutlook(core.shell.panes, document.getElementById('prompt')!);
     this.keys = new KeyTable(core.shell.keys);
     this.board = new BoardView(
       document.getElementById('board') as HTMLCanvasElement,
       document.getElementById('gameinfo')!,
+      this.statusBar,
       core,
       {
-        LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
-        RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
+        LeftClick: (x, y) => void this.HumanMove(() => this.core.Run([`${x},${y}`])),
+        RightClick: (x, y) => {
+          if (!this.thinking) {
+            void this.Act(() => this.core.Run([`rclick:${x},${y}`]));
+          }
+        },
+        Explain: (reason) => this.frame.ShowPrompt(reason),
       },
     );
+    this.board.taps.enabled = this.settings.confirmTap;
     this.commentPane.querySelector('header')!.textContent = core.shell.commentPane;
     // What the user wrote becomes the comment when the pane lets go of it.
     this.commentText.addEventListener('change', () => this.CommitComment());
@@ -138,7 +161,8 @@ class Page {
 
   private Refresh(): void {
     this.view = this.core.View();
-    this.board.Show(this.game, this.view);
+    this.board.Show(this.game, this.view, this.displays);
+    this.outlook.Show(this.game, this.view, this.displays);
     this.shownComment = this.game.comments[String(this.game.moveCount)] ?? '';
     this.commentText.value = this.shownComment;
     this.frame.Update(this.CommandStates());
@@ -150,8 +174,26 @@ class Page {
     for (const [id, enabled] of Object.entries(this.view.enabled)) {
       states.set(Number(id), { enabled, checked: this.view.checked[id] });
     }
+    // While the player thinks, nothing that changes the game runs, as in the window.
+    for (const command of this.core.shell.commands) {
+      if (this.thinking && command.changesGame) {
+        states.set(command.id, { enabled: false });
+      }
+    }
+    states.set(this.core.CommandByWord('mode').id, { enabled: true, checked: this.engineOn });
     for (const [word, reason] of Object.entries(kUnavailable)) {
       states.set(this.core.CommandByWord(word).id, { enabled: false, reason });
+    }
+    const convert = this.core.CommandByWord('convert').id;
+    states.set(convert, {
+      ...states.get(convert)!,
+      lit: this.displays.Shows('shownext') && this.game.next.convertible,
+    });
+    for (const word of kDisplayWords) {
+      states.set(this.core.CommandByWord(word).id, {
+        enabled: true,
+        checked: this.displays.Shows(word),
+      });
     }
     states.set(this.core.CommandByWord('toolbar').id, {
       enabled: true,
@@ -198,6 +240,7 @@ class Page {
     } finally {
       this.busy = false;
     }
+    this.PlayArrived();
   }
 
   private OnCommand(id: number): Promise<void> {
@@ -208,11 +251,31 @@ class Page {
   // aside; the page runs the others by their words.
   private async RunCommand(id: number): Promise<GameState | void> {
     const command = this.core.CommandOf(id)!;
-    if (command.word in kUnavailable) {
+    if (command.word in kUnavailable || (this.thinking && command.changesGame)) {
       return undefined;
+    }
+    switch (command.word) {
+      case 'mode':
+        return this.ToggleEngine();
+      case 'undo':
+        if (this.engineOn) {
+          return this.UndoPair();
+        }
+        break;
+      case 'pass':
+      case 'pass8':
+        return this.HumanMove(() => this.core.Command(id), true);
+      default:
+        break;
     }
     if (command.side === 'game') {
       return this.RunAsking((mayPutAside) => this.core.Command(id, mayPutAside));
+    }
+    if ((kDisplayWords as readonly string[]).includes(command.word)) {
+      this.displays.Toggle(command.word as DisplayWord);
+      this.KeepSettings({ ...this.settings, hiddenDisplays: this.displays.Hidden() });
+      this.Refresh();
+      return undefined;
     }
     switch (command.word) {
       case 'open':
@@ -245,6 +308,9 @@ class Page {
         this.statusBar.hidden = !this.statusBar.hidden;
         this.Refresh();
         return undefined;
+      case 'engine':
+        await this.OnSettings();
+        return undefined;
       case 'commentpane':
         this.commentPane.hidden = !this.commentPane.hidden;
         this.Refresh();
@@ -261,6 +327,158 @@ class Page {
       default:
         return undefined;
     }
+  }
+
+  // A stone or a pass of the human; in engine mode the player answers it. inAct: already
+  // inside a command.
+  private async HumanMove(move: () => GameState, inAct = false): Promise<void> {
+    if (this.thinking) {
+      return;
+    }
+    const before = this.game.moveCount;
+    if (inAct) {
+      await this.Show(move());
+    } else {
+      await this.Act(move);
+    }
+    if (!this.engineOn || this.game.moveCount <= before) {
+      return;
+    }
+    if (!this.GameOver()) {
+      void this.EngineTurn();
+    } else if (inAct) {
+      await this.Show(this.CountGame());
+    } else {
+      await this.Act(() => this.CountGame());
+    }
+  }
+
+  // Two passes in a row end the game.
+  private GameOver(): boolean {
+    const lines = this.game.size;
+    const isPass = (i: number) => {
+      const entry = this.game.record[i];
+      return entry !== undefined && entry[0] === lines + 2 && entry[1] === lines + 1;
+    };
+    return isPass(this.game.moveCount - 1) && isPass(this.game.moveCount - 2);
+  }
+
+  private EngineToMove(): boolean {
+    const blackMoves = (this.game.moveCount + 1) % 2 !== 0;
+    return this.engineOn && blackMoves !== this.settings.humanBlack && !this.GameOver();
+  }
+
+  private SetThinking(thinking: boolean): void {
+    this.thinking = thinking;
+    this.frame.SetRestingText(thinking ? this.core.shell.engineThinking : '');
+    this.Refresh();
+  }
+
+  // The player's turn: the game goes to the worker, and the page goes on meanwhile.
+  private async EngineTurn(): Promise<void> {
+    if (this.thinking || !this.EngineToMove()) {
+      return;
+    }
+    this.SetThinking(true);
+    const move = await this.engine.Think(this.core.KeptGame(), this.game.flowerConvertible, {
+      level: this.settings.level,
+    });
+    if (move === null) {
+      return;
+    }
+    this.arrived = move;
+    this.PlayArrived();
+  }
+
+  // The player's move goes on the board through the same actions as a click, once no command
+  // of the user runs.
+  private PlayArrived(): void {
+    const move = this.arrived;
+    if (move === null || this.busy) {
+      return;
+    }
+    this.arrived = null;
+    this.thinking = false;
+    this.frame.SetRestingText('');
+    void this.Act(async () => {
+      if (move.error !== undefined) {
+        this.Refresh();
+        await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, move.error);
+        return;
+      }
+      const before = this.game.moveCount;
+      const words =
+        move.pass || !move.point
+          ? ['pass']
+          : [...(move.convert ? ['convert'] : []), `${move.point[0]},${move.point[1]}`];
+      const game = this.core.Run(words);
+      if (game.moveCount === before) {
+        // Refused by the game's own rules, which is not to happen: the user is told why.
+        return game;
+      }
+      // The conversion's notice is the human's, not the player's.
+      await this.Show({ ...game, messages: [] });
+      if (this.GameOver()) {
+        await this.Show(this.CountGame());
+      }
+    });
+  }
+
+  private ToggleEngine(): void {
+    this.engineOn = !this.engineOn;
+    if (!this.engineOn) {
+      this.engine.GiveUp();
+      this.arrived = null;
+      this.SetThinking(false);
+      return;
+    }
+    this.Refresh();
+    // With white the human lets the player begin.
+    queueMicrotask(() => void this.EngineTurn());
+  }
+
+  // Undo takes back the player's move and the human's last move with it: back to the last
+  // position where the human was to move, before the human's stone.
+  private UndoPair(): GameState {
+    const undo = this.core.CommandByWord('undo').id;
+    let game = this.game;
+    let target = game.moveCount - 1;
+    if ((target % 2 === 0) !== this.settings.humanBlack) {
+      target -= 1;
+    }
+    target = Math.max(target, 0);
+    while (game.moveCount > target && this.core.View().enabled[undo]) {
+      game = this.core.Command(undo);
+    }
+    return game;
+  }
+
+  // The game's end: Kavo's count, kept and shown as the count command shows it.
+  private CountGame(): GameState {
+    return this.core.Command(this.core.CommandByWord('count').id);
+  }
+
+  private async OnSettings(): Promise<void> {
+    const settings = await AskSettings(
+      this.core.shell.buttons,
+      this.core.CommandByWord('engine').tooltip,
+      this.settings,
+    );
+    if (!settings) {
+      return;
+    }
+    this.KeepSettings(settings);
+    if (this.thinking) {
+      this.engine.GiveUp();
+      this.SetThinking(false);
+    }
+    queueMicrotask(() => void this.EngineTurn());
+  }
+
+  private KeepSettings(settings: PageSettings): void {
+    this.settings = settings;
+    this.board.taps.enabled = settings.confirmTap;
+    KeepSettings(settings);
   }
 
   // Asks whether to save a modified game and saves it on Yes; false when the user cancels or
@@ -425,7 +643,7 @@ class Page {
         this.wheelDelta += event.deltaY * scale;
         const steps = Math.trunc(this.wheelDelta / kWheelNotch);
         this.wheelDelta -= steps * kWheelNotch;
-        if (steps !== 0) {
+        if (steps !== 0 && !this.thinking) {
           void this.Act(() => {
             let game = this.game;
             for (let i = 0; i < Math.abs(steps); ++i) {
