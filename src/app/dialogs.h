@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/engine_settings.h"
+#include "document/game_notes.h"
 #include "play/file_commands.h"
 
 class QPrinter;
@@ -24,4 +25,7 @@ class CDialogs : public CFileDialogs {
   // overriddenBy names the engine that --engine or KAVO_ENGINE gives this run, if any.
   virtual std::optional<EngineChoice> ExecEngineDialog(const EngineChoice& choice,
                                                        const QString& overriddenBy) = 0;
+  // The 棋局信息 dialog on the game information; the edited information, or nothing when the
+  // user cancels.
+  virtual std::optional<GameInfo> ExecGameInfoDialog(const GameInfo& info) = 0;
 };

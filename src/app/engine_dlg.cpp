@@ -19,8 +19,27 @@ constexpr std::chrono::milliseconds kTestTimeout(5000);
 }  // namespace
 
 CEngineDlg::CEngineDlg(const EngineChoice& choice, const QString& overriddenBy, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), m_choice(choice) {
   setWindowTitle(QtText(shell::kEngineDlgCaption));
+  m_opponent = new QComboBox(this);
+  m_opponent->addItem(QtText(shell::kEngineDlgKavoPlayer));
+  m_opponent->addItem(QtText(shell::kEngineDlgGtpEngine));
+  m_opponent->setCurrentIndex(choice.kavoPlayer ? 0 : 1);
+  m_playerLevel = new QSpinBox(this);
+  m_playerLevel->setRange(PlayerSettings::kMinLevel, PlayerSettings::kMaxLevel);
+  m_playerLevel->setValue(choice.playerLevel);
+  m_side = new QComboBox(this);
+  m_side->addItem(QtText(shell::kEngineDlgHumanBlack));
+  m_side->addItem(QtText(shell::kEngineDlgHumanWhite));
+  m_side->setCurrentIndex(choice.humanWhite ? 1 : 0);
+  m_komi = new QDoubleSpinBox(this);
+  m_komi->setRange(-EngineChoice::kMaxKomi, EngineChoice::kMaxKomi);
+  m_komi->setDecimals(1);
+  m_komi->setSingleStep(0.5);
+  m_komi->setValue(choice.komi);
+  m_threads = new QSpinBox(this);
+  m_threads->setRange(1, EngineChoice::kMaxThreads);
+  m_threads->setValue(choice.threads);
   m_program = new QLineEdit(choice.program, this);
   auto* browse = new QPushButton(QtText(shell::kEngineDlgBrowse), this);
   connect(browse, &QPushButton::clicked, this, &CEngineDlg::OnBrowse);
@@ -47,6 +66,11 @@ CEngineDlg::CEngineDlg(const EngineChoice& choice, const QString& overriddenBy, 
   testRow->addWidget(m_testResult, 1);
 
   auto* form = new QFormLayout;
+  form->addRow(QtText(shell::kEngineDlgOpponent), m_opponent);
+  form->addRow(QtText(shell::kEngineDlgPlayerLevel), m_playerLevel);
+  form->addRow(QtText(shell::kEngineDlgSide), m_side);
+  form->addRow(QtText(shell::kEngineDlgKomi), m_komi);
+  form->addRow(QtText(shell::kEngineDlgThreads), m_threads);
   form->addRow(QtText(shell::kEngineDlgProgram), programRow);
   form->addRow(QtText(shell::kEngineDlgArguments), m_arguments);
   form->addRow(QtText(shell::kEngineDlgLevel), m_level);
@@ -67,7 +91,16 @@ CEngineDlg::CEngineDlg(const EngineChoice& choice, const QString& overriddenBy, 
 }
 
 EngineChoice CEngineDlg::Choice() const {
-  return {m_program->text().trimmed(), m_arguments->text().trimmed(), m_level->value()};
+  EngineChoice choice = m_choice;
+  choice.program = m_program->text().trimmed();
+  choice.arguments = m_arguments->text().trimmed();
+  choice.level = m_level->value();
+  choice.kavoPlayer = m_opponent->currentIndex() == 0;
+  choice.playerLevel = m_playerLevel->value();
+  choice.humanWhite = m_side->currentIndex() == 1;
+  choice.komi = m_komi->value();
+  choice.threads = m_threads->value();
+  return choice;
 }
 
 void CEngineDlg::OnTest() {

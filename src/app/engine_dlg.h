@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,5 +35,12 @@ class CEngineDlg : public QDialog {
   QLineEdit* m_program = nullptr;
   QLineEdit* m_arguments = nullptr;
   QSpinBox* m_level = nullptr;
+  QComboBox* m_opponent = nullptr;
+  QSpinBox* m_playerLevel = nullptr;
+  QComboBox* m_side = nullptr;
+  QDoubleSpinBox* m_komi = nullptr;
+  QSpinBox* m_threads = nullptr;
+  // What the dialog does not show (the playouts of tests) stays as it was.
+  EngineChoice m_choice;
   QLabel* m_testResult = nullptr;
 };

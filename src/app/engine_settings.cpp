@@ -18,6 +18,17 @@ std::optional<QString> Answer(const std::string& reply) {
 
 }  // namespace
 
+PlayerSettings PlayerSettingsOf(const EngineChoice& choice) {
+  PlayerSettings settings;
+  settings.level = choice.playerLevel;
+  if (choice.playouts > 0) {
+    settings.playouts = choice.playouts;
+  }
+  settings.threads = choice.threads;
+  settings.komi = choice.komi;
+  return settings;
+}
+
 bool IsGnuGo(const QString& program) {
   return QFileInfo(program.trimmed()).fileName() == QStringLiteral("gnugo");
 }

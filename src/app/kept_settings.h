@@ -10,12 +10,15 @@
 #include "play/view_options.h"
 
 // What the window keeps between runs (in the user's kavo.ini): where the window was, which bars
-// it showed, the move numbers and the board's displays shown, the view's options, the engine
-// chosen, the folder of the file dialogs and the recent files. The board always starts on 9 lines.
+// and panes it showed, the move numbers and the board's displays shown, the view's options, the
+// engine chosen, the folder of the file dialogs and the recent files. The board always starts on
+// 9 lines.
 struct KeptSettings {
   QByteArray geometry;
   bool toolBar = true;
   bool statusBar = true;
+  // The comment pane under the board; hidden until the user shows it.
+  bool commentPane = false;
   // One of the four number-display commands.
   int numbersCommand = 0;
   BoardDisplays displays;

@@ -14,10 +14,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/comment_pane.h"
 #include "app/help_page.h"
 #include "app/help_window.h"
 #include "app/icons.h"
 #include "app/lock_indicators.h"
+#include "app/player_thread_channel.h"
 #include "app/qt_dialogs.h"
 #include "document/file_messages.h"
 #include "engine/gtp_process.h"
@@ -82,6 +84,17 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
   setAcceptDrops(true);
   m_view = new CClientView(m_play, this);
   setCentralWidget(m_view);
+  m_commentPane = new CCommentPane(this);
+  addDockWidget(Qt::BottomDockWidgetArea, m_commentPane);
+  m_commentPane->hide();
+  // A click on the board is a change of the game: the comment written before it is the
+  // position's that the click leaves.
+  m_view->installEventFilter(m_commentPane);
+  m_commentPane->m_edited = [this](const QString& text) {
+    if (!m_play.IsEngineThinking()) {
+      m_play.OnEditComment(text.toStdString());
+    }
+  };
   m_play.m_showMessage = [this](const UserMessage& message) { m_dialogs->ShowMessage(message); };
   m_play.m_changed = [this] {
     m_view->RequestRedraw();
@@ -94,7 +107,16 @@ CMainFrame::CMainFrame(std::unique_ptr<CDialogs> dialogs)
     qWarning("kavo: the engine's reply to no command is dropped: %s",
              reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)).c_str());
   };
-  m_play.m_startEngine = [this] { return StartGtpProcess(ParseEngineCommand(EngineText())); };
+  m_play.m_startEngine = [this]() -> std::unique_ptr<GtpChannel> {
+    // An engine named on the command line or in the environment is a GTP program.
+    const bool player = m_strEngineOverride.isEmpty() && m_engineChoice.kavoPlayer;
+    m_play.m_bEngineIsPlayer = player;
+    m_play.m_bEngineMovesFirst = player && m_engineChoice.humanWhite;
+    if (player) {
+      return std::make_unique<CPlayerThreadChannel>(m_doc, PlayerSettingsOf(m_engineChoice));
+    }
+    return StartGtpProcess(ParseEngineCommand(EngineText()));
+  };
   m_play.m_engineThinking = [this](bool thinking) { ShowEngineThinking(thinking); };
   m_play.m_askSaveModified = [this] { return m_fileCommands.SaveModified(); };
   m_fileCommands.SetLastFolder(QDir::homePath().toStdString());
@@ -221,6 +243,7 @@ QString CMainFrame::EngineText() const {
 void CMainFrame::OnEngineSettings() {
   if (const auto choice = m_dialogs->ExecEngineDialog(m_engineChoice, m_strEngineOverride)) {
     m_engineChoice = *choice;
+    m_play.m_dKomi = m_engineChoice.komi;
     StoreSettings();
   }
 }
@@ -235,6 +258,7 @@ KeptSettings CMainFrame::CurrentSettings() const {
   kept.geometry = saveGeometry();
   kept.toolBar = !m_toolBar->isHidden();
   kept.statusBar = !statusBar()->isHidden();
+  kept.commentPane = !m_commentPane->isHidden();
   kept.numbersCommand = NumbersCommand(m_play);
   kept.displays = m_displays;
   kept.view = m_play.m_viewOptions;
@@ -250,6 +274,7 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   }
   m_toolBar->setHidden(!kept.toolBar);
   statusBar()->setHidden(!kept.statusBar);
+  m_commentPane->setHidden(!kept.commentPane);
   if (std::ranges::find(kNumbersCommands, kept.numbersCommand) != kNumbersCommands.end()) {
     m_play.OnCommand(kept.numbersCommand);
   }
@@ -257,6 +282,7 @@ void CMainFrame::ApplySettings(const KeptSettings& kept) {
   m_view->SetDisplays(m_displays);
   m_play.m_viewOptions = kept.view;
   m_engineChoice = kept.engine;
+  m_play.m_dKomi = m_engineChoice.komi;
   if (!kept.lastFolder.isEmpty() && QFileInfo(kept.lastFolder).isDir()) {
     m_fileCommands.SetLastFolder(kept.lastFolder.toStdString());
   }
@@ -354,6 +380,8 @@ void CMainFrame::ShowEngineThinking(bool thinking) {
 
 void CMainFrame::UpdateCommandUI() {
   m_playModePane->setVisible(m_play.IsCommandChecked(ID_TOGGLE_PLAY_MODE));
+  m_playModePane->setText(
+      QtText(m_play.m_bEngineMovesFirst ? shell::kEngineModePaneWhite : shell::kEngineModePane));
   m_outlookPanes->Update(
       m_play, m_displays,
       qobject_cast<QToolButton*>(m_toolBar->widgetForAction(Action(ID_FLOWER_CONVERSION))));
@@ -368,10 +396,12 @@ void CMainFrame::UpdateCommandUI() {
 
 void CMainFrame::Refresh() {
   UpdateCommandUI();
+  m_commentPane->ShowComment(QtText(m_doc.CommentAt(m_doc.GetMoveCount())));
   NoteChange();
 }
 
 void CMainFrame::OnCommand(int id) {
+  m_commentPane->Commit();
   m_bInCommand = true;
   RunCommand(Target(), id);
   m_bInCommand = false;
@@ -384,6 +414,20 @@ bool CMainFrame::IsToolbarShown() const {
 
 bool CMainFrame::IsStatusBarShown() const {
   return !statusBar()->isHidden();
+}
+
+bool CMainFrame::IsCommentPaneShown() const {
+  return !m_commentPane->isHidden();
+}
+
+void CMainFrame::OnViewCommentPane() {
+  m_commentPane->setHidden(!m_commentPane->isHidden());
+}
+
+void CMainFrame::OnGameInfo() {
+  if (const std::optional<GameInfo> info = m_dialogs->ExecGameInfoDialog(m_doc.GetGameInfo())) {
+    m_play.OnEditGameInfo(*info);
+  }
 }
 
 void CMainFrame::OnViewToolbar() {

@@ -19,6 +19,7 @@
 #include "play/frame_commands.h"
 #include "view/client_view.h"
 
+class CCommentPane;
 class QLabel;
 class QToolBar;
 class CLockIndicators;
@@ -40,6 +41,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   QToolBar& ToolBar() { return *m_toolBar; }
   const CLockIndicators& LockIndicators() const { return *m_lockIndicators; }
   QLabel& ReadyPane() { return *m_readyPane; }
+  CCommentPane& CommentPane() { return *m_commentPane; }
   // Shown in engine play: the player has Black.
   QLabel& PlayModePane() { return *m_playModePane; }
   // The coming move, the stones taken and the arrangement's passes beside the status line.
@@ -93,6 +95,8 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   void OnAppExit() override;
   void OnViewToolbar() override;
   void OnViewStatusBar() override;
+  void OnViewCommentPane() override;
+  void OnGameInfo() override;
   void OnAppAbout() override;
   void OnHelpContents() override;
   void OnEngineSettings() override;
@@ -103,6 +107,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   bool HasRecentFiles() const override { return !m_recentFiles.isEmpty(); }
   bool IsToolbarShown() const override;
   bool IsStatusBarShown() const override;
+  bool IsCommentPaneShown() const override;
   void OnToggleBoardDisplay(BoardDisplay display) override;
   bool IsBoardDisplayShown(BoardDisplay display) const override {
     return m_displays.Shows(display);
@@ -131,6 +136,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   CClientView* m_view = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_readyPane = nullptr;
+  CCommentPane* m_commentPane = nullptr;
   QLabel* m_playModePane = nullptr;
   CLockIndicators* m_lockIndicators = nullptr;
   std::unique_ptr<COutlookPanes> m_outlookPanes;

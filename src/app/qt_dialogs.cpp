@@ -11,6 +11,7 @@
 
 #include "app/about_dlg.h"
 #include "app/engine_dlg.h"
+#include "app/game_info_dlg.h"
 #include "app/plain_text.h"
 #include "messages/window_texts.h"
 #include "view/qt_text.h"
@@ -171,6 +172,14 @@ std::optional<EngineChoice> CQtDialogs::ExecEngineDialog(const EngineChoice& cho
     return std::nullopt;
   }
   return dialog.Choice();
+}
+
+std::optional<GameInfo> CQtDialogs::ExecGameInfoDialog(const GameInfo& info) {
+  CGameInfoDlg dialog(info, m_parent);
+  if (dialog.exec() != QDialog::Accepted) {
+    return std::nullopt;
+  }
+  return dialog.Info();
 }
 
 void CQtDialogs::OpenHelpPage(const QString& path) {

@@ -33,6 +33,7 @@ class CQtDialogs : public CDialogs {
   void OpenHelpPage(const QString& path) override;
   std::optional<EngineChoice> ExecEngineDialog(const EngineChoice& choice,
                                                const QString& overriddenBy) override;
+  std::optional<GameInfo> ExecGameInfoDialog(const GameInfo& info) override;
 
  private:
   QWidget* m_parent;

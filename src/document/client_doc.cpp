@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "document/file_messages.h"
 #include "document/record_board.h"
 #include "document/record_file.h"
+#include "document/record_notes.h"
 #include "files/file_io.h"
 #include "messages/message_texts.h"
 #include "rules/capture.h"
@@ -37,6 +39,8 @@ void CClientDoc::DeleteContents() {
   m_nCaptureMode = 0;
   m_nMoveCount = 0;
   m_moves.RemoveAll();
+  m_gameInfo = {};
+  m_comments = {};
   // The empty board is the replay of no entries: a run to the end goes on from it.
   NoteReplayed(0, StartingMarks());
 }
@@ -55,6 +59,39 @@ void CClientDoc::SetPathName(const std::string& path) {
   m_strPathName = path;
   m_strTitle = path.empty() ? std::string(texts::kUntitled) : FileTitle(path);
   m_nFileDigest.reset();
+}
+
+const std::string& CClientDoc::CommentAt(int32_t n) const {
+  static const std::string kNone;
+  const MoveComments& comments = GetComments();
+  const auto it = comments.find(n);
+  return it == comments.end() ? kNone : it->second;
+}
+
+void CClientDoc::SetGameInfo(GameInfo info) {
+  if (info != GetGameInfo()) {
+    m_gameInfo = SharedValue(std::move(info));
+    SetModifiedFlag();
+  }
+}
+
+void CClientDoc::SetComments(MoveComments comments) {
+  std::erase_if(comments, [](const auto& comment) { return comment.second.empty(); });
+  if (comments != GetComments()) {
+    m_comments = SharedValue(std::move(comments));
+    SetModifiedFlag();
+  }
+}
+
+void CClientDoc::SetComment(int32_t n, std::string text) {
+  MoveComments comments = GetComments();
+  comments[n] = std::move(text);
+  SetComments(std::move(comments));
+}
+
+void CClientDoc::ShareNotesWith(const DocumentFields& earlier) {
+  m_gameInfo.ShareWith(earlier.m_gameInfo);
+  m_comments.ShareWith(earlier.m_comments);
 }
 
 void CClientDoc::SetBoardSize(BoardSize size) {
@@ -108,12 +145,15 @@ void CClientDoc::ApplyArrangement(const ArrangedRecord& arranged) {
 
 std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   FileError error;
-  const auto bytes = ReadWholeFile(path, kMaxRecordFileBytes, &error);
+  const auto bytes = ReadWholeFile(path, kMaxNotedRecordFileBytes, &error);
   if (!bytes) {
     return ReadFailureMessage(error);
   }
   MoveRecord loaded;
   const LoadStatus status = LoadRecord(*bytes, loaded);
+  RecordNotes notes;
+  const NotesStatus notesStatus =
+      status == LoadStatus::Ok ? LoadNotes(AfterRecord(*bytes), notes) : NotesStatus::None;
   if (status == LoadStatus::Malformed) {
     OnNewDocument();
     return UserMessage{MessageKind::FileError, std::string(texts::kBadFileFormat)};
@@ -122,9 +162,15 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
   m_boardSize = BoardToHold(loaded.Entries(), m_boardSize);
   DeleteContents();
   m_moves = std::move(loaded);
+  m_gameInfo = SharedValue(std::move(notes.info));
+  m_comments = SharedValue(std::move(notes.comments));
   LayOutRecord();
   SetPathName(path);
   m_nFileDigest = RecordDigest(*bytes);
+  if (notesStatus == NotesStatus::Damaged) {
+    SetModifiedFlag(true);
+    return UserMessage{MessageKind::FileNotice, std::string(texts::kRecordNotesDamaged)};
+  }
   if (status == LoadStatus::CutShort) {
     // The file and the record differ: saving makes them one again.
     SetModifiedFlag(true);
@@ -138,7 +184,7 @@ std::optional<UserMessage> CClientDoc::OnOpenDocument(const std::string& path) {
 
 std::optional<UserMessage> CClientDoc::OnSaveDocument(const std::string& path, bool mayReplace) {
   FileError error;
-  const std::vector<uint8_t> bytes = StoreRecord(m_moves);
+  const std::vector<uint8_t> bytes = StoreRecordFile(m_moves, GetGameInfo(), GetComments());
   if (!WriteFileAtomically(path, bytes, WriteOptions{.replace = mayReplace}, &error)) {
     return SaveFailureMessage(error);
   }
@@ -275,9 +321,18 @@ void CClientDoc::RecordMove(int32_t n, MoveEntry entry) {
   }
   if (n - 1 < length) {
     m_moves.Truncate(static_cast<std::size_t>(n - 1));
+    DropCommentsFrom(n);
   }
   m_moves.Append(entry);
   SetModifiedFlag();
+}
+
+void CClientDoc::DropCommentsFrom(int32_t n) {
+  const MoveComments& comments = GetComments();
+  if (comments.lower_bound(n) != comments.end()) {
+    MoveComments kept(comments.begin(), comments.lower_bound(n));
+    m_comments = SharedValue(std::move(kept));
+  }
 }
 
 void CClientDoc::CaptureStep(Point p, bool ontoEmpty) {

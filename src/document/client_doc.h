@@ -82,6 +82,21 @@ class CClientDoc : private Position, private DocumentFields {
   const std::optional<uint64_t>& GetFileDigest() const { return m_nFileDigest; }
   void SetFileDigest(std::optional<uint64_t> digest) { m_nFileDigest = digest; }
 
+  // What the record says of the game, and the comments on its moves. New and Open replace
+  // them; a move that cuts the record drops the comments on the moves it cuts off.
+  const GameInfo& GetGameInfo() const { return m_gameInfo.Get(); }
+  const MoveComments& GetComments() const { return m_comments.Get(); }
+  // The comment on move n; empty when it has none.
+  const std::string& CommentAt(int32_t n) const;
+  // Each marks the game modified when it changes what the document holds.
+  void SetGameInfo(GameInfo info);
+  void SetComments(MoveComments comments);
+  // An empty text takes the comment away.
+  void SetComment(int32_t n, std::string text);
+  // Where the game information or the comments equal those of an earlier state, they are
+  // shared with it again, so that a game brought in twice costs its texts once.
+  void ShareNotesWith(const DocumentFields& earlier);
+
   // New: resets the game, forgets the path and the modified flag, names the document "Kavo".
   bool OnNewDocument();
   void DeleteContents();
@@ -178,6 +193,8 @@ class CClientDoc : private Position, private DocumentFields {
   void SetMoveLabel(Point p);
   // Keeps the record in step with the new move number n.
   void RecordMove(int32_t n, MoveEntry entry);
+  // The record was cut before move n: the comments from n on belonged to the moves cut off.
+  void DropCommentsFrom(int32_t n);
   // UpdateChains, then the capture pass by capture mode and the capture-mode text. With
   // ontoEmpty the stone went onto an empty cell, and where every black or white chain had a
   // liberty before it, the pass looks near the stone first.

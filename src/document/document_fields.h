@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "document/game_notes.h"
 #include "rules/board_grid.h"
 #include "rules/capture.h"
+#include "support/shared_value.h"
 
 // The document's own undoable fields: all of its state but the position (the board, the chains
 // and the remembered liberty, which the rules work on as a Position) and the record, which a
@@ -32,6 +34,10 @@ struct DocumentFields {
   // The digest of what the file held when the record was last opened from it or saved to it.
   std::optional<uint64_t> m_nFileDigest;
   bool m_bModified = false;
+  // What the record says of the game, and its comments: shared by every state that kept them
+  // unchanged, so that a click copies a pointer and a long text costs its bytes once.
+  SharedValue<GameInfo> m_gameInfo;
+  SharedValue<MoveComments> m_comments;
 
   friend bool operator==(const DocumentFields&, const DocumentFields&) = default;
 };

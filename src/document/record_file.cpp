@@ -2,25 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// Writes the value's low bytes at `at` and returns where the next bytes go.
-uint8_t* PutLe(uint8_t* at, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) {
-    *at++ = static_cast<uint8_t>(value >> (8 * i));
-  }
-  return at;
-}
-
-uint32_t GetLe(std::span<const uint8_t> in, std::size_t offset, int bytes) {
-  uint32_t value = 0;
-  for (int i = 0; i < bytes; ++i) {
-    value |= static_cast<uint32_t>(in[offset + static_cast<std::size_t>(i)]) << (8 * i);
-  }
-  return value;
-}
-
-}  // namespace
+#include "document/little_endian.h"
 
 std::vector<uint8_t> StoreRecord(const MoveRecord& record) {
   const std::size_t n = record.GetSize();
@@ -92,6 +74,14 @@ std::optional<uint64_t> WholeRecordFileSize(std::span<const uint8_t> head) {
     return std::nullopt;
   }
   return header->offset + 8 * uint64_t{header->count};
+}
+
+std::span<const uint8_t> AfterRecord(std::span<const uint8_t> bytes) {
+  const std::optional<uint64_t> whole = WholeRecordFileSize(bytes);
+  if (!whole || *whole > bytes.size()) {
+    return {};
+  }
+  return bytes.subspan(static_cast<std::size_t>(*whole));
 }
 
 uint64_t RecordDigest(std::span<const uint8_t> bytes) {

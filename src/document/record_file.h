@@ -13,7 +13,7 @@
 
 // A count above this is taken for a damaged file rather than a game.
 inline constexpr uint32_t kMaxRecordEntries = 1'000'000;
-// No record file needs more bytes than this; the rest of a longer file is never read.
+// No record file's moves need more bytes than this.
 inline constexpr std::size_t kMaxRecordFileBytes = 6 + 8 * std::size_t{kMaxRecordEntries};
 
 std::vector<uint8_t> StoreRecord(const MoveRecord& record);
@@ -24,6 +24,10 @@ enum class LoadStatus { Ok, CutShort, Malformed };
 // than kMaxRecordEntries, is malformed. A file shorter than its count is cut short: the record
 // holds the whole entries that the file holds, and nothing in place of the missing ones.
 LoadStatus LoadRecord(std::span<const uint8_t> bytes, MoveRecord& record);
+
+// What follows the entries that the count announces: nothing for bytes that cannot begin a
+// record file or that end before them.
+std::span<const uint8_t> AfterRecord(std::span<const uint8_t> bytes);
 
 // A digest of a file's bytes (64-bit FNV-1a), to tell whether a file still holds what was read
 // from it or written to it.

@@ -116,7 +116,8 @@ std::vector<uint8_t> StoreRecovery(const CClientDoc& doc) {
   AppendLine(out, "path", std::to_string(doc.GetPathName().size()));
   out.insert(out.end(), doc.GetPathName().begin(), doc.GetPathName().end());
   out.push_back('\n');
-  const std::vector<uint8_t> record = StoreRecord(doc.GetMoves());
+  const std::vector<uint8_t> record =
+      StoreRecordFile(doc.GetMoves(), doc.GetGameInfo(), doc.GetComments());
   out.insert(out.end(), record.begin(), record.end());
   return out;
 }
@@ -143,7 +144,10 @@ std::optional<RecoveredGame> LoadRecovery(std::span<const uint8_t> bytes) {
     game.damaged = true;
     return game;
   }
-  game.damaged = LoadRecord(bytes.subspan(offset), game.moves) != LoadStatus::Ok;
+  const std::span<const uint8_t> record = bytes.subspan(offset);
+  game.damaged = LoadRecord(record, game.moves) != LoadStatus::Ok;
+  // Damaged notes are lost, not the game.
+  LoadNotes(AfterRecord(record), game.notes);
   return game;
 }
 
@@ -155,11 +159,14 @@ void RestoreGame(CClientDoc& doc, const RecoveredGame& game) {
   // The file is the game's own only while it holds what the game last read from it or wrote
   // to it; else Save asks, rather than write over whatever the path now names.
   if (game.fileDigest && !game.path.empty()) {
-    const std::optional<std::vector<uint8_t>> held = ReadWholeFile(game.path, kMaxRecordFileBytes);
+    const std::optional<std::vector<uint8_t>> held =
+        ReadWholeFile(game.path, kMaxNotedRecordFileBytes);
     if (held && RecordDigest(*held) == *game.fileDigest) {
       doc.SetFileDigest(game.fileDigest);
     }
   }
+  doc.SetGameInfo(game.notes.info);
+  doc.SetComments(game.notes.comments);
   while (doc.GetMoveCount() < game.moveCount && doc.CanStepForward()) {
     doc.StepForward();
   }

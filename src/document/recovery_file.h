@@ -10,20 +10,22 @@
 
 #include "document/client_doc.h"
 #include "document/record_file.h"
+#include "document/record_notes.h"
 #include "messages/user_message.h"
 
 // What the window keeps of a game not yet saved, so that a crash or a kill does not take it:
 // the board, the position, the file the game belongs to and what that file held, and the
-// record. The file starts with the line "KAVO-RECOVERY 2"; the lines "size N", "move K", "file D"
-// (the file's digest in hexadecimal, or "-") and "path L" follow, then the L bytes of the path
-// and a line feed, then the record as a ".kvo" file holds it. Files of version 1, written before
-// the digest, have no "file" line.
+// record with its information and comments. The file starts with the line "KAVO-RECOVERY 2"; the
+// lines "size N", "move K", "file D" (the file's digest in hexadecimal, or "-") and "path L"
+// follow, then the L bytes of the path and a line feed, then the record as a ".kvo" file holds it.
+// Files of version 1, written before the digest, have no "file" line.
 struct RecoveredGame {
   BoardSize size = BoardSize::Lines9;
   int32_t moveCount = 0;
   std::string path;
   std::optional<uint64_t> fileDigest;
   MoveRecord moves;
+  RecordNotes notes;
   // Part of the file could not be read (cut short, or a field out of its bounds): the game
   // holds what came before the damage, and `moves` the whole entries read.
   bool damaged = false;
@@ -33,7 +35,7 @@ struct RecoveredGame {
 inline constexpr std::size_t kMaxRecoveryPathBytes = PATH_MAX;
 // No recovery file needs more bytes than this; the rest of a longer one is never read.
 inline constexpr std::size_t kMaxRecoveryFileBytes =
-    256 + kMaxRecoveryPathBytes + kMaxRecordFileBytes;
+    256 + kMaxRecoveryPathBytes + kMaxNotedRecordFileBytes;
 
 std::vector<uint8_t> StoreRecovery(const CClientDoc& doc);
 // Nothing for bytes that do not begin as such a file; a file damaged after its first line

@@ -114,6 +114,14 @@ void CEngineOpponent::PlayTurn(Point human) {
            &CEngineOpponent::AskForMove);
 }
 
+void CEngineOpponent::PlayTurn() {
+  m_bTurnRunning = true;
+  m_channel->Poll();
+  if (m_bTurnRunning) {
+    AskForMove({});
+  }
+}
+
 void CEngineOpponent::AskForMove(const std::string&) {
   Exchange(GenmoveCommand(kEngineColour), &CEngineOpponent::OnEngineMove);
 }

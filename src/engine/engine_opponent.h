@@ -55,6 +55,9 @@ class CEngineOpponent {
 
   // The human's stone at p is on the board: sends it as black, then asks for white's move.
   void PlayTurn(Point human);
+  // The engine moves without a stone of the human's before it: it moves first, or answers the
+  // human's pass.
+  void PlayTurn();
   bool IsTurnRunning() const { return m_bTurnRunning; }
   // Blocks until the running turn has ended, for callers without an event loop.
   void FinishTurn();

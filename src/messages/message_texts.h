@@ -43,6 +43,10 @@ inline constexpr std::string_view kRestoreQuestion =
     "上次运行没有正常结束，留下了未保存的棋谱 %1。恢复这个棋谱吗？";
 // A record file that ends before the moves its count announces; %1 is the moves read.
 inline constexpr std::string_view kRecordCutShort = "棋谱文件不完整，只读入了%1手。";
+// A record file whose moves are whole but whose game information and comments after them are
+// damaged: the moves are opened without them.
+inline constexpr std::string_view kRecordNotesDamaged =
+    "棋谱文件中的棋局信息和评论已损坏，只读入了着法。";
 // An SGF game on a board that the program does not have.
 inline constexpr std::string_view kSgfBoardRefused = "只能导入19路、13路或9路棋盘的SGF棋谱。";
 // The help page that the program carries cannot be read; %1 is where it was looked for.

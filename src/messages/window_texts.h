@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <string_view>
 
 // The texts of the window's frame, dialogs and status bar, and the file extensions of records
@@ -31,6 +33,8 @@ inline constexpr std::string_view kNumLock = "数字";
 inline constexpr std::string_view kScrollLock = "滚动";
 // In engine play: the engine answers every stone of the player's as black.
 inline constexpr std::string_view kEngineModePane = "人机对弈：您执黑，引擎执白";
+// Against Kavo's player with the human on white.
+inline constexpr std::string_view kEngineModePaneWhite = "人机对弈：您执白，引擎执黑";
 
 // The standard buttons of the boxes and the file box's name field, as Qt's Chinese
 // translations name them in the desktop's boxes; "&" marks the letter that presses the button.
@@ -61,6 +65,15 @@ inline constexpr std::string_view kHelpPage = "help/kavo.html";
 
 // The engine settings.
 inline constexpr std::string_view kEngineDlgCaption = "引擎设置";
+inline constexpr std::string_view kEngineDlgOpponent = "对手:";
+inline constexpr std::string_view kEngineDlgKavoPlayer = "Kavo棋手";
+inline constexpr std::string_view kEngineDlgGtpEngine = "GTP引擎";
+inline constexpr std::string_view kEngineDlgPlayerLevel = "Kavo棋手棋力(1-10):";
+inline constexpr std::string_view kEngineDlgSide = "执子:";
+inline constexpr std::string_view kEngineDlgHumanBlack = "我执黑";
+inline constexpr std::string_view kEngineDlgHumanWhite = "我执白";
+inline constexpr std::string_view kEngineDlgKomi = "贴目:";
+inline constexpr std::string_view kEngineDlgThreads = "线程数:";
 inline constexpr std::string_view kEngineDlgProgram = "GTP引擎程序:";
 inline constexpr std::string_view kEngineDlgBrowse = "浏览...";
 inline constexpr std::string_view kEngineDlgArguments = "参数:";
@@ -74,6 +87,15 @@ inline constexpr std::string_view kEngineDlgNoAnswer =
 // %1 the engine of --engine or KAVO_ENGINE.
 inline constexpr std::string_view kEngineDlgOverridden =
     "本次运行使用命令行--engine或环境变量KAVO_ENGINE指定的引擎: %1。这里的选择从下次启动起生效。";
+
+// The 棋局信息 dialog: the label of each field of the game information, in the order of
+// kGameInfoProperties (PB PW BR WR KM RE DT EV RO PC GN GC).
+inline constexpr std::string_view kGameInfoCaption = "棋局信息";
+inline constexpr std::array<std::string_view, 12> kGameInfoLabels = {
+    "黑方", "白方", "黑方段位", "白方段位", "贴目",     "结果",
+    "日期", "赛事", "轮次",     "地点",     "棋局名称", "备注"};
+// The comment pane under the board: the comment on the position shown.
+inline constexpr std::string_view kCommentPaneCaption = "评论";
 
 // The help window.
 inline constexpr std::string_view kHelpCaption = "Kavo软件帮助文档";

@@ -34,10 +34,6 @@ CClientPlay::CClientPlay(CClientDoc& doc) : m_doc(doc) {}
 
 CClientPlay::~CClientPlay() = default;
 
-void CClientPlay::SetGameInfo(SgfGameInfo info) {
-  m_gameInfo = SharedValue(std::move(info));
-}
-
 GameSnapshot CClientPlay::TakeSnapshot() const {
   return GameSnapshot{StateOf(m_doc), static_cast<const PlayFields&>(*this), m_nDocumentSerial};
 }
@@ -67,7 +63,6 @@ void CClientPlay::RunAsChange(Change&& change) {
 void CClientPlay::StartDocumentSerial() {
   m_nDocumentSerial = ++m_nLastDocumentSerial;
   m_arranged.reset();
-  m_gameInfo = {};
 }
 
 void CClientPlay::ForgetHistory() {
@@ -97,6 +92,10 @@ void CClientPlay::Show(const UserMessage& message) {
 }
 
 void CClientPlay::NotifyChanged() {
+  // A change of the board ends its count; a change of how it is shown keeps it.
+  if (m_keptCount && KeptCount() == nullptr) {
+    m_keptCount.reset();
+  }
   if (m_changed) {
     m_changed();
   }
@@ -178,8 +177,25 @@ void CClientPlay::OnPass() {
   if (!HasRoomFor(1)) {
     return;
   }
+  const bool answered = m_bEngineIsPlayer && m_nPlayMode == 2 && m_engine && m_bClickEnabled;
   RunAsChange([&] { m_doc.RecordPass(PassPoint(m_doc.GetBoardSize())); });
   NotifyChanged();
+  CountAfterTwoPasses();
+  if (answered && !m_keptCount) {
+    PlayEngineTurnAlone();
+  }
+}
+
+void CClientPlay::CountAfterTwoPasses() {
+  const std::span<const MoveEntry> entries = m_doc.GetMoves().Entries();
+  const auto moves = static_cast<std::size_t>(m_doc.GetMoveCount());
+  const auto isPass = [&](std::size_t i) {
+    return !IsPlayable({entries[i].x, entries[i].y}, m_doc.GetBoardSize());
+  };
+  if (m_bEngineIsPlayer && m_nPlayMode == 2 && moves >= 2 && moves <= entries.size() &&
+      isPass(moves - 1) && isPass(moves - 2)) {
+    OnCount();
+  }
 }
 
 void CClientPlay::OnPassToEight() {
@@ -308,6 +324,7 @@ bool CClientPlay::OnBoardSize(BoardSize size) {
   }
   RunAsChange([&] { NewDocumentOn(size); });
   NotifyChanged();
+  LetThePlayerMoveFirst();
   return true;
 }
 
@@ -320,6 +337,7 @@ bool CClientPlay::OnFileNew() {
     StartDocumentSerial();
   });
   NotifyChanged();
+  LetThePlayerMoveFirst();
   return true;
 }
 
@@ -412,9 +430,7 @@ bool CClientPlay::ImportSgf(std::span<const uint8_t> bytes, std::string_view unr
     return false;
   }
   // The same information again stays shared with the states before the import.
-  m_gameInfo = before.play.m_gameInfo.Get() == imported.info
-                   ? before.play.m_gameInfo
-                   : SharedValue(std::move(imported.info));
+  m_doc.ShareNotesWith(before.document);
   KeepChange(std::move(before));
   NotifyChanged();
   for (const UserMessage& notice : imported.notices) {
@@ -440,6 +456,16 @@ void CClientPlay::OnArrangeGoRecord() {
     m_doc.ReplayToMoveCount();
   });
   m_arranged = std::move(made);
+  NotifyChanged();
+}
+
+void CClientPlay::OnEditGameInfo(GameInfo info) {
+  RunAsChange([&] { m_doc.SetGameInfo(std::move(info)); });
+  NotifyChanged();
+}
+
+void CClientPlay::OnEditComment(std::string text) {
+  RunAsChange([&] { m_doc.SetComment(m_doc.GetMoveCount(), std::move(text)); });
   NotifyChanged();
 }
 
@@ -499,10 +525,6 @@ void CClientPlay::OnEditRedo() {
   }
 }
 
-void CClientPlay::OnCount() {
-  m_lastCount = CountBoard(m_doc.GetBoard(), m_doc.GetBoardSize(), m_dKomi);
-}
-
 std::string CClientPlay::CopyText() const {
   return ExportSgfText(m_doc);
 }
@@ -514,6 +536,7 @@ void CClientPlay::OnTogglePlayMode() {
     m_bEngineLinkOk = true;
     m_bClickEnabled = true;
     StartEngine();
+    LetThePlayerMoveFirst();
   } else {
     const bool linked = m_bEngineLinkOk;
     m_nPlayMode = 0;
@@ -577,7 +600,29 @@ void CClientPlay::PlayEngineTurn(Point human) {
   }
 }
 
+void CClientPlay::LetThePlayerMoveFirst() {
+  if (m_nPlayMode == 2 && m_engine && m_bEngineIsPlayer && m_bEngineMovesFirst && m_bClickEnabled &&
+      !IsEngineThinking() && m_doc.GetMoveCount() % 2 == 0) {
+    PlayEngineTurnAlone();
+  }
+}
+
+void CClientPlay::PlayEngineTurnAlone() {
+  m_bClickEnabled = false;
+  m_humanMove = PassPoint(m_doc.GetBoardSize());
+  m_nHumanMoveNumber = m_doc.GetMoveCount();
+  m_engine->PlayTurn();
+  if (IsEngineThinking()) {
+    ShowEngineThinking(true);
+  }
+}
+
 void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {
+  if (end == EngineTurnEnd::Passed && m_bEngineIsPlayer && HasRoomFor(1)) {
+    // Kept with the human's move before it, so that undo takes back both.
+    m_doc.RecordPass(PassPoint(m_doc.GetBoardSize()));
+    NotifyChanged();
+  }
   if (end == EngineTurnEnd::Lost) {
     // As when the engine's move cannot be read: the human's stone, if still the last, gets
     // the follow-up of a placement, and clicks stay blocked until the mode is switched.
@@ -588,6 +633,9 @@ void CClientPlay::OnEngineTurnEnded(EngineTurnEnd end) {
     m_bClickEnabled = true;
   }
   ShowEngineThinking(false);
+  if (end == EngineTurnEnd::Passed) {
+    CountAfterTwoPasses();
+  }
 }
 
 void CClientPlay::ShowEngineThinking(bool thinking) {
@@ -609,6 +657,20 @@ void CClientPlay::FinishEngineTurn() {
   if (m_engine) {
     m_engine->FinishTurn();
   }
+}
+
+void CClientPlay::OnCount() {
+  m_keptCount = KeptCountOf{CountBoard(m_doc.GetBoard(), m_doc.GetBoardSize(), m_dKomi),
+                            m_doc.GetBoard(), m_doc.GetBoardSize()};
+  NotifyChanged();
+}
+
+const GameCount* CClientPlay::KeptCount() const {
+  if (!m_keptCount || m_keptCount->size != m_doc.GetBoardSize() ||
+      m_keptCount->board.cells != m_doc.GetBoard().cells) {
+    return nullptr;
+  }
+  return &m_keptCount->count;
 }
 
 bool CClientPlay::OnCommand(int id) {

@@ -66,19 +66,20 @@ class CClientPlay : private PlayFields {
   // The coming 9th or 10th stone becomes black or white instead of flower.
   using PlayFields::m_bFlowerConvert;
 
-  // The komi of Kavo's count.
+  // The komi of the count.
   double m_dKomi = kDefaultKomi;
+  // The engine is Kavo's player, which knows the whole sequence: its pass is recorded as a
+  // pass, the human's pass is answered by its move, and two passes in a row end the game with
+  // the count. A GTP engine's turn stays as it is.
+  bool m_bEngineIsPlayer = false;
+  // The human takes white: Kavo's player makes the first move when engine mode begins.
+  bool m_bEngineMovesFirst = false;
 
   // Makes the program's own choices in place of illegal engine moves repeatable.
   void SeedFallback(uint32_t seed) { m_fallbackRandom.seed(seed); }
 
   CClientDoc& Doc() { return m_doc; }
   const CClientDoc& Doc() const { return m_doc; }
-  // What the SGF file imported last into this document said of the game; empty for any other
-  // document. It is shown, never saved in the record.
-  const SgfGameInfo& GameInfo() const { return m_gameInfo.Get(); }
-  // For a document that was loaded without this controller (kavo-tool): what its SGF file said.
-  void SetGameInfo(SgfGameInfo info);
 
   // A left click on the board point p (already turned from pixels; a point off the board is
   // ignored). Runs the gate, the forbidden-move tests in their order and the placement; in
@@ -114,6 +115,11 @@ class CClientPlay : private PlayFields {
   void OnToggleCentredNumbers();
   void OnToggleUsualCoordinates();
   void OnToggleSound();
+  // Kavo's count of the board as it stands, kept until the board changes; the game is not
+  // changed and no undo step kept.
+  void OnCount();
+  // The count of the board as it stands, when one was made since its last change.
+  const GameCount* KeptCount() const;
   // New on the board, or on the same board. False when the game was kept.
   bool OnBoardSize(BoardSize size);
   bool OnFileNew();
@@ -134,6 +140,10 @@ class CClientPlay : private PlayFields {
   bool OnImportSgf(const std::string& path);
   bool OnExportSgf(const std::string& path, bool mayReplace = true);
   void OnArrangeGoRecord();
+  // The game information as the user edited it, and the comment on the position shown; each
+  // one step of the undo history.
+  void OnEditGameInfo(GameInfo info);
+  void OnEditComment(std::string text);
   // Undo and redo of the changes to the game; stepping through the record is none.
   void OnEditUndo();
   void OnEditRedo();
@@ -148,9 +158,6 @@ class CClientPlay : private PlayFields {
   void OnRestoreGame(const RecoveredGame& game);
   // Forgets every change, so that the game as it stands cannot be undone (after start-up).
   void ForgetHistory();
-  // Kavo's count of the board as it stands, kept as the last count; it changes nothing.
-  void OnCount();
-  const std::optional<GameCount>& LastCount() const { return m_lastCount; }
   // Human-versus-human play or play against the engine, by turns.
   void OnTogglePlayMode();
   // The window goes: a running engine is quit.
@@ -200,6 +207,13 @@ class CClientPlay : private PlayFields {
   // The human's stone at human is on the board: the engine's turn begins.
   void PlayEngineTurn(Point human);
   void OnEngineTurnEnded(EngineTurnEnd end);
+  // The engine's turn without a stone of the human's before it.
+  void PlayEngineTurnAlone();
+  // When the human took white, Kavo's player opens a game in engine mode: when the mode begins
+  // and after New or a board size.
+  void LetThePlayerMoveFirst();
+  // After two passes in a row the game is over: it is counted.
+  void CountAfterTwoPasses();
   void ShowEngineThinking(bool thinking);
   // Runs a change of the game as one step of the undo history; nothing is kept when it left
   // the game as it was.
@@ -225,9 +239,15 @@ class CClientPlay : private PlayFields {
   Point m_humanMove;
   int32_t m_nHumanMoveNumber = 0;
   CUndoHistory m_history;
+  // The last count and the board and its size that it counted.
+  struct KeptCountOf {
+    GameCount count;
+    BoardGrid board;
+    BoardSize size;
+  };
+  std::optional<KeptCountOf> m_keptCount;
   uint64_t m_nDocumentSerial = 1;
   uint64_t m_nLastDocumentSerial = 1;
-  std::optional<GameCount> m_lastCount;
   std::optional<std::vector<ArrangedPass>> m_arranged;
 };
 

@@ -59,6 +59,8 @@ enum CommandId : int {
   ID_CENTRED_NUMBERS = 32850,
   ID_USUAL_COORDINATES = 32851,
   ID_SOUND = 32852,
+  ID_GAME_INFO = 32833,
+  ID_VIEW_COMMENT_PANE = 32834,
 };
 
 // The four commands of the number display, as one mode of which one is in force.

@@ -58,7 +58,12 @@ constexpr std::array kCommands = {
                 .wordHelp = "Kavo's count of the board as it stands (see kavo-tool match --help), "
                             "added to\n               the report: a \"count: \" line, or the key "
                             "count in JSON, with --komi (default 7.5)",
-                .run = [](Target t) { t.play.OnCount(); }},
+                .menuText = "数子(&K)\tCtrl+K",
+                .prompt = "数子：双方的子数和地，贴目和胜负\n数子",
+                .run = [](Target t) { t.play.OnCount(); },
+                // It reads the board and keeps the game as it is; while the engine thinks the
+                // board is about to change.
+                .enabled = [](const CClientPlay& play, Frame) { return !play.IsEngineThinking(); }},
     CommandInfo{.id = ID_PASS,
                 .word = "pass",
                 .wordHelp = "one pass",
@@ -425,7 +430,7 @@ constexpr std::array kCommands = {
     CommandInfo{.id = ID_VIEW_FORBIDDEN,
                 .side = CommandSide::Frame,
                 .word = "showforbidden",
-                .menuText = "禁着点标记(&J)",
+                .menuText = "禁着点标记(&F)",
                 .prompt = "在棋盘上标出下一手不能下的点，提示写明禁手\n禁着点标记",
                 .run = ToggleDisplay<BoardDisplay::Forbidden>,
                 .checked = ShowsDisplay<BoardDisplay::Forbidden>},
@@ -439,7 +444,7 @@ constexpr std::array kCommands = {
     CommandInfo{.id = ID_VIEW_CAPTURES,
                 .side = CommandSide::Frame,
                 .word = "showtaken",
-                .menuText = "提子数(&C)",
+                .menuText = "提子数(&R)",
                 .prompt = "在状态栏旁显示被提的黑子和白子数\n提子数",
                 .run = ToggleDisplay<BoardDisplay::Captures>,
                 .checked = ShowsDisplay<BoardDisplay::Captures>},
@@ -450,6 +455,22 @@ constexpr std::array kCommands = {
                 .prompt = "机械排局后在状态栏旁显示变为虚着的手数及其禁手\n排局结果",
                 .run = ToggleDisplay<BoardDisplay::Arrangement>,
                 .checked = ShowsDisplay<BoardDisplay::Arrangement>},
+    CommandInfo{
+        .id = ID_VIEW_COMMENT_PANE,
+        .side = CommandSide::Frame,
+        .word = "commentpane",
+        .menuText = "评论栏(&M)",
+        .prompt = "显示或隐藏棋盘下的评论栏\n显隐评论栏",
+        .run = [](Target t) { t.frame->OnViewCommentPane(); },
+        .checked = [](const CClientPlay&,
+                      Frame frame) { return frame != nullptr && frame->IsCommentPaneShown(); }},
+    CommandInfo{.id = ID_GAME_INFO,
+                .side = CommandSide::Frame,
+                .word = "gameinfo",
+                .menuText = "棋局信息(&I)...",
+                .prompt = "查看和编辑对局者、段位、贴目、结果、日期等棋局信息\n棋局信息",
+                .changesGame = true,
+                .run = [](Target t) { t.frame->OnGameInfo(); }},
     CommandInfo{.id = ID_HELP_CONTENTS,
                 .side = CommandSide::Frame,
                 .word = "help",
@@ -472,9 +493,10 @@ constexpr std::array<int, 16> kFileMenu = {
     kSeparator,           ID_FILE_MRU_FILE1,     kSeparator,
     ID_APP_EXIT,
 };
-constexpr std::array<int, 6> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator,
-                                          ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE};
-constexpr std::array<int, 3> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION};
+constexpr std::array<int, 8> kEditMenu = {ID_EDIT_UNDO, ID_EDIT_REDO,  kSeparator, ID_EDIT_CUT,
+                                          ID_EDIT_COPY, ID_EDIT_PASTE, kSeparator, ID_GAME_INFO};
+constexpr std::array<int, 5> kFunctionMenu = {ID_PASS, ID_PASS_TO_EIGHT, ID_FLOWER_CONVERSION,
+                                              kSeparator, ID_COUNT};
 constexpr std::array<int, 9> kReplayMenu = {
     ID_STEP_BACK,        ID_STEP_FORWARD,       ID_STEP_BACK_TEN,
     ID_STEP_FORWARD_TEN, ID_REWIND_TO_START,    ID_RUN_TO_END,
@@ -483,12 +505,12 @@ constexpr std::array<int, 7> kSettingsMenu = {ID_TOGGLE_PLAY_MODE, ID_TOGGLE_CAP
                                               ID_BOARD_SIZE_19,    ID_BOARD_SIZE_13,
                                               ID_BOARD_SIZE_9,     kSeparator,
                                               ID_ENGINE_SETTINGS};
-constexpr std::array<int, 17> kViewMenu = {
-    ID_NUMBERS_NONE,    ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN,  ID_NUMBERS_ALL,
-    kSeparator,         ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES, ID_SOUND,
-    kSeparator,         ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,   kSeparator,
-    ID_VIEW_NEXT_MOVE,  ID_VIEW_FORBIDDEN,  ID_VIEW_CONVERTED,    ID_VIEW_CAPTURES,
-    ID_VIEW_ARRANGEMENT};
+constexpr std::array<int, 19> kViewMenu = {
+    ID_NUMBERS_NONE,  ID_NUMBERS_LAST,    ID_NUMBERS_LAST_TEN,  ID_NUMBERS_ALL,
+    kSeparator,       ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES, ID_SOUND,
+    kSeparator,       ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,   ID_VIEW_COMMENT_PANE,
+    kSeparator,       ID_VIEW_NEXT_MOVE,  ID_VIEW_FORBIDDEN,    ID_VIEW_CONVERTED,
+    ID_VIEW_CAPTURES, ID_VIEW_ARRANGEMENT};
 constexpr std::array<int, 2> kHelpMenu = {ID_HELP_CONTENTS, ID_APP_ABOUT};
 
 const std::array kMenuBar = {
@@ -544,7 +566,7 @@ constexpr std::array kKeys = {
     KeyBinding{"Right", ID_STEP_FORWARD},      KeyBinding{"Up", ID_STEP_BACK_TEN},
     KeyBinding{"PgUp", ID_STEP_BACK_TEN},      KeyBinding{"Down", ID_STEP_FORWARD_TEN},
     KeyBinding{"PgDown", ID_STEP_FORWARD_TEN}, KeyBinding{"Home", ID_REWIND_TO_START},
-    KeyBinding{"End", ID_RUN_TO_END},
+    KeyBinding{"End", ID_RUN_TO_END},          KeyBinding{"Ctrl+K", ID_COUNT},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "document/record_file.h"
+#include "document/record_notes.h"
 #include "files/file_io.h"
 #include "messages/window_texts.h"
 #include "sgf/sgf_signature.h"
@@ -27,5 +28,14 @@ bool OpensAsSgf(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   const std::optional<uint64_t> whole = WholeRecordFileSize(*head);
-  return error || !whole || *whole != size;
+  if (error || !whole || *whole > size) {
+    return true;
+  }
+  if (*whole == size) {
+    return false;
+  }
+  // A record followed by its game information and comments is a record all the same.
+  const std::optional<std::vector<uint8_t>> bytes =
+      ReadWholeFile(path, static_cast<std::size_t>(*whole) + kNotesTagBytes);
+  return !bytes || !BeginsNotes(AfterRecord(*bytes));
 }

@@ -17,6 +17,10 @@ class CFrameCommands {
   virtual void OnAppAbout() = 0;
   virtual void OnHelpContents() = 0;
   virtual void OnEngineSettings() = 0;
+  // The 棋局信息 dialog, which shows and edits the game information.
+  virtual void OnGameInfo() = 0;
+  // The comment pane under the board, shown or hidden.
+  virtual void OnViewCommentPane() = 0;
   // The game goes onto the clipboard, and the clipboard's game is imported.
   virtual void OnEditCopy() = 0;
   virtual void OnEditPaste() = 0;
@@ -24,6 +28,7 @@ class CFrameCommands {
   virtual bool HasRecentFiles() const = 0;
   virtual bool IsToolbarShown() const = 0;
   virtual bool IsStatusBarShown() const = 0;
+  virtual bool IsCommentPaneShown() const = 0;
   // The board's displays that 查看 switches; a frame without them shows none.
   virtual void OnToggleBoardDisplay(BoardDisplay) {}
   virtual bool IsBoardDisplayShown(BoardDisplay) const { return false; }

@@ -36,7 +36,7 @@ std::string Player(std::string_view colour, const std::string& name, const std::
 
 std::string GameInfoLine(const CClientPlay& play, GameInfoFile fileShown) {
   const CClientDoc& doc = play.Doc();
-  const SgfGameInfo& info = play.GameInfo();
+  const GameInfo& info = doc.GetGameInfo();
   std::string file;
   if (fileShown == GameInfoFile::Named && (!doc.GetPathName().empty() || doc.IsModified())) {
     file = doc.GetTitle().empty() ? std::string(texts::kUntitled) : doc.GetTitle();

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "sgf/sgf_reader.h"
-#include "support/shared_value.h"
-
 // The controller's own undoable fields, undone beside the document's: a state of the game
 // copies them whole, puts them back whole and compares them whole, so a field added here is
 // undone with no other edit.
 struct PlayFields {
   // The coming 9th or 10th stone becomes black or white instead of flower.
   bool m_bFlowerConvert = false;
-  // What the SGF file imported last into this document said of the game, shared by every state
-  // that kept it unchanged: a long value costs its bytes once, not once per step.
-  SharedValue<SgfGameInfo> m_gameInfo;
 
   friend bool operator==(const PlayFields&, const PlayFields&) = default;
 };

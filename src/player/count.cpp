@@ -20,55 +20,77 @@ std::string MarginText(double margin) {
   return PointsText(std::fabs(margin));
 }
 
-}  // namespace
-
-GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi) {
+// Walks the board once: every stone is its side's, and every empty region goes to the side
+// whose stones alone it touches. owned(cell, owner) hears of each point with its owner (kEmpty
+// for nobody's).
+template <typename Owned>
+void WalkCount(const BoardGrid& grid, BoardSize size, Owned&& owned) {
   constexpr int32_t kCells = kGridSide * kGridSide;
   constexpr std::array<int32_t, 4> kSteps{-kGridSide, kGridSide, -1, 1};
   const int32_t lines = LineCount(size);
   std::array<bool, kCells> seen{};
-  std::array<int32_t, kCells> region{};
-  GameCount count{.komi = komi};
+  // The regions' points, each region after the one before: a queue that is never emptied.
+  std::array<int32_t, kCells> queue{};
+  int32_t tail = 0;
   for (int32_t x = 1; x <= lines; ++x) {
     for (int32_t y = 1; y <= lines; ++y) {
       const int32_t start = x * kGridSide + y;
       const PointState state = grid.cells[start];
-      if (state == kBlack) {
-        ++count.black;
-      } else if (state == kWhite) {
-        ++count.white;
-      }
-      if (state != kEmpty || seen[start]) {
+      if (state != kEmpty) {
+        owned(start, state == kBlack || state == kWhite ? state : kEmpty);
         continue;
       }
-      // The empty region of this point, walked with an explicit stack; the border ring keeps
-      // every step inside the grid.
-      int32_t size = 0;
-      int32_t top = 0;
+      if (seen[start]) {
+        continue;
+      }
+      // The empty region of this point; the border ring keeps every step inside the grid.
+      const int32_t first = tail;
+      int32_t head = tail;
       uint32_t touches = 0;
-      region[top++] = start;
+      queue[tail++] = start;
       seen[start] = true;
-      while (top > 0) {
-        const int32_t cell = region[--top];
-        ++size;
+      while (head < tail) {
+        const int32_t cell = queue[head++];
         for (const int32_t step : kSteps) {
           const int32_t next = cell + step;
           const PointState s = grid.cells[next];
           touches |= TouchOf(s);
           if (s == kEmpty && !seen[next]) {
             seen[next] = true;
-            region[top++] = next;
+            queue[tail++] = next;
           }
         }
       }
-      if (touches == kTouchesBlack) {
-        count.black += size;
-      } else if (touches == kTouchesWhite) {
-        count.white += size;
+      const PointState owner = touches == kTouchesBlack   ? kBlack
+                               : touches == kTouchesWhite ? kWhite
+                                                          : kEmpty;
+      for (int32_t i = first; i < tail; ++i) {
+        owned(queue[i], owner);
       }
     }
   }
+}
+
+}  // namespace
+
+GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi) {
+  GameCount count{.komi = komi};
+  WalkCount(grid, size, [&count](int32_t, PointState owner) {
+    count.black += owner == kBlack ? 1 : 0;
+    count.white += owner == kWhite ? 1 : 0;
+  });
   return count;
+}
+
+std::vector<PointState> CountedOwners(const BoardGrid& grid, BoardSize size) {
+  const int32_t lines = LineCount(size);
+  std::vector<PointState> owners(static_cast<std::size_t>(lines * lines), kEmpty);
+  WalkCount(grid, size, [&owners, lines](int32_t cell, PointState owner) {
+    const int32_t x = cell / kGridSide;
+    const int32_t y = cell % kGridSide;
+    owners[static_cast<std::size_t>((y - 1) * lines + (x - 1))] = owner;
+  });
+  return owners;
 }
 
 std::string PointsText(double points) {

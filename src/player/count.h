@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rules/board_grid.h"
 
@@ -22,6 +23,10 @@ struct GameCount {
 inline constexpr double kDefaultKomi = 7.5;
 
 GameCount CountBoard(const BoardGrid& grid, BoardSize size, double komi);
+// Whom each point of the board counts for: kBlack or kWhite for a side's stone or territory,
+// kEmpty for a point of nobody's (a flower stone too); row by row from the top, each row from
+// the left.
+std::vector<PointState> CountedOwners(const BoardGrid& grid, BoardSize size);
 
 // A number of points in its shortest form: "7.5", "9", "-0.5".
 std::string PointsText(double points);

@@ -49,7 +49,19 @@ void ActionRunner::Apply(const CommandAction& a) {
   // A command the window shows disabled cannot be chosen there.
   if (m_play.IsCommandEnabled(a.id)) {
     m_play.OnCommand(a.id);
+    // Kavo's player answers a pass, or moves first when engine mode begins.
+    m_play.FinishEngineTurn();
   }
+}
+
+void ActionRunner::Apply(const InfoAction& a) {
+  GameInfo info = m_play.Doc().GetGameInfo();
+  info.*GameInfoFieldOf(a.property) = a.text;
+  m_play.OnEditGameInfo(std::move(info));
+}
+
+void ActionRunner::Apply(const CommentAction& a) {
+  m_play.OnEditComment(a.text);
 }
 
 void ActionRunner::Apply(const OpenAction& a) {

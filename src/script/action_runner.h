@@ -46,6 +46,8 @@ class ActionRunner {
   void Apply(const PasteAction& a);
   void Apply(const SaveAsAction& a);
   void Apply(const ExportSgfAction& a);
+  void Apply(const InfoAction& a);
+  void Apply(const CommentAction& a);
 
   // Runs a file action; false when it failed. A failure with a reason is told to fileFailed.
   bool FileAction(std::string_view word, const std::string& path, const std::function<void()>& run);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "document/game_notes.h"
 #include "play/command_table.h"
 
 namespace {
@@ -25,6 +26,8 @@ constexpr std::string_view kSavePrefix = "save:";
 constexpr std::string_view kImportPrefix = "import:";
 constexpr std::string_view kExportPrefix = "export:";
 constexpr std::string_view kPastePrefix = "paste:";
+constexpr std::string_view kInfoPrefix = "info:";
+constexpr std::string_view kCommentPrefix = "comment:";
 
 // A whole 32-bit number: an optional minus sign and decimal digits, nothing else.
 std::optional<int32_t> ParseCoordinate(std::string_view text) {
@@ -68,6 +71,16 @@ std::optional<std::string> PathAfter(std::string_view word, std::string_view pre
   return std::string(*path);
 }
 
+// "PB PW ... GC", for complaints.
+std::string InfoKeys() {
+  std::string keys;
+  for (const auto& [name, field] : kGameInfoProperties) {
+    keys += keys.empty() ? "" : " ";
+    keys += name;
+  }
+  return keys;
+}
+
 }  // namespace
 
 std::optional<PlayAction> ParsePlayAction(std::string_view word) {
@@ -95,6 +108,16 @@ std::optional<PlayAction> ParsePlayAction(std::string_view word) {
   if (auto path = PathAfter(word, kPastePrefix)) {
     return PasteAction{std::move(*path)};
   }
+  if (const auto rest = AfterPrefix(word, kInfoPrefix)) {
+    const std::size_t equals = rest->find('=');
+    if (equals == std::string_view::npos || GameInfoFieldOf(rest->substr(0, equals)) == nullptr) {
+      return std::nullopt;
+    }
+    return InfoAction{std::string(rest->substr(0, equals)), std::string(rest->substr(equals + 1))};
+  }
+  if (const auto text = AfterPrefix(word, kCommentPrefix)) {
+    return CommentAction{std::string(*text)};
+  }
   if (const auto point = ParsePoint(word)) {
     return LeftClickAction{*point};
   }
@@ -109,9 +132,9 @@ ParsedActions ParsePlayActions(const std::vector<std::string>& words) {
       parsed.actions.clear();
       parsed.error = "malformed action \"" + word +
                      "\": expected X,Y or rclick:X,Y (whole numbers), open:PATH, save:PATH, "
-                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), or one "
-                     "of: " +
-                     CommandWords();
+                     "import:PATH, export:PATH or paste:PATH (a path that is not empty), "
+                     "info:KEY=TEXT (KEY one of " +
+                     InfoKeys() + "), comment:TEXT, or one of: " + CommandWords();
       return parsed;
     }
     parsed.actions.push_back(std::move(*action));

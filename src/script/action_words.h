@@ -44,11 +44,27 @@ struct PasteAction {
   friend bool operator==(const PasteAction&, const PasteAction&) = default;
 };
 
-using PlayAction = std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction,
-                                SaveAsAction, ImportSgfAction, ExportSgfAction, PasteAction>;
+// One field of the game information set to the text (empty takes it away), as the 棋局信息
+// dialog sets it; the field by its SGF property name.
+struct InfoAction {
+  std::string property;
+  std::string text;
+  friend bool operator==(const InfoAction&, const InfoAction&) = default;
+};
+
+// The comment on the position shown, as the comment pane sets it (empty takes it away).
+struct CommentAction {
+  std::string text;
+  friend bool operator==(const CommentAction&, const CommentAction&) = default;
+};
+
+using PlayAction =
+    std::variant<LeftClickAction, RightClickAction, CommandAction, OpenAction, SaveAsAction,
+                 ImportSgfAction, ExportSgfAction, PasteAction, InfoAction, CommentAction>;
 
 // One action word: "X,Y", "rclick:X,Y", "open:PATH", "save:PATH", "import:PATH", "export:PATH",
-// "paste:PATH" or a command word such as "pass", "back10" or "count". Nothing when the word is
+// "paste:PATH", "info:KEY=TEXT" (KEY an SGF property of the game information), "comment:TEXT"
+// or a command word such as "pass", "back10" or "count". Nothing when the word is
 // malformed.
 std::optional<PlayAction> ParsePlayAction(std::string_view word);
 

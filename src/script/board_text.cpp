@@ -1,5 +1,7 @@
 #include "script/board_text.h"
 
+#include "script/count_report.h"
+
 namespace {
 
 char PointChar(PointState state) {
@@ -44,5 +46,8 @@ std::string GameText(const CClientPlay& play, const std::vector<std::string>& me
   text += "status: " + StatusText(doc) + ' ' + doc.GetCaptureText() + '\n';
   text += "moves: " + std::to_string(doc.GetMoveCount()) + '/' +
           std::to_string(doc.GetMoves().GetSize()) + '\n';
+  if (const GameCount* count = play.KeptCount()) {
+    text += CountTextLine(*count);
+  }
   return text;
 }

@@ -41,6 +41,25 @@ Json RectJson(const PixelRect& r) {
   return Json::array({r.left, r.top, r.right, r.bottom});
 }
 
+// The kept count as the page draws it: its text and, row by row from the top, whom each point
+// counts for ('X' black, 'O' white, '.' nobody); null while no count is kept.
+Json CountJson(const SceneDescription& scene) {
+  if (scene.territory.empty()) {
+    return nullptr;
+  }
+  const int32_t n = LineCount(scene.size);
+  Json rows = Json::array();
+  for (int32_t y = 1; y <= n; ++y) {
+    std::string row;
+    for (int32_t x = 1; x <= n; ++x) {
+      const PointState owner = scene.OwnerOf({x, y});
+      row += owner == kBlack ? 'X' : owner == kWhite ? 'O' : '.';
+    }
+    rows.push_back(std::move(row));
+  }
+  return {{"text", scene.countText}, {"territory", std::move(rows)}};
+}
+
 // An option turns over when it runs, so a frame runs it again only where it stands otherwise
 // than in a new window.
 bool IsChangedOption(const CClientPlay& play, int id) {
@@ -103,9 +122,15 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
     const PixelPoint corner = MoveNumberCorner(mark.point, scene.size);
     numbers.push_back({{"point", PointJson(mark.point)},
                        {"number", mark.number},
-                       {"corner", Json::array({corner.x, corner.y})}});
+                       {"corner", Json::array({corner.x, corner.y})},
+                       {"commented", mark.commented}});
   }
   view["moveNumbers"] = std::move(numbers);
+  Json converted = Json::array();
+  for (const Point& p : scene.converted) {
+    converted.push_back(PointJson(p));
+  }
+  view["converted"] = std::move(converted);
   Json enabled = Json::object();
   Json checked = Json::object();
   for (const CommandState& command : state.commands) {
@@ -122,6 +147,7 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   view["status"] = scene.statusText;
   view["centredNumbers"] = scene.centredNumbers;
   view["usualCoordinates"] = scene.labels == LabelStyle::Usual;
+  view["count"] = CountJson(scene);
   // What an SGF file says of its game may hold bytes that are not UTF-8.
   return view.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

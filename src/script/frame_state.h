@@ -41,6 +41,7 @@ FrameState FrameStateOf(const CClientPlay& play, const CFrameCommands* frame);
 
 // The page's frame state as one JSON object: FrameState's fields (the commands as the objects
 // enabled and checked, by id), the view's modes, the last-move marker and the move numbers with
-// their places, whether the last actions ended before putting a modified game aside
-// (putAsideRefused), and the line of game information under the board.
+// their places, the converted stones (converted, as points), whether the last actions ended before
+// putting a modified game aside (putAsideRefused), the line of game information under the board,
+// and the kept count (count: its text and territory rows, or null).
 std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused);

@@ -6,6 +6,7 @@
 
 #include "play/move_outlook.h"
 #include "script/board_text.h"
+#include "script/count_report.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ class JsonObjectText {
   void RawField(const std::string& json) {
     Key();
     m_text += json;
+  }
+  // A key that is there only sometimes, after all the keys that always are.
+  void OptionalRawField(std::string_view key, const std::string& json) {
+    assert(m_nKeys == kGameJsonKeys.size());
+    m_text += ',' + nlohmann::json(key).dump() + ':' + json;
   }
   std::string Close() {
     assert(m_nKeys == kGameJsonKeys.size());
@@ -102,12 +108,8 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
   game.Field(doc.IsModified());
   game.Field(doc.GetFlowerConvertible());
   game.Field(play.m_bFlowerConvert ? 1 : 0);
-  const SgfGameInfo& info = play.GameInfo();
-  nlohmann::ordered_json gameInfo = nlohmann::ordered_json::object();
-  for (const auto& [key, field] : kGameInfoKeys) {
-    gameInfo[std::string(key)] = info.*field;
-  }
-  game.Field(gameInfo);
+  game.Field(GameInfoJson(doc.GetGameInfo()));
+  game.Field(CommentsJson(doc.GetComments()));
   game.Field(messages);
   game.Field(NextJson(play));
   game.Field(ForbiddenJson(play));
@@ -118,7 +120,26 @@ std::string GameJsonText(const CClientPlay& play, const std::vector<std::string>
   } else {
     game.SkipField();
   }
+  if (const GameCount* count = play.KeptCount()) {
+    game.OptionalRawField("count", CountJsonText(*count));
+  }
   return game.Close();
+}
+
+nlohmann::ordered_json GameInfoJson(const GameInfo& info) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const auto& [key, field] : kGameInfoProperties) {
+    json[std::string(key)] = info.*field;
+  }
+  return json;
+}
+
+nlohmann::ordered_json CommentsJson(const MoveComments& comments) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::object();
+  for (const auto& [move, text] : comments) {
+    json[std::to_string(move)] = text;
+  }
+  return json;
 }
 
 std::string GameJsonKeyList() {

@@ -4,6 +4,7 @@
 #include "play/client_play.h"
 #include "play/game_info_line.h"
 #include "play/move_outlook.h"
+#include "script/count_report.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ SceneDescription Describe(const CClientPlay& play, GameInfoFile file) {
   }
   for (const MoveNumberMark& mark : MoveNumbersToShow(doc, play)) {
     const PointState stone = doc.GetBoard().At(mark.point);
-    scene.numbers.push_back({mark.point, mark.number, stone == kFlower, stone == kBlack});
+    scene.numbers.push_back({mark.point, mark.number, stone == kFlower, stone == kBlack,
+                             !doc.CommentAt(mark.number).empty()});
   }
   scene.centredNumbers = play.m_viewOptions.centredNumbers;
   scene.labels = play.m_viewOptions.usualCoordinates ? LabelStyle::Usual : LabelStyle::FromCentre;
@@ -50,6 +52,10 @@ SceneDescription Describe(const CClientPlay& play, GameInfoFile file) {
   scene.statusText = StatusTextOf(doc, scene.labels);
   scene.captureText = doc.GetCaptureText();
   scene.infoLine = GameInfoLine(play, file);
+  if (const GameCount* count = play.KeptCount()) {
+    scene.territory = CountedOwners(doc.GetBoard(), scene.size);
+    scene.countText = CountShownText(*count);
+  }
   return scene;
 }
 

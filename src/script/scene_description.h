@@ -25,6 +25,8 @@ struct SceneDescription {
     bool onFlower = false;
     // It stands on a black stone: a centred number is written in white.
     bool onBlack = false;
+    // The move has a comment, and its number is underlined.
+    bool commented = false;
   };
 
   BoardSize size = BoardSize::Lines9;
@@ -47,10 +49,17 @@ struct SceneDescription {
   std::string captureText;
   // Empty when there is none to show.
   std::string infoLine;
+  // While the board's count is kept: whom each point counts for (kBlack, kWhite, or kEmpty for
+  // nobody), in the order of points, and the count's text; both empty otherwise.
+  std::vector<PointState> territory;
+  std::string countText;
 
   // The state of a point of the board (1..N in both directions).
-  PointState At(Point p) const {
-    return points[static_cast<std::size_t>((p.y - 1) * LineCount(size) + (p.x - 1))];
+  PointState At(Point p) const { return points[IndexOf(p)]; }
+  // Whom the point counts for; kEmpty when no count is kept.
+  PointState OwnerOf(Point p) const { return territory.empty() ? kEmpty : territory[IndexOf(p)]; }
+  std::size_t IndexOf(Point p) const {
+    return static_cast<std::size_t>((p.y - 1) * LineCount(size) + (p.x - 1));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "document/game_notes.h"
 #include "messages/message_texts.h"
 #include "messages/window_texts.h"
 #include "play/board_marks.h"
@@ -44,6 +45,13 @@ std::string ShellJson() {
   shell["buttons"] = {{"ok", shell::kOkButton},     {"yes", shell::kYesButton},
                       {"no", shell::kNoButton},     {"cancel", shell::kCancelButton},
                       {"save", shell::kSaveButton}, {"fileName", shell::kFileNameLabel}};
+  // The 棋局信息 dialog's fields, each under its SGF property, and the comment pane's caption.
+  Json fields = Json::array();
+  for (std::size_t i = 0; i < kGameInfoProperties.size(); ++i) {
+    fields.push_back({{"key", kGameInfoProperties[i].first}, {"label", shell::kGameInfoLabels[i]}});
+  }
+  shell["gameInfo"] = {{"caption", shell::kGameInfoCaption}, {"fields", std::move(fields)}};
+  shell["commentPane"] = shell::kCommentPaneCaption;
   shell["recordExtension"] = shell::kRecordExtension;
   shell["sgfExtension"] = shell::kSgfExtension;
   shell["untitled"] = texts::kUntitled;

@@ -23,6 +23,23 @@ std::vector<UserMessage> LeftOutNotices(const SgfGame& game) {
   return notices;
 }
 
+namespace {
+
+// The comments of a game appended after `moves` moves: a comment joins one already on its move.
+MoveComments CommentsAfter(const MoveComments& kept, int32_t moves, MoveComments added) {
+  if (moves == 0 && kept.empty()) {
+    return added;
+  }
+  MoveComments comments = kept;
+  for (auto& [move, text] : added) {
+    std::string& comment = comments[moves + move];
+    comment = comment.empty() ? std::move(text) : comment + '\n' + text;
+  }
+  return comments;
+}
+
+}  // namespace
+
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) {
   SgfImportResult result;
   std::optional<SgfGame> game = ReadSgf(bytes);
@@ -40,6 +57,7 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
   // Every B or W property is one move, so a value that names no point still takes its move
   // number: it becomes a pass.
   const Point pass = PassPoint(doc.GetBoardSize());
+  const auto movesBefore = static_cast<int32_t>(doc.GetMoves().GetSize());
   if (doc.GetMoves().empty() && !game->moves.empty()) {
     // A game imported into an empty record is its record: laid out in storage of its length.
     MoveRecord record;
@@ -58,10 +76,15 @@ SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes) 
     }
     doc.ImportMoves(entries);
   }
+  // A file that says nothing of the game leaves what the document says, which the user may
+  // have written.
+  if (!game->info.Empty()) {
+    doc.SetGameInfo(std::move(game->info));
+  }
+  doc.SetComments(CommentsAfter(doc.GetComments(), movesBefore, std::move(game->comments)));
   result.moves = game->moves.size();
   result.boardSize = game->boardSize;
   result.hasSetupStones = game->hasSetupStones;
-  result.info = std::move(game->info);
   result.notices = LeftOutNotices(*game);
   return result;
 }
@@ -86,7 +109,7 @@ SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path) {
 }
 
 std::string ExportSgfText(const CClientDoc& doc) {
-  return WriteSgf(doc.GetMoves(), doc.GetBoardSize());
+  return WriteSgf(doc.GetMoves(), doc.GetBoardSize(), doc.GetGameInfo(), doc.GetComments());
 }
 
 std::optional<UserMessage> ExportSgfFile(const CClientDoc& doc, const std::string& path,

@@ -20,8 +20,6 @@ struct SgfImportResult {
   int32_t boardSize = 0;
   // The file places setup stones, which a record of moves leaves out.
   bool hasSetupStones = false;
-  // What the file says of the game: players, ranks, result, date, event, name.
-  SgfGameInfo info;
   // What the record leaves out of the file, one notice each, in the order of LeftOutNotices:
   // the setup stones' first when the file has them.
   std::vector<UserMessage> notices;
@@ -38,8 +36,10 @@ inline constexpr std::size_t kMaxSgfFileBytes = std::size_t{64} << 20;
 
 // Appends the moves of the file's main line to the record: two letters a-z give the point
 // (letter - 96, letter - 96); any other value is the pass point of the document's board size.
-// Places nothing; sets the modified flag. A record that would hold more than kMaxRecordEntries
-// entries, which no record file may, is refused and the record left as it was.
+// The file's game information, when it gives any, becomes the document's; its comments go to their
+// moves, counted on from the moves the record held before. Places nothing; sets the modified flag.
+// A record that would hold more than kMaxRecordEntries entries, which no record file may, is
+// refused and the record left as it was.
 SgfImportResult ImportSgfBytes(CClientDoc& doc, std::span<const uint8_t> bytes);
 // The bytes of an SGF file: only a regular file of at most kMaxSgfFileBytes is read; otherwise
 // nothing, and the message to show says why.
@@ -48,7 +48,7 @@ std::optional<std::vector<uint8_t>> ReadSgfFile(const std::string& path,
 // ReadSgfFile, then ImportSgfBytes.
 SgfImportResult ImportSgfFile(CClientDoc& doc, const std::string& path);
 
-// The whole record as SGF for the document's board size.
+// The whole record as SGF for the document's board size, with its information and comments.
 std::string ExportSgfText(const CClientDoc& doc);
 
 // Writes ExportSgfText, replacing the file at once so a failed write leaves the old file whole;

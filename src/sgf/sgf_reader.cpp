@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "sgf/kavo_mark.h"
 #include "sgf/text_decoding.h"
 #include "support/utf8.h"
 
@@ -13,28 +14,11 @@ namespace {
 
 // The properties the reader acts on. Only the uppercase letters of an identifier count, since
 // old files spell them out in mixed case ("AddBlack" is AB, "White" is W).
-enum class PropertyKind { Other, Black, White, Setup, Size, GameInfo, Charset };
-
-struct GameInfoProperty {
-  char id[2];
-  std::string SgfGameInfo::*field;
-};
-
-constexpr GameInfoProperty kGameInfoProperties[] = {
-    {{'P', 'B'}, &SgfGameInfo::blackPlayer}, {{'P', 'W'}, &SgfGameInfo::whitePlayer},
-    {{'B', 'R'}, &SgfGameInfo::blackRank},   {{'W', 'R'}, &SgfGameInfo::whiteRank},
-    {{'R', 'E'}, &SgfGameInfo::result},      {{'D', 'T'}, &SgfGameInfo::date},
-    {{'E', 'V'}, &SgfGameInfo::event},       {{'G', 'N'}, &SgfGameInfo::gameName},
-};
+enum class PropertyKind { Other, Black, White, Setup, Size, GameInfo, Charset, Comment };
 
 // The field of a game-information property; nullptr for any other.
-std::string SgfGameInfo::*GameInfoField(const char (&upper)[2]) {
-  for (const GameInfoProperty& property : kGameInfoProperties) {
-    if (property.id[0] == upper[0] && property.id[1] == upper[1]) {
-      return property.field;
-    }
-  }
-  return nullptr;
+std::string GameInfo::*GameInfoField(const char (&upper)[2]) {
+  return GameInfoFieldOf(std::string_view(upper, 2));
 }
 
 PropertyKind Classify(const char (&upper)[2], int count) {
@@ -44,6 +28,9 @@ PropertyKind Classify(const char (&upper)[2], int count) {
     }
     if (upper[0] == 'W') {
       return PropertyKind::White;
+    }
+    if (upper[0] == 'C') {
+      return PropertyKind::Comment;
     }
   } else if (count == 2) {
     if (upper[0] == 'A' && (upper[1] == 'B' || upper[1] == 'W' || upper[1] == 'E')) {
@@ -163,6 +150,7 @@ class MainLineReader {
         ++m_p;
         SkipPastValue();
       } else if (c == ';') {
+        KeepNodeComment();
         ++m_nNodes;
         ++m_p;
         ReadPlainMove();
@@ -171,12 +159,14 @@ class MainLineReader {
         ++m_p;
       } else if (c == ')') {
         ++m_p;
+        KeepNodeComment();
         CountWhatFollows();
         return std::move(m_game);
       } else {
         ++m_p;
       }
     }
+    KeepNodeComment();
     m_game.truncated = true;
     return std::move(m_game);
   }
@@ -202,6 +192,25 @@ class MainLineReader {
         --depth;
         inFirstGame = inFirstGame && depth > 0;
       }
+    }
+  }
+
+  // The comment of the node just read goes to the number of its move, or of the last move
+  // before it.
+  void KeepNodeComment() {
+    std::string comment = std::move(m_nodeComment);
+    m_nodeComment.clear();
+    if (m_nNodes == 1) {
+      comment = std::string(UserRootComment(comment));
+    }
+    if (comment.empty()) {
+      return;
+    }
+    std::string& kept = m_game.comments[static_cast<int32_t>(m_game.moves.size())];
+    if (kept.empty()) {
+      kept = std::move(comment);
+    } else if (kept.size() < kMaxCommentBytes) {
+      kept = std::string(Utf8Prefix(kept + '\n' + comment, kMaxCommentBytes));
     }
   }
 
@@ -275,6 +284,9 @@ class MainLineReader {
             m_game.info.*GameInfoField(upper) = Unescape(begin, close, kMaxGameInfoBytes);
           }
           break;
+        case PropertyKind::Comment:
+          m_nodeComment = Unescape(begin, close, kMaxCommentBytes);
+          break;
         case PropertyKind::Charset:
           if (m_nNodes == 1) {
             m_game.declaredCharset = Unescape(begin, close, kMaxCharsetNameBytes);
@@ -339,6 +351,8 @@ class MainLineReader {
   // Game trees open where the reader is: the first game tree's, and the first variations
   // entered since.
   std::size_t m_nDepth = 1;
+  // The C value of the node being read.
+  std::string m_nodeComment;
   SgfGame m_game;
 };
 

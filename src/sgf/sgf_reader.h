@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/game_notes.h"
 #include "rules/point.h"
 
 // One B or W property of the main line, in file order.
@@ -19,22 +20,6 @@ struct SgfMove {
   std::optional<Point> point;
 
   friend bool operator==(const SgfMove&, const SgfMove&) = default;
-};
-
-// What the root node says of the game: players, ranks, result, date, event and name (PB, PW,
-// BR, WR, RE, DT, EV, GN), each its first value unescaped, empty when the file gives none.
-struct SgfGameInfo {
-  std::string blackPlayer;
-  std::string whitePlayer;
-  std::string blackRank;
-  std::string whiteRank;
-  std::string result;
-  std::string date;
-  std::string event;
-  std::string gameName;
-
-  bool Empty() const { return *this == SgfGameInfo{}; }
-  friend bool operator==(const SgfGameInfo&, const SgfGameInfo&) = default;
 };
 
 // What the reader takes from a file: the moves of the main line (the first game tree, the first
@@ -55,7 +40,13 @@ struct SgfGame {
   std::size_t games = 1;
   // The file broke off inside the game; the moves before the break are kept.
   bool truncated = false;
-  SgfGameInfo info;
+  // The game information of the root node (PB, PW, BR, WR, KM, RE, DT, EV, RO, PC, GN, GC),
+  // each its first value unescaped.
+  GameInfo info;
+  // The C values of the main line, each under the number of the last move at its node (0 before
+  // the first), those of one number joined by line feeds; the mark of Kavo's own export is left
+  // out of the root's.
+  MoveComments comments;
   // The root node's CA value, at most kMaxCharsetNameBytes of it.
   std::string declaredCharset;
   // The character set the file was read in ("UTF-8", "GB18030", "SHIFT_JIS" ...).
@@ -66,6 +57,9 @@ struct SgfGame {
 // name or a result is a few dozen bytes, and a file's value is never needed whole.
 inline constexpr std::size_t kMaxGameInfoBytes = 4096;
 inline constexpr std::size_t kMaxCharsetNameBytes = 64;
+// A comment is kept to this many bytes, cut the same way: a long commentary on a move is a few
+// thousand characters.
+inline constexpr std::size_t kMaxCommentBytes = 65536;
 
 // Parses SGF (FF[1] to FF[4]). A UTF-8 byte-order mark is skipped; a UTF-16 file with its
 // byte-order mark is read as text; a file that is not UTF-8 is read in the character set its CA

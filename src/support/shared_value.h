@@ -18,6 +18,13 @@ class SharedValue {
     return m_value ? *m_value : kEmpty;
   }
 
+  // Holds the other's storage when both hold equal values.
+  void ShareWith(const SharedValue& other) {
+    if (m_value != other.m_value && Get() == other.Get()) {
+      m_value = other.m_value;
+    }
+  }
+
   friend bool operator==(const SharedValue& a, const SharedValue& b) {
     return a.m_value == b.m_value || a.Get() == b.Get();
   }

@@ -1,7 +1,6 @@
 #include "tool/export_command.h"
 
 #include "sgf/sgf_commands.h"
-#include "sgf/sgf_writer.h"
 #include "support/file_names.h"
 #include "tool/exit_status.h"
 #include "tool/output_paths.h"
@@ -34,7 +33,7 @@ int RunExport(const ConversionOptions& options, std::ostream& out, std::ostream&
     }
   }
   if (toStandardOutput) {
-    out << WriteSgf(doc.GetMoves(), doc.GetBoardSize());
+    out << ExportSgfText(doc);
     return 0;
   }
   if (const auto message = ExportSgfFile(doc, output, mayReplace)) {

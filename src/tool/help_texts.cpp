@@ -77,8 +77,16 @@ std::string PlayHelpFooter() {
                (SZ, 19 when it gives none) is the game's, else they start a new game on it
   export:PATH  Export the record as the SGF file PATH
   paste:PATH   Paste the SGF text in the file PATH, as if it were on the clipboard
+  info:KEY=TEXT Set one field of the game information, as the 棋局信息 dialog does: KEY is
+               PB, PW (players), BR, WR (ranks), KM (komi), RE (result), DT (date), EV
+               (event), RO (round), PC (place), GN (game name) or GC (a note on the game);
+               an empty TEXT takes the field away
+  comment:TEXT The comment on the position shown (on the last move played, or on the game
+               before the first at move 0); an empty TEXT takes it away
 )" + CommandHelp(2) +
-         R"(The save question is never asked: new, open:, the board sizes and an import or paste of
+         R"(The count is kept until the board changes: the report then ends with a "count: " line,
+or in JSON with the key count; its komi is --komi (default 7.5).
+The save question is never asked: new, open:, the board sizes and an import or paste of
 a game of another board go on as if it were answered "no".
 Example: kavo-tool play --open examples/opening.kvo end
 

@@ -5,7 +5,6 @@
 #include "script/action_runner.h"
 #include "script/game_json.h"
 #include "support/file_names.h"
-#include "tool/count_report.h"
 #include "tool/play_engine.h"
 #include "tool/play_player.h"
 #include "tool/tool_messages.h"
@@ -46,9 +45,10 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     lastMessage = message;
     runner.Heard(message);
   };
+  auto player = KavoEngineStarter(options.engine, doc, options.seed.value_or(1), options.komi);
+  play.m_bEngineIsPlayer = player.has_value();
   play.m_startEngine =
-      KavoEngineStarter(options.engine, doc, options.seed.value_or(1), options.komi)
-          .value_or(EngineStarter(options.engine, options.engineTimeout));
+      player ? std::move(*player) : EngineStarter(options.engine, options.engineTimeout);
   play.m_engineUnaskedReply = [&err](const std::string& reply) {
     err << "kavo-tool play: the engine's reply to no command is dropped: "
         << reply.substr(0, std::min<std::size_t>(reply.find('\n'), 200)) << '\n';
@@ -72,7 +72,6 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   // The tool ends as the window closes: an engine still in play is quit.
   play.OnDestroy();
 
-  const std::string report = GameReport(play, messages, options.json);
-  out << (play.LastCount() ? WithCount(report, *play.LastCount(), options.json) : report);
+  out << GameReport(play, messages, options.json);
   return runner.Failed() ? kFileFailure : 0;
 }

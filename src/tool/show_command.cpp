@@ -11,11 +11,10 @@
 
 namespace {
 
-std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options, SgfGameInfo& info,
+std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options,
                                 std::vector<UserMessage>& notices) {
   if (IsSgfPath(options.input)) {
     SgfImportResult imported = ImportFileIntoNewDocument(doc, options.input, options.size);
-    info = std::move(imported.info);
     notices = std::move(imported.notices);
     return imported.message;
   }
@@ -27,11 +26,10 @@ std::optional<UserMessage> Load(CClientDoc& doc, const ShowOptions& options, Sgf
 int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
   CClientDoc doc;
   std::vector<std::string> messages;
-  SgfGameInfo info;
   std::vector<UserMessage> notices;
   // A record cut short is shown as far as it goes, its notice a message of the report, and so
   // is what an SGF import leaves out.
-  if (const auto message = Load(doc, options, info, notices)) {
+  if (const auto message = Load(doc, options, notices)) {
     if (message->kind == MessageKind::FileError) {
       err << "kavo-tool show: " << ShownFileName(options.input) << ": " << ReadFailureText(*message)
           << '\n';
@@ -45,7 +43,6 @@ int RunShow(const ShowOptions& options, std::ostream& out, std::ostream& err) {
 
   // The same handlers as the actions of `kavo-tool play`, so both report the same game alike.
   CClientPlay play(doc);
-  play.SetGameInfo(std::move(info));
   play.m_showMessage = [&messages](const UserMessage& message) {
     messages.push_back(message.text);
   };

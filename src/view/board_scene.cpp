@@ -107,6 +107,25 @@ void PaintMarker(QPainter& painter, const SceneDescription& scene) {
   painter.drawRect(rect.left, rect.top, rect.right - rect.left - 1, rect.bottom - rect.top - 1);
 }
 
+// Each empty point of a side's counted territory gets a small square of the side's colour.
+void PaintTerritory(QPainter& painter, const SceneDescription& scene) {
+  const int n = LineCount(scene.size);
+  painter.setPen(QPen(kTerritoryEdgeColour, 1));
+  for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n; ++y) {
+      const PointState owner = scene.OwnerOf({x, y});
+      if (scene.At({x, y}) != kEmpty || (owner != kBlack && owner != kWhite)) {
+        continue;
+      }
+      const PixelRect cell = CellRect({x, y}, scene.size);
+      const int side = (cell.right - cell.left) / 3;
+      painter.setBrush(owner == kBlack ? Qt::black : Qt::white);
+      painter.drawRect((cell.left + cell.right - side) / 2, (cell.top + cell.bottom - side) / 2,
+                       side, side);
+    }
+  }
+}
+
 // The band under the board is cleared to white whenever the status line is drawn.
 void PaintStatusLine(QPainter& painter, const SceneDescription& scene) {
   if (!scene.showsStatusLine) {
@@ -141,11 +160,24 @@ void PaintMoveNumbers(QPainter& painter, const SceneDescription& scene) {
     painter.drawStaticText(corner.x + 1, corner.y + 1, text);
     painter.setPen(mark.number % 2 == 0 ? kEvenNumberColour : kOddNumberColour);
     painter.drawStaticText(corner.x, corner.y, text);
+    if (mark.commented) {
+      const QSizeF size = text.size();
+      const qreal under = corner.y + size.height();
+      painter.drawLine(QPointF(corner.x, under), QPointF(corner.x + size.width(), under));
+    }
   }
 }
 
+// The count, when one is kept, and the game's information share the band.
+QString InfoBandText(const SceneDescription& scene) {
+  if (scene.countText.empty() || scene.infoLine.empty()) {
+    return QString::fromStdString(scene.countText + scene.infoLine);
+  }
+  return QString::fromStdString(scene.countText + "    " + scene.infoLine);
+}
+
 void PaintInfoLine(QPainter& painter, const SceneDescription& scene) {
-  const QString line = QString::fromStdString(scene.infoLine);
+  const QString line = InfoBandText(scene);
   if (line.isEmpty()) {
     return;
   }
@@ -165,6 +197,7 @@ void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const Boar
   PaintBoard(painter, scene, source);
   painter.setClipRect(0, 0, kBoardPixels, kBoardPixels);
   PaintStones(painter, scene, source);
+  PaintTerritory(painter, scene);
   PaintConvertedBadges(painter, scene);
   PaintMarker(painter, scene);
   painter.setClipping(false);
@@ -181,7 +214,7 @@ void PaintSceneFrom(QPainter& painter, const SceneDescription& scene, const Boar
 }  // namespace
 
 int SceneHeight(const SceneDescription& scene) {
-  return scene.infoLine.empty() ? kSceneHeight : kFullSceneHeight;
+  return scene.infoLine.empty() && scene.countText.empty() ? kSceneHeight : kFullSceneHeight;
 }
 
 void PaintScene(QPainter& painter, const SceneDescription& scene, CBoardPictures& pictures,

@@ -6,11 +6,11 @@
 #include "script/scene_description.h"
 #include "view/board_pictures.h"
 
-// The whole picture of the view, drawn from the scene's description: the board with its stones
-// and the last-move marker, the status line at y = 610, the move numbers and the line of game
-// information, in the view's pixels from its top-left corner. The screen and PNG files paint it
-// from the board's pictures; the printer, the print preview and SVG files paint the same scene as
-// shapes and text.
+// The whole picture of the view, drawn from the scene's description: the board with its stones,
+// the counted territory and the last-move marker, the status line at y = 610, the move numbers and
+// the line of game information, in the view's pixels from its top-left corner. The screen and PNG
+// files paint it from the board's pictures; the printer, the print preview and SVG files paint the
+// same scene as shapes and text.
 
 inline constexpr int kSceneWidth = 600;
 // The board and one line of status text under it.
@@ -24,6 +24,8 @@ inline const QColor kMarkerColour(250, 0, 0);
 inline const QColor kEvenNumberColour(0, 0, 230);
 inline const QColor kOddNumberColour(0, 200, 0);
 inline const QColor kNumberShadowColour(160, 160, 160);
+// The outline of a counted territory's square, seen on the wood and on either colour.
+inline const QColor kTerritoryEdgeColour(128, 128, 128);
 // The flower badge of a converted stone.
 inline const QColor kBadgePetalColour(235, 90, 170);
 inline const QColor kBadgeHeartColour(255, 220, 40);

@@ -60,6 +60,7 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .constructor<int32_t>()
       .function("run", &Run)
       .function("command", &CWebGame::Command)
+      .function("editGameInfo", &CWebGame::EditGameInfo)
       .function("gameJson", &CWebGame::GameJson)
       .function("viewJson", &CWebGame::ViewJson)
       .function("putFile", &PutFile)

@@ -28,13 +28,13 @@ BoardSize BoardOfLines(int32_t lines) {
 
 // The gameInfo object of the game's report back as the fields it names; a key that is missing
 // or no text, or text that is no JSON object, leaves its field empty.
-SgfGameInfo GameInfoOfJson(const std::string& text) {
-  SgfGameInfo info;
+GameInfo GameInfoOfJson(const std::string& text) {
+  GameInfo info;
   const Json json = Json::parse(text, nullptr, false);
   if (!json.is_object()) {
     return info;
   }
-  for (const auto& [key, field] : kGameInfoKeys) {
+  for (const auto& [key, field] : kGameInfoProperties) {
     const auto value = json.find(std::string(key));
     if (value != json.end() && value->is_string()) {
       info.*field = value->get<std::string>();
@@ -91,6 +91,11 @@ std::string CWebGame::Apply(const std::vector<PlayAction>& actions, bool mayPutA
   return json;
 }
 
+std::string CWebGame::EditGameInfo(const std::string& gameInfoJson) {
+  m_play.OnEditGameInfo(GameInfoOfJson(gameInfoJson));
+  return GameJson();
+}
+
 std::string CWebGame::GameJson() const {
   return GameJsonText(m_play, {});
 }
@@ -128,8 +133,11 @@ bool CWebGame::RestoreKeptGame(std::span<const uint8_t> bytes, bool modified,
     return false;
   }
   m_play.OnRestoreGame(*game);
+  // A game kept before its information went into the kept bytes has it only in the JSON.
+  if (m_doc.GetGameInfo().Empty()) {
+    m_doc.SetGameInfo(GameInfoOfJson(gameInfoJson));
+  }
   m_doc.SetModifiedFlag(modified);
-  m_play.SetGameInfo(GameInfoOfJson(gameInfoJson));
   return true;
 }
 

@@ -34,6 +34,9 @@ class CWebGame {
   // it is enabled. The view's own commands (the number modes) have no word. mayPutAside as for
   // Run.
   std::string Command(int id, bool mayPutAside = true);
+  // The game information as the 棋局信息 box edited it (the gameInfo object of the game's
+  // report), one step of undo as in the window; the game as Run reports it.
+  std::string EditGameInfo(const std::string& gameInfoJson);
   // The game as Run reports it, without messages.
   std::string GameJson() const;
   // What the page shows besides the game: FrameStateJson.
@@ -55,8 +58,9 @@ class CWebGame {
   // The game as the window keeps it against a crash, for the browser's storage.
   std::vector<uint8_t> KeptGame() const;
   // That game back as the window brings it back, a document of its own where undo stops,
-  // saved or not as it was, with what its SGF file said of it (the gameInfo object of the
-  // game's report, kept beside the bytes). False when the bytes hold no such game.
+  // saved or not as it was, with its information and comments; bytes kept before they held the
+  // information take it from the gameInfo object of the game's report, kept beside them. False
+  // when the bytes hold no such game.
   bool RestoreKeptGame(std::span<const uint8_t> bytes, bool modified,
                        const std::string& gameInfoJson);
 

@@ -3,9 +3,12 @@
 #include <QMimeData>
 #include <QToolBar>
 
+#include "app/comment_pane.h"
 #include "app/frame_test_base.h"
+#include "app/game_info_dlg.h"
 #include "messages/message_texts.h"
 #include "play/command_ids.h"
+#include "play/game_info_line.h"
 
 // Undo, redo, copy and paste through the window's keys, menu and toolbar.
 class EditCommandsTest : public FrameTestBase {
@@ -174,6 +177,87 @@ class EditCommandsTest : public FrameTestBase {
     Key(Qt::Key_C, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Doc().GetMoves()[1], (Point{5, 5}));
+  }
+
+  // 棋局信息 in the edit menu opens the dialog on the game's information; what it answers is
+  // one step of undo, and a cancel changes nothing.
+  void gameInfoDialogEditsTheInformation() {
+    const QList<QAction*> edit = m_frame->menuBar()->actions()[1]->menu()->actions();
+    QCOMPARE(edit.back()->text(), QString("棋局信息(&I)..."));
+    GameInfo info;
+    info.blackPlayer = "秀策";
+    info.result = "B+2";
+    m_dialogs->gameInfoAnswer = info;
+    edit.back()->trigger();
+    QCOMPARE(m_dialogs->gameInfoDialogs.size(), std::size_t{1});
+    QVERIFY(m_dialogs->gameInfoDialogs[0].Empty());
+    QVERIFY(Doc().GetGameInfo() == info);
+    QVERIFY(Doc().IsModified());
+    // The line under the board shows it as an imported game's.
+    QCOMPARE(GameInfoLine(m_frame->Play()), std::string("Kavo *  黑 秀策  B+2"));
+
+    m_dialogs->gameInfoAnswer.reset();
+    Run(ID_GAME_INFO);
+    QVERIFY(m_dialogs->gameInfoDialogs[1] == info);
+    QVERIFY(Doc().GetGameInfo() == info);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(Doc().GetGameInfo().Empty());
+    QVERIFY(!Doc().IsModified());
+  }
+
+  // The real dialog shows every field under its label and gives back what was typed.
+  void gameInfoDialogHoldsEveryField() {
+    GameInfo info;
+    info.komi = "6.5";
+    info.gameComment = "two\nlines";
+    CGameInfoDlg dialog(info);
+    QCOMPARE(dialog.LineOf(4).text(), QString("6.5"));
+    QCOMPARE(dialog.Note().toPlainText(), QString("two\nlines"));
+    dialog.LineOf(0).setText("本因坊秀策");
+    dialog.LineOf(9).setText("尾道");
+    GameInfo expected = info;
+    expected.blackPlayer = "本因坊秀策";
+    expected.place = "尾道";
+    QVERIFY(dialog.Info() == expected);
+  }
+
+  // The comment pane in 查看 shows the comment of the position shown; what the user writes
+  // there becomes it when the pane lets go: on a click on the board, a command, or the focus
+  // leaving it. Each comment is one step of undo.
+  void commentPaneShowsAndTakesTheCommentOfThePosition() {
+    QAction* paneItem = m_frame->Action(ID_VIEW_COMMENT_PANE);
+    QVERIFY(m_frame->menuBar()->actions()[5]->menu()->actions().contains(paneItem));
+    QCOMPARE(paneItem->text(), QString("评论栏(&M)"));
+    QVERIFY(m_frame->CommentPane().isHidden());
+    paneItem->trigger();
+    QVERIFY(!m_frame->CommentPane().isHidden());
+    QVERIFY(paneItem->isChecked());
+
+    QPlainTextEdit& editor = m_frame->CommentPane().Editor();
+    ClickPoint({3, 3});
+    editor.setFocus();
+    QTest::keyClicks(&editor, "first");
+    ClickPoint({4, 4});  // the comment was move 1's, written before the click
+    QCOMPARE(QString::fromStdString(Doc().CommentAt(1)), QString("first"));
+    QCOMPARE(editor.toPlainText(), QString());
+    editor.setPlainText("second");
+    Run(ID_STEP_BACK);
+    QCOMPARE(QString::fromStdString(Doc().CommentAt(2)), QString("second"));
+    QCOMPARE(editor.toPlainText(), QString("first"));
+    Run(ID_STEP_FORWARD);
+    QCOMPARE(editor.toPlainText(), QString("second"));
+    editor.setFocus();
+    editor.setPlainText("");
+    m_frame->View().setFocus();
+    QVERIFY(Doc().CommentAt(2).empty());
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.toPlainText(), QString("second"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor.toPlainText(), QString());
+    QCOMPARE(QString::fromStdString(Doc().CommentAt(1)), QString("first"));
+    paneItem->trigger();
+    QVERIFY(m_frame->CommentPane().isHidden());
   }
 };
 

@@ -90,6 +90,14 @@ class FakeDialogs : public CDialogs {
     return engineAnswer;
   }
 
+  // What the 棋局信息 dialog was shown each time, and what it answers (nothing cancels).
+  std::vector<GameInfo> gameInfoDialogs;
+  std::optional<GameInfo> gameInfoAnswer;
+  std::optional<GameInfo> ExecGameInfoDialog(const GameInfo& info) override {
+    gameInfoDialogs.push_back(info);
+    return gameInfoAnswer;
+  }
+
  private:
   template <typename T>
   static T Next(std::deque<T>& script, T otherwise) {

@@ -150,6 +150,19 @@ class GameSafetyTest : public FrameTestBase {
     Run(ID_FILE_OPEN);
     QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{15144});
     QVERIFY(m_dialogs->messages.empty());
+
+    // So is one that keeps its game information after the moves.
+    GameInfo named;
+    named.blackPlayer = "秀策";
+    Doc().SetGameInfo(named);
+    m_dialogs->paths = {PathText("noted.kvo")};
+    Run(ID_FILE_SAVE_AS);
+    m_dialogs->saveAnswers = {SaveAnswer::No};
+    m_dialogs->paths = {PathText("noted.kvo")};
+    Run(ID_FILE_OPEN);
+    QCOMPARE(Doc().GetMoves().GetSize(), std::size_t{15144});
+    QCOMPARE(Doc().GetGameInfo().blackPlayer, std::string("秀策"));
+    QVERIFY(m_dialogs->messages.empty());
   }
 
   void aDroppedGameInSgfIsImported() {

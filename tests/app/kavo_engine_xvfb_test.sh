@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real kavo against GTP engines on a virtual X display. First against the fake engine,
 # held back by a file: while it thinks, the window repaints (the human's stone, the status bar's
-# "引擎思考中……"); then it answers. Then a game of several turns against GNU Go. Skipped (77)
-# without the X tools or GNU Go.
+# "引擎思考中……"); then it answers. Then a game of several turns against GNU Go, and one against
+# Kavo's own player, the default opponent. Skipped (77) without the X tools or GNU Go.
 set -euo pipefail
 source "$(dirname "$0")/../support/kavo_on_xvfb.sh"
 kavo=$1
@@ -68,30 +68,39 @@ wait_for '[ "$(status)" -lt $((ready + 60)) ]' "status bar back to ready"
 stop
 echo "the window repainted while the fake engine thought"
 
-# GNU Go, found in /usr/games: four turns, each a black stone and a white answer. A click on a
-# point the rules refuse brings up the rule box; it is closed and the next point tried.
-start
-engine_mode
-turns=0
-for point in "5 5" "3 3" "7 7" "3 7" "7 3" "5 3" "3 5" "7 5" "5 7" "2 2" "8 8" "2 8" "8 2"; do
-  [ $turns -lt 4 ] || break
-  before=$(bright)
-  click $point
-  for _ in $(seq 150); do
-    if [ "$(bright)" -gt $((before + 600)) ]; then
-      turns=$((turns + 1))
-      break
-    fi
-    box=$(xdotool search --onlyvisible --name '^MorlanGo$' | head -1 || true)
-    if [ -n "$box" ]; then
-      xdotool windowfocus --sync "$box"
-      xdotool key Return
-      xdotool windowfocus --sync "$wid"
-      break
-    fi
-    sleep 0.2
+# Four turns, each a stone of the human's and the opponent's answer. A click on a point the rules
+# refuse brings up the rule box; it is closed and the next point tried.
+four_turns() {  # the opponent's name
+  engine_mode
+  turns=0
+  for point in "5 5" "3 3" "7 7" "3 7" "7 3" "5 3" "3 5" "7 5" "5 7" "2 2" "8 8" "2 8" "8 2"; do
+    [ $turns -lt 4 ] || break
+    before=$(bright)
+    click $point
+    for _ in $(seq 150); do
+      if [ "$(bright)" -gt $((before + 600)) ]; then
+        turns=$((turns + 1))
+        break
+      fi
+      box=$(xdotool search --onlyvisible --name '^MorlanGo$' | head -1 || true)
+      if [ -n "$box" ]; then
+        xdotool windowfocus --sync "$box"
+        xdotool key Return
+        xdotool windowfocus --sync "$wid"
+        break
+      fi
+      sleep 0.2
+    done
   done
-done
-stop
-[ $turns -eq 4 ] || { echo "only $turns turns against GNU Go"; exit 1; }
-echo "four turns played against GNU Go"
+  stop
+  [ $turns -eq 4 ] || { echo "only $turns turns against $1"; exit 1; }
+  echo "four turns played against $1"
+}
+
+# GNU Go, found in /usr/games, chosen as the engine of the run.
+start --engine "gnugo --mode gtp --never-resign --quiet --level 1"
+four_turns "GNU Go"
+
+# Without an engine named, the opponent is Kavo's own player, at its default level.
+start
+four_turns "Kavo's player"

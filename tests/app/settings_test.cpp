@@ -62,6 +62,7 @@ class SettingsTest : public QObject {
     Start();
     m_frame->resize(800, 900);
     Run(ID_VIEW_TOOLBAR);
+    Run(ID_VIEW_COMMENT_PANE);
     Run(ID_NUMBERS_ALL);
     Run(ID_BOARD_SIZE_13);
     const EngineChoice engine{"/usr/games/gnugo", "--mode gtp --quiet", 3};
@@ -78,6 +79,7 @@ class SettingsTest : public QObject {
     QVERIFY(m_frame->ToolBar().isHidden());
     QVERIFY(!m_frame->Action(ID_VIEW_TOOLBAR)->isChecked());
     QVERIFY(!m_frame->statusBar()->isHidden());
+    QVERIFY(m_frame->Action(ID_VIEW_COMMENT_PANE)->isChecked());
     QCOMPARE(m_frame->Play().m_nShowAllNumbers, 1);
     QVERIFY(m_frame->Action(ID_NUMBERS_ALL)->isChecked());
     // The board starts on 9 lines, whatever the last run played on.
@@ -135,6 +137,40 @@ class SettingsTest : public QObject {
     m_dialogs->engineAnswer.reset();
     Run(ID_ENGINE_SETTINGS);
     QCOMPARE(m_frame->ChosenEngine(), chosen);
+  }
+
+  // Kavo's player is the default opponent, on one thread, at its own default level; what the
+  // user sets of it survives a restart, the komi is the count's at once, and the dialog gives
+  // back what it was shown (the playouts it does not show included).
+  void thePlayersSettingsSurviveARestart() {
+    const EngineChoice defaults;
+    QVERIFY(defaults.kavoPlayer);
+    QCOMPARE(defaults.playerLevel, PlayerSettings::kDefaultLevel);
+    QCOMPARE(defaults.threads, 1);
+    QCOMPARE(defaults.komi, 7.5);
+    QVERIFY(!defaults.humanWhite);
+
+    Start();
+    EngineChoice choice;
+    choice.kavoPlayer = false;
+    choice.playerLevel = 3;
+    choice.humanWhite = true;
+    choice.komi = 5.5;
+    choice.threads = 4;
+    m_dialogs->engineAnswer = choice;
+    Run(ID_ENGINE_SETTINGS);
+    QCOMPARE(m_frame->Play().m_dKomi, 5.5);
+    Stop();
+    Start();
+    QCOMPARE(m_frame->ChosenEngine(), choice);
+    QCOMPARE(m_frame->Play().m_dKomi, 5.5);
+
+    for (const bool kavoPlayer : {true, false}) {
+      choice.kavoPlayer = kavoPlayer;
+      choice.playouts = 64;
+      const CEngineDlg dialog(choice, QString());
+      QCOMPARE(dialog.Choice(), choice);
+    }
   }
 
   void theRecentListKeepsFourOnceEachNewestFirst() {

@@ -158,8 +158,19 @@ const std::vector<Field>& Fields() {
       {"FlowerConvert", [](const Game& g) { return Printed(g.h.play.m_bFlowerConvert); },
        [](Game& g) { g.Clicks(kConversionOpening); },
        [](Game& g) { g.h.play.OnFlowerConversion(); }},
-      {"GameInfo", [](const Game& g) { return g.h.play.GameInfo().blackPlayer; }, ThreeMoves,
+      {"GameInfo", [](const Game& g) { return Doc(g).GetGameInfo().blackPlayer; }, ThreeMoves,
        [](Game& g) { g.h.play.OnImportSgf(g.File("named.sgf", "(;SZ[9]PB[Honinbo];B[aa])")); }},
+      {"EditedGameInfo", [](const Game& g) { return Doc(g).GetGameInfo().place; }, ThreeMoves,
+       [](Game& g) {
+         GameInfo info;
+         info.komi = "7.5";
+         info.place = "Tokyo";
+         g.h.play.OnEditGameInfo(info);
+       }},
+      {"Comments", [](const Game& g) { return Doc(g).CommentAt(Doc(g).GetMoveCount()); },
+       ThreeMoves, [](Game& g) { g.h.play.OnEditComment("a fine move"); }},
+      {"ImportedComments", [](const Game& g) { return Doc(g).CommentAt(4); }, ThreeMoves,
+       [](Game& g) { g.h.play.OnImportSgf(g.File("noted.sgf", "(;SZ[9];B[aa]C[cut])")); }},
   };
   return fields;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "play/command_ids.h"
 #include "play/command_table.h"
@@ -24,11 +25,14 @@ class ShownFrame : public CFrameCommands {
   void OnAppAbout() override {}
   void OnHelpContents() override {}
   void OnEngineSettings() override {}
+  void OnGameInfo() override {}
+  void OnViewCommentPane() override {}
   void OnEditCopy() override {}
   void OnEditPaste() override {}
   bool HasRecentFiles() const override { return true; }
   bool IsToolbarShown() const override { return true; }
   bool IsStatusBarShown() const override { return false; }
+  bool IsCommentPaneShown() const override { return true; }
 };
 
 CommandState StateOf(const FrameState& state, int id) {
@@ -84,6 +88,25 @@ TEST(FrameStateTest, SaveAsksUntilTheDocumentHasAFile) {
   EXPECT_EQ(state.saveName, "game.kvo");
   EXPECT_EQ(state.exportName, "game.sgf");
   EXPECT_EQ(state.saveQuestion, SaveQuestion("game.kvo"));
+}
+
+// A flower stone converted to black at 1,2 is listed for the page's badge, and only while it
+// stands.
+TEST(FrameStateTest, TheConvertedStonesAreListed) {
+  PlayHarness h;
+  for (const Point p : {Point{1, 1}, Point{9, 9}, Point{5, 5}, Point{9, 7}, Point{5, 6},
+                        Point{9, 5}, Point{5, 7}, Point{2, 1}}) {
+    ASSERT_EQ(h.Click(p), "");
+  }
+  const auto converted = [&] {
+    return nlohmann::json::parse(FrameStateJson(h.play, false))["converted"];
+  };
+  EXPECT_EQ(converted(), nlohmann::json::array());
+  h.play.OnFlowerConversion();
+  ASSERT_EQ(h.Click({1, 2}), "");
+  EXPECT_EQ(converted(), nlohmann::json::parse("[[1, 2]]"));
+  h.play.OnStepBack();
+  EXPECT_EQ(converted(), nlohmann::json::array());
 }
 
 }  // namespace

@@ -292,6 +292,26 @@ TEST(ImportSgf, AppendsAfterTheRecordAndPlacesNothing) {
   EXPECT_TRUE(doc.IsModified());
 }
 
+// A game imported after a record takes the file's information, and its comments go to its
+// moves as they are numbered after the record's; one before its first move joins the comment
+// on the record's last move.
+TEST(ImportSgf, CommentsAreNumberedOnFromTheRecordBefore) {
+  CClientDoc doc = SteppedBackDoc(false);
+  doc.SetComments({{3, "the pass"}});
+  const SgfImportResult result =
+      ImportSgfBytes(doc, Bytes("(;SZ[9]PB[Honinbo]C[appended];B[ee]C[four];W[ff])"));
+  ASSERT_EQ(result.message, std::nullopt);
+  EXPECT_EQ(doc.GetComments(), (MoveComments{{3, "the pass\nappended"}, {4, "four"}}));
+  EXPECT_EQ(doc.GetGameInfo().blackPlayer, "Honinbo");
+  // A file without information leaves the document's.
+  ASSERT_EQ(ImportSgfBytes(doc, Bytes("(;SZ[9];B[aa])")).message, std::nullopt);
+  EXPECT_EQ(doc.GetGameInfo().blackPlayer, "Honinbo");
+
+  CClientDoc fresh = DocOfSize(BoardSize::Lines9);
+  ASSERT_EQ(ImportSgfBytes(fresh, Bytes("(;SZ[9]C[appended];B[ee]C[four])")).message, std::nullopt);
+  EXPECT_EQ(fresh.GetComments(), (MoveComments{{0, "appended"}, {1, "four"}}));
+}
+
 // A value that is not two letters a-z still uses up a move number: it becomes the pass point
 // of the board now chosen, whatever size the file names.
 TEST(ImportSgf, ValuesThatNameNoPointArePassesOfTheDocumentSize) {

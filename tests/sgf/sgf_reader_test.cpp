@@ -185,19 +185,58 @@ TEST(SgfReader, ReadsTheBoardSizeOfTheRootNode) {
 
 TEST(SgfReader, ReadsTheGameInformationOfTheRootNode) {
   const std::optional<SgfGame> game =
-      ReadSgf(Bytes("(;GM[1]PB[Magist]BR[9p]PW[Meng Tailing]WR[6p]RE[B+4.5]DT[2016-12-29][x]"
-                    "EV[Tygem \\\\ \\]cup]GN[09]C[PW[not a property]]"
-                    ";B[pd]PW[later];W[dd]EV[later])"));
+      ReadSgf(Bytes("(;GM[1]PB[Magist]BR[9p]PW[Meng Tailing]WR[6p]KM[6.5]RE[B+4.5]DT[2016-12-29]"
+                    "[x]EV[Tygem \\\\ \\]cup]RO[3]PC[Seoul]GN[09]GC[one\nnote]"
+                    "C[PW[not a property]];B[pd]PW[later];W[dd]EV[later])"));
   ASSERT_TRUE(game.has_value());
-  const SgfGameInfo expected{"Magist",     "Meng Tailing",  "9p", "6p", "B+4.5",
-                             "2016-12-29", "Tygem \\ ]cup", "09"};
+  const GameInfo expected{"Magist",     "Meng Tailing",  "9p", "6p",    "6.5", "B+4.5",
+                          "2016-12-29", "Tygem \\ ]cup", "3",  "Seoul", "09",  "one\nnote"};
   EXPECT_EQ(game->info, expected);
+  EXPECT_EQ(game->comments, (MoveComments{{0, "PW[not a property"}}));
   EXPECT_EQ(Describe(game->moves), "B[pd]=16,4 W[dd]=4,4");
   EXPECT_TRUE(ReadSgf(Bytes("(;SZ[9];B[cc])"))->info.Empty());
   const std::optional<SgfGame> utf16 = ReadSgf(Bytes(Utf16(U"(;PB[吴清源]RE[W+R])", false)));
   ASSERT_TRUE(utf16.has_value());
   EXPECT_EQ(utf16->info.blackPlayer, "吴清源");
   EXPECT_EQ(utf16->info.result, "W+R");
+}
+
+// How the comments of the main line land on move numbers, one row per way a file places them.
+TEST(SgfReader, PutsEachCommentOnItsMove) {
+  struct CommentCase {
+    const char* name;
+    std::string sgf;
+    MoveComments comments;
+  };
+  const std::string longComment(kMaxCommentBytes + 10, 'x');
+  const CommentCase cases[] = {
+      {"root and moves",
+       "(;SZ[9]C[before];B[aa]C[first];W[bb];B[cc]C[third])",
+       {{0, "before"}, {1, "first"}, {3, "third"}}},
+      {"before the move in its node", "(;C[r];C[one]B[aa])", {{0, "r"}, {1, "one"}}},
+      {"a node without a move joins the move before it", "(;B[aa]C[a];C[b];W[bb])", {{1, "a\nb"}}},
+      {"escapes taken out", "(;B[aa]C[x\\]y\\\\z])", {{1, "x]y\\z"}}},
+      {"only the main line", "(;B[aa](;W[bb]C[main])(;W[cc]C[variation]))", {{2, "main"}}},
+      {"Kavo's mark alone is no comment", "(;C[9*9 Morlan three color Go/Kavo]SZ[9];B[aa])", {}},
+      {"what follows Kavo's mark is the user's",
+       "(;C[19*19 Morlan three color Go/Kavo\nmy note]SZ[19];B[aa])",
+       {{0, "my note"}}},
+      {"the mark only counts in the root",
+       "(;SZ[9];B[aa]C[9*9 Morlan three color Go/Kavo])",
+       {{1, "9*9 Morlan three color Go/Kavo"}}},
+      {"an empty comment is none", "(;C[];B[aa]C[])", {}},
+      {"a file that breaks off keeps the comments before",
+       "(;B[aa]C[kept];W[bb]C[cut",
+       {{1, "kept"}}},
+      {"a long comment is cut",
+       "(;B[aa]C[" + longComment + "])",
+       {{1, std::string(kMaxCommentBytes, 'x')}}},
+  };
+  for (const CommentCase& c : cases) {
+    const std::optional<SgfGame> game = ReadSgf(Bytes(c.sgf));
+    ASSERT_TRUE(game.has_value()) << c.name;
+    EXPECT_EQ(game->comments, c.comments) << c.name;
+  }
 }
 
 TEST(SgfReader, ReportsSetupStonesOnTheMainLineOnly) {

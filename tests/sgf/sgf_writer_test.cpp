@@ -110,4 +110,53 @@ TEST(WriteSgf, WritesFarOffEntriesAsPasses) {
   EXPECT_EQ(WriteSgf(record, BoardSize::Lines19), kHeader19 + ";B[];W[];B[];W[])");
 }
 
+// What a game says besides its moves: the root's comment after the mark, CA[UTF-8] and the
+// information on a line of their own, each move's comment after it, all escaped.
+TEST(WriteSgf, WritesInformationAndCommentsWithTheirCharacterSet) {
+  GameInfo info;
+  info.blackPlayer = "李昌镐";
+  info.komi = "6.5";
+  info.result = "B+R";
+  info.gameComment = "a [note] \\ here";
+  struct NotesCase {
+    const char* name;
+    GameInfo info;
+    MoveComments comments;
+    std::string expected;
+  };
+  const NotesCase cases[] = {
+      {"none", {}, {}, kHeader9 + ";B[aa];W[bb])"},
+      {"information only",
+       info,
+       {},
+       "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\nCA[UTF-8]PB[李昌镐]KM[6.5]RE[B+R]"
+       "GC[a [note\\] \\\\ here]\r\n;B[aa];W[bb])"},
+      {"comments only",
+       {},
+       {{0, "开局"}, {2, "x]y"}},
+       "(;C[9*9 Morlan three color Go/Kavo\n开局]SZ[9]\r\nCA[UTF-8]\r\n;B[aa];W[bb]C[x\\]y])"},
+      {"a comment beyond the record is not written",
+       {},
+       {{1, "one"}, {3, "gone"}},
+       "(;C[9*9 Morlan three color Go/Kavo]SZ[9]\r\nCA[UTF-8]\r\n;B[aa]C[one];W[bb])"},
+  };
+  for (const NotesCase& c : cases) {
+    EXPECT_EQ(WriteSgf(Record({{1, 1}, {2, 2}}), BoardSize::Lines9, c.info, c.comments), c.expected)
+        << c.name;
+  }
+}
+
+TEST(UserRootComment, LeavesOutOnlyKavosOwnMark) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"9*9 Morlan three color Go/Kavo", ""},
+      {"13*13 Morlan three color Go/Kavo\nmine", "mine"},
+      {"19*19 Morlan three color Go/Kavo\n", ""},
+      {"19*19 Morlan three color Go/Kavo and more", "19*19 Morlan three color Go/Kavo and more"},
+      {"a game of old", "a game of old"},
+  };
+  for (const auto& [comment, user] : cases) {
+    EXPECT_EQ(UserRootComment(comment), user) << comment;
+  }
+}
+
 }  // namespace

@@ -26,7 +26,9 @@ TEST(PlayJson, ExampleGameWithAnOccupiedPoint) {
     "colour": "白", "colLabel": "b", "rowLabel": "2", "status": "白2.b2",
     "captureText": " ", "captureMode": 0, "modified": true,
     "flowerConvertible": 0, "flowerConvert": 0,
-    "gameInfo": {"PB": "", "PW": "", "BR": "", "WR": "", "RE": "", "DT": "", "EV": "", "GN": ""},
+    "gameInfo": {"PB": "", "PW": "", "BR": "", "WR": "", "KM": "", "RE": "", "DT": "", "EV": "",
+                 "RO": "", "PC": "", "GN": "", "GC": ""},
+    "comments": {},
     "messages": ["禁手!有棋子!"],
     "next": {"move": 3, "colour": "black", "convertible": false},
     "forbidden": [], "taken": {"black": 0, "white": 0}})");

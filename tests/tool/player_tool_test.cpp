@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"shared_with_komi", {"--komi", "0.5", "5,5", "4,4", "count"}, 1, 1, 0.5, "W+0.5"},
         // A pass writes its colour off the board, where nothing is counted.
         CountCase{"after_a_pass", {"5,5", "pass", "count"}, 81, 0, 7.5, "B+73.5"},
-        // The count is of the moment of the action, not of the end.
-        CountCase{"counted_then_played", {"5,5", "count", "4,4"}, 81, 0, 7.5, "B+73.5"},
+        // A mode that leaves the board as it is keeps the count.
+        CountCase{"kept_over_a_mode", {"5,5", "count", "chainmode"}, 81, 0, 7.5, "B+73.5"},
         // In manual capture the dead white stone stays and counts until it is taken off by
         // hand.
         CountCase{
@@ -66,6 +66,15 @@ TEST(PlayCount, TextReportEndsWithTheCountAndOnlyTheActionAddsIt) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.ends_with("count: black 81, white 0, komi 9: B+72 (黑胜 72)\n")) << run.out;
   EXPECT_FALSE(PlayJson({"5,5"}).contains("count"));
+  // The count lasts until the board changes, also when it changes back; the count is no step
+  // of the undo history.
+  for (const Words& args : {Words{"5,5", "count", "4,4"}, Words{"5,5", "count", "back", "forward"},
+                            Words{"5,5", "count", "undo", "redo"}}) {
+    EXPECT_FALSE(PlayJson(args).contains("count")) << args.back();
+  }
+  const Json undone = PlayJson({"5,5", "4,4", "count", "undo"});
+  EXPECT_EQ(undone["moveCount"], 1);
+  EXPECT_FALSE(undone.contains("count"));
   EXPECT_EQ(RunTool({"play", "--komi", "x", "count"}).status, 2);
 }
 
@@ -93,6 +102,35 @@ TEST(PlayAgainstKavo, AnswersEveryClickWithAMoveOfTheSequence) {
                       "7,3", "mode"})["record"],
             game["record"]);
   EXPECT_EQ(RunTool({"play", "--engine", "kavo:0", "mode", "5,5"}).status, 0);
+}
+
+// The human's pass is answered by the player's move; the player's own pass is recorded, and a
+// second pass in a row ends the game with the count in the report. A GTP engine's turn knows
+// none of this: a pass there is the human's alone.
+TEST(PlayAgainstKavo, AnswersAPassAndTwoPassesCountTheGame) {
+  // One stone each, white's move passed: black, losing by komi as it stands, plays a stone.
+  const Words before{"pass", "5,5", "4,4"};
+  Words args{"--engine", "kavo:1", "--seed", "3"};
+  args.insert(args.end(), before.begin(), before.end());
+  args.insert(args.end(), {"mode", "pass"});
+  const Json answered = PlayJson(args);
+  EXPECT_EQ(answered["messages"], Json::array());
+  ASSERT_EQ(answered["moveCount"], 5);
+  EXPECT_NE(answered["board"], PlayJson(before)["board"]);
+  EXPECT_FALSE(answered.contains("count"));
+
+  // White alone on the board: after black's pass white, which wins as it stands, passes too.
+  const Json ended = PlayJson({"--engine", "kavo:1", "--seed", "3", "pass", "5,5", "mode", "pass"});
+  ASSERT_EQ(ended["moveCount"], 4);
+  EXPECT_EQ(ended["messages"], Json::array({"无点可下，PASS一手!"}));
+  const Json count = {{"black", 0}, {"white", 81}, {"komi", 7.5}, {"result", "W+88.5"}};
+  EXPECT_EQ(ended["count"], count);
+  EXPECT_EQ(ended["board"], PlayJson({"pass", "5,5"})["board"]);
+  // Undo takes back the player's pass with the human's, and the count with them.
+  const Json undone =
+      PlayJson({"--engine", "kavo:1", "--seed", "3", "pass", "5,5", "mode", "pass", "undo"});
+  EXPECT_EQ(undone["moveCount"], 2);
+  EXPECT_FALSE(undone.contains("count"));
 }
 
 Json MatchJson(const Words& args) {

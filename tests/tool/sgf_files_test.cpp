@@ -50,8 +50,11 @@ TEST_P(ImportExportBoard, ImportWritesTheRecordAndExportWritesItBack) {
                               ": 此棋谱有变化 1 个，只导入了主线，变化已略去\n");
   const std::string kvo = m_dir.File("game.kvo");
   EXPECT_EQ(imported.out, kvo + ": 4 moves on the " + std::to_string(c.lines) + "-line board\n");
+  // The record's bytes, then the block that keeps the comment on move 3.
   const Bytes record = KvoBytes({{4, 4}, {c.lines + 2, c.lines + 1}, {20, 20}, {3, 3}});
-  EXPECT_EQ(ReadBytes(kvo), record);
+  const Bytes written = ReadBytes(kvo);
+  ASSERT_GT(written.size(), record.size());
+  EXPECT_EQ(Bytes(written.begin(), written.begin() + record.size()), record);
 
   // A record file carries no board: export is told the board. Beside the record is the SGF
   // file imported, with all that a record leaves out: export keeps it unless told otherwise.
@@ -66,13 +69,18 @@ TEST_P(ImportExportBoard, ImportWritesTheRecordAndExportWritesItBack) {
   EXPECT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(exported.out, sgf + ": 4 moves on the " + std::to_string(c.lines) + "-line board\n");
   // The pass and "tt", which lies off every board, are SGF's empty pass.
-  EXPECT_EQ(BytesText(ReadBytes(sgf)), c.header + ";B[dd];W[];B[];W[cc])");
+  EXPECT_EQ(BytesText(ReadBytes(sgf)),
+            c.header + "CA[UTF-8]\r\n;B[dd];W[];B[]C[comment ;W[ab\\]];W[cc])");
 
   // The exported file names its board, so importing it needs no --size.
   const std::string again = m_dir.File("again.kvo");
   ASSERT_EQ(RunTool({"import", sgf, "-o", again}).status, 0);
   const Entry pass{c.lines + 2, c.lines + 1};
-  EXPECT_EQ(ReadBytes(again), KvoBytes({{4, 4}, pass, pass, {3, 3}}));
+  const Bytes moves = KvoBytes({{4, 4}, pass, pass, {3, 3}});
+  const Bytes againBytes = ReadBytes(again);
+  EXPECT_EQ(Bytes(againBytes.begin(), againBytes.begin() + moves.size()), moves);
+  EXPECT_EQ(Bytes(againBytes.begin() + moves.size(), againBytes.end()),
+            Bytes(written.begin() + record.size(), written.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,14 +54,18 @@ TEST(SgfText, ShowAndPlayReportTheNamesOfEachCharacterSet) {
   }
 }
 
-// Kavo writes UTF-8, and an export holds no text but its fixed header, so it has no CA: a game
-// read from GB2312 exports the same bytes as the same moves from anywhere.
-TEST(SgfText, AnExportOfAGameReadFromGb2312IsTheFixedHeaderAndItsMoves) {
+// Kavo writes UTF-8 and says so: a game read from GB2312 exports its names in UTF-8 under
+// CA[UTF-8], and read back they are the same names.
+TEST(SgfText, AnExportOfAGameReadFromGb2312IsUtf8WithItsCharacterSet) {
   TempDir dir;
   const std::string exported = dir.File("exported.sgf");
   PlayJson({"import:" + EncodedFile("gb2312.sgf"), "export:" + exported});
-  const std::string expected = "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\n;B[pd];W[dp];B[pp])";
+  const std::string expected =
+      "(;C[19*19 Morlan three color Go/Kavo]SZ[19]\r\nCA[UTF-8]PB[古力]PW[柯洁]RE[黑中盘胜]"
+      "EV[第一届百灵杯]\r\n;B[pd];W[dp];B[pp])";
   EXPECT_EQ(ReadBytes(exported), std::vector<uint8_t>(expected.begin(), expected.end()));
+  EXPECT_EQ(PlayJson({"import:" + exported})["gameInfo"],
+            PlayJson({"import:" + EncodedFile("gb2312.sgf")})["gameInfo"]);
 }
 
 // A name of megabytes never enters the program whole: what the game says keeps 4096 bytes of

@@ -1,6 +1,7 @@
 // kavo-tool show, against kavo-tool play taking the same steps by its actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,7 +101,7 @@ TEST(ShowSample, ArrangementAndManualCaptureChangeThePosition) {
   EXPECT_EQ(manual["captureText"], "全局手动提吃");
 }
 
-// What the file says of the game is reported, and left out of the record it makes.
+// What the file says of the game is reported, and kept after the moves of the record it makes.
 TEST(ShowSample, ReportsTheGameInformationOfAnSgfFile) {
   TempDir dir;
   const std::string named = dir.File("named.sgf");
@@ -112,17 +113,25 @@ TEST(ShowSample, ReportsTheGameInformationOfAnSgfFile) {
   const ToolRun run = RunTool({"show", named, "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Json::parse(run.out)["gameInfo"],
-            Json::parse(R"({"PB":"吴清源","PW":"木谷實","BR":"9段","WR":"7段","RE":"W+R",)"
-                        R"("DT":"1939-09-28","EV":"鎌倉十番棋","GN":"第一局"})"));
+            Json::parse(R"({"PB":"吴清源","PW":"木谷實","BR":"9段","WR":"7段","KM":"","RE":"W+R",)"
+                        R"("DT":"1939-09-28","EV":"鎌倉十番棋","RO":"","PC":"","GN":"第一局",)"
+                        R"("GC":""})"));
+  EXPECT_EQ(Json::parse(run.out)["comments"], Json::parse(R"({"0":"一局"})"));
   const Json none = Json::parse(RunTool({"show", plain, "--json"}).out)["gameInfo"];
-  EXPECT_EQ(none.size(), 8u);
+  EXPECT_EQ(none.size(), 12u);
   for (const auto& [key, value] : none.items()) {
     EXPECT_EQ(value, "") << key;
   }
 
   ASSERT_EQ(RunTool({"import", named}).status, 0);
   ASSERT_EQ(RunTool({"import", plain}).status, 0);
-  EXPECT_EQ(ReadBytes(dir.File("named.kvo")), ReadBytes(dir.File("plain.kvo")));
+  const std::vector<uint8_t> withNotes = ReadBytes(dir.File("named.kvo"));
+  const std::vector<uint8_t> plainRecord = ReadBytes(dir.File("plain.kvo"));
+  ASSERT_GT(withNotes.size(), plainRecord.size());
+  EXPECT_TRUE(std::equal(plainRecord.begin(), plainRecord.end(), withNotes.begin()));
+  const Json reopened = Json::parse(RunTool({"show", dir.File("named.kvo"), "--json"}).out);
+  EXPECT_EQ(reopened["gameInfo"], Json::parse(run.out)["gameInfo"]);
+  EXPECT_EQ(reopened["comments"], Json::parse(run.out)["comments"]);
 }
 
 TEST(ShowRecord, OpensTheRecordAsPlayDoes) {

@@ -467,6 +467,30 @@ class ClientViewTest : public QObject {
     QCOMPARE(written.copy(board).convertToFormat(QImage::Format_RGB32), shown);
   }
 
+  // A move with a comment has its number underlined on its stone, and nothing else of the
+  // picture changes.
+  void aCommentedMoveHasItsNumberUnderlined() {
+    m_play->OnLButtonDown({5, 5});
+    m_play->OnNumbersLast();
+    QVERIFY(!DescribeScene(*m_play).numbers.front().commented);
+    const QImage plain = Grab();
+    m_play->OnEditComment("好手");
+    QVERIFY(DescribeScene(*m_play).numbers.front().commented);
+    const QImage marked = Grab();
+    QVERIFY(marked != plain);
+    const PixelRect cell = CellRect({5, 5}, BoardSize::Lines9);
+    const QRect around(
+        QPoint(static_cast<int>(cell.left * Ratio()), static_cast<int>(cell.top * Ratio())),
+        QPoint(static_cast<int>(cell.right * Ratio()), static_cast<int>(cell.bottom * Ratio())));
+    for (int y = 0; y < plain.height(); y += 3) {
+      for (int x = 0; x < plain.width(); x += 3) {
+        if (!around.contains(x, y)) {
+          QCOMPARE(marked.pixel(x, y), plain.pixel(x, y));
+        }
+      }
+    }
+  }
+
   // A converted flower stone carries its badge in the window and in kavo-tool's PNG of the saved
   // record alike, pixel for pixel: the tool's replay knows the stone as converted too.
   void aConvertedStoneIsBadgedInTheWindowAndTheToolsPicture() {

@@ -135,7 +135,8 @@ export class BoardView {
 
   private PaintMoveNumbers(): void {
     const context = this.context;
-    context.font = `${this.game!.size === 19 ? 12 : 15}px ${kFontFamily}`;
+    const pixelSize = this.game!.size === 19 ? 12 : 15;
+    context.font = `${pixelSize}px ${kFontFamily}`;
     context.textAlign = 'left';
     context.textBaseline = 'top';
     for (const mark of this.view!.moveNumbers) {
@@ -145,6 +146,10 @@ export class BoardView {
       context.fillText(text, x + 1, y + 1);
       context.fillStyle = mark.number % 2 === 0 ? kEvenNumberColour : kOddNumberColour;
       context.fillText(text, x, y);
+      // A move with a comment has its number underlined, as on the desktop.
+      if (mark.commented) {
+        context.fillRect(x, y + pixelSize + 1, context.measureText(text).width, 1);
+      }
     }
   }
 

@@ -16,9 +16,11 @@ export interface GameState {
   modified: boolean;
   flowerConvertible: number;
   flowerConvert: number;
-  // What an imported SGF file says of the game, by its properties (PB, PW, BR, WR, RE, DT, EV,
-  // GN); each empty when not given.
+  // The game information by its SGF properties (PB, PW, BR, WR, KM, RE, DT, EV, RO, PC, GN, GC);
+  // each empty when not given.
   gameInfo: Record<string, string>;
+  // Each comment under its move number ("0" before the first move).
+  comments: Record<string, string>;
   messages: string[];
 }
 
@@ -26,6 +28,8 @@ export interface MoveNumber {
   point: [number, number];
   number: number;
   corner: [number, number];
+  // The move has a comment.
+  commented: boolean;
 }
 
 // What the page shows besides the game.
@@ -99,6 +103,10 @@ export interface Shell {
   // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
   locks: [string, string, string];
   about: { caption: string; text: string };
+  // The 棋局信息 dialog: its caption and each field's SGF property and label, in order.
+  gameInfo: { caption: string; fields: { key: string; label: string }[] };
+  // The comment pane's caption.
+  commentPane: string;
   // The boxes' standard buttons and the file box's name field, "&" before a button's letter.
   buttons: ButtonTexts;
   recordExtension: string;
@@ -116,6 +124,7 @@ export interface Shell {
 interface KavoGameHandle {
   run(words: string[], mayPutAside: boolean): string;
   command(id: number, mayPutAside: boolean): string;
+  editGameInfo(gameInfo: string): string;
   gameJson(): string;
   viewJson(): string;
   putFile(name: string, bytes: Uint8Array): string;
@@ -176,6 +185,11 @@ export class Core {
   // A game command by its id; mayPutAside as for Run.
   Command(id: number, mayPutAside = true): GameState {
     return JSON.parse(this.game.command(id, mayPutAside)) as GameState;
+  }
+
+  // The game information as the 棋局信息 box edited it, as one change.
+  EditGameInfo(gameInfo: Record<string, string>): GameState {
+    return JSON.parse(this.game.editGameInfo(JSON.stringify(gameInfo))) as GameState;
   }
 
   Game(): GameState {

@@ -119,6 +119,41 @@ export async function AskFileName(
   return (await answer) === 'save' && input.value.trim() !== '' ? input.value.trim() : null;
 }
 
+// 棋局信息: one line for each field of the game information and several for the last, the note
+// on the game; the fields as they were edited, or nothing when cancelled.
+export async function EditGameInfo(
+  texts: ButtonTexts,
+  caption: string,
+  fields: { key: string; label: string }[],
+  values: Record<string, string>,
+): Promise<Record<string, string> | null> {
+  const form = document.createElement('div');
+  form.className = 'game-info';
+  const editors = new Map<string, HTMLInputElement | HTMLTextAreaElement>();
+  fields.forEach((field, index) => {
+    const label = document.createElement('label');
+    const editor = document.createElement(index === fields.length - 1 ? 'textarea' : 'input');
+    editor.name = field.key;
+    editor.value = values[field.key] ?? '';
+    label.append(field.label, editor);
+    form.append(label);
+    editors.set(field.key, editor);
+  });
+  const answer = await Box<'ok' | 'cancel'>(
+    caption,
+    form,
+    [
+      { text: texts.ok, value: 'ok' },
+      { text: texts.cancel, value: 'cancel' },
+    ],
+    'game-info',
+  );
+  if (answer !== 'ok') {
+    return null;
+  }
+  return Object.fromEntries([...editors].map(([key, editor]) => [key, editor.value]));
+}
+
 export function ShowAbout(texts: ButtonTexts, caption: string, text: string): Promise<void> {
   const content = document.createElement('div');
   content.className = 'about';

@@ -13,6 +13,8 @@ export interface KeptGame {
   modes: number[];
   toolbar: boolean;
   statusBar: boolean;
+  // The comment pane under the board is shown.
+  commentPane: boolean;
 }
 
 function ToBase64(bytes: Uint8Array): string {
@@ -45,7 +47,7 @@ export function LoadKept(): KeptGame | null {
       return null;
     }
     const kept = JSON.parse(text);
-    return { gameInfo: {}, ...kept, bytes: FromBase64(kept.bytes) } as KeptGame;
+    return { gameInfo: {}, commentPane: false, ...kept, bytes: FromBase64(kept.bytes) } as KeptGame;
   } catch {
     return null;
   }

@@ -4,7 +4,7 @@ import './page.css';
 
 import { BoardView } from './board_view';
 import { Core, type GameState, type ViewState } from './core';
-import { AskFileName, AskSave, ShowAbout, ShowMessage } from './dialogs';
+import { AskFileName, AskSave, EditGameInfo, ShowAbout, ShowMessage } from './dialogs';
 import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
@@ -39,6 +39,10 @@ class Page {
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
+  private readonly commentPane = document.getElementById('commentpane')!;
+  private readonly commentText = this.commentPane.querySelector('textarea')!;
+  // The comment of the position shown, as the game holds it.
+  private shownComment = '';
   private readonly notice = document.getElementById('notice')!;
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
@@ -66,6 +70,9 @@ class Page {
         RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
       },
     );
+    this.commentPane.querySelector('header')!.textContent = core.shell.commentPane;
+    // What the user wrote becomes the comment when the pane lets go of it.
+    this.commentText.addEventListener('change', () => this.CommitComment());
     this.RestoreKept();
     this.game = core.Game();
     this.view = core.View();
@@ -90,6 +97,7 @@ class Page {
     }
     this.toolBar.hidden = !kept.toolbar;
     this.statusBar.hidden = !kept.statusBar;
+    this.commentPane.hidden = !kept.commentPane;
   }
 
   private KeepGame(): void {
@@ -100,15 +108,39 @@ class Page {
       modes: this.view.keptModes,
       toolbar: !this.toolBar.hidden,
       statusBar: !this.statusBar.hidden,
+      commentPane: !this.commentPane.hidden,
     });
     // Said where it stays in sight without stopping the game, until a game fits again.
     this.notice.textContent = kept ? '' : kNotKept;
     this.notice.hidden = kept;
   }
 
+  // The comment the user wrote in the pane, when it is not the one shown, becomes the comment
+  // on the position shown: before any command or click, and when the pane loses the focus.
+  private CommitComment(): void {
+    if (this.commentText.value !== this.shownComment) {
+      this.shownComment = this.commentText.value;
+      this.game = this.core.Run([`comment:${this.commentText.value}`]);
+      this.Refresh();
+    }
+  }
+
+  private async OnGameInfo(): Promise<GameState | void> {
+    const form = this.core.shell.gameInfo;
+    const edited = await EditGameInfo(
+      this.core.shell.buttons,
+      form.caption,
+      form.fields,
+      this.game.gameInfo,
+    );
+    return edited ? this.core.EditGameInfo(edited) : undefined;
+  }
+
   private Refresh(): void {
     this.view = this.core.View();
     this.board.Show(this.game, this.view);
+    this.shownComment = this.game.comments[String(this.game.moveCount)] ?? '';
+    this.commentText.value = this.shownComment;
     this.frame.Update(this.CommandStates());
     this.KeepGame();
   }
@@ -128,6 +160,10 @@ class Page {
     states.set(this.core.CommandByWord('statusbar').id, {
       enabled: true,
       checked: !this.statusBar.hidden,
+    });
+    states.set(this.core.CommandByWord('commentpane').id, {
+      enabled: true,
+      checked: !this.commentPane.hidden,
     });
     return states;
   }
@@ -154,6 +190,7 @@ class Page {
     }
     this.busy = true;
     try {
+      this.CommitComment();
       const game = await action();
       if (game) {
         await this.Show(game);
@@ -208,6 +245,12 @@ class Page {
         this.statusBar.hidden = !this.statusBar.hidden;
         this.Refresh();
         return undefined;
+      case 'commentpane':
+        this.commentPane.hidden = !this.commentPane.hidden;
+        this.Refresh();
+        return undefined;
+      case 'gameinfo':
+        return this.OnGameInfo();
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
@@ -333,6 +376,11 @@ class Page {
     document.addEventListener('keydown', (event) => {
       this.UpdateLocks(event);
       if (this.busy || document.querySelector('dialog[open]')) {
+        return;
+      }
+      // Text typed into the comment pane is the pane's; only the keys of commands leave it.
+      const typed = !event.ctrlKey && !event.altKey && !event.metaKey;
+      if (event.target === this.commentText && typed) {
         return;
       }
       if (this.frame.TakeKey(event)) {

@@ -123,21 +123,35 @@ test("the line under the board is the desktop's: the file, its modified mark and
   });
 });
 
-test('the kept game comes back with what its SGF file said; an older kept game without it, without', () => {
-  const [kept, gameInfo] = WithGame(9, (game) => {
-    game.run([`import:${game.putFile('crazy-gnu.sgf', kCrazyGnu)}`, 'back'], true);
-    return [game.keptGame(), JSON.parse(game.gameJson()).gameInfo];
+test('the kept game comes back with its information and comments; an older one with the information kept beside it', () => {
+  const [kept, before] = WithGame(9, (game) => {
+    game.run(
+      [`import:${game.putFile('crazy-gnu.sgf', kCrazyGnu)}`, 'end', 'comment:终局', 'back'],
+      true,
+    );
+    return [game.keptGame(), JSON.parse(game.gameJson())];
   });
-  assert.equal(gameInfo.PB, 'CrazyStone');
+  assert.equal(before.gameInfo.PB, 'CrazyStone');
+  assert.equal(before.comments[String(before.record.length)], '终局');
+  WithGame(9, (game) => {
+    assert.equal(game.restoreKeptGame(kept, true, ''), true);
+    const restored = JSON.parse(game.gameJson());
+    assert.deepEqual(restored.gameInfo, before.gameInfo);
+    assert.deepEqual(restored.comments, before.comments);
+    assert.equal(JSON.parse(game.viewJson()).infoLine, kCrazyGnuLine);
+  });
+  // A game kept before the information went into its bytes: the same bytes up to the block.
+  const older = kept.slice(0, Buffer.from(kept).indexOf('KVONOTES'));
   for (const [info, line] of [
-    [JSON.stringify(gameInfo), kCrazyGnuLine],
+    [JSON.stringify(before.gameInfo), kCrazyGnuLine],
     ['', 'Kavo *'],
     ['{"PB": 7}', 'Kavo *'],
     ['{"RE": "W+R"}', 'Kavo *  W+R'],
   ]) {
     WithGame(9, (game) => {
-      assert.equal(game.restoreKeptGame(kept, true, info), true);
+      assert.equal(game.restoreKeptGame(older, true, info), true);
       assert.equal(JSON.parse(game.viewJson()).infoLine, line, info);
+      assert.deepEqual(JSON.parse(game.gameJson()).comments, {});
     });
   }
 });

@@ -442,6 +442,51 @@ test("an imported SGF file's players, result, date and event show under the boar
   });
 });
 
+test('棋局信息 edits the game information in its box, and the comment pane writes the comment of the position shown, as kavo-tool does; a reload keeps both', async () => {
+  await WithPage({}, async (page) => {
+    const box = page.locator('dialog.game-info[open]');
+    await Command(page, 32833);
+    await box.locator('input[name="PB"]').fill('秀策');
+    await box.locator('input[name="KM"]').fill('0');
+    await box.getByText('确定').click();
+    assert.equal(await InfoLine(page), 'Kavo *  黑 秀策');
+    // The box's answer is one change, as on the desktop.
+    await page.keyboard.press('Control+z');
+    assert.deepEqual((await Reports(page)).game.gameInfo, ToolReport([]).gameInfo);
+    await page.keyboard.press('Control+y');
+    assert.equal((await Reports(page)).game.gameInfo.KM, '0');
+    // Cancel keeps what was there.
+    await Command(page, 32833);
+    assert.equal(await box.locator('input[name="PB"]').inputValue(), '秀策');
+    await box.locator('input[name="PB"]').fill('x');
+    await box.getByText('取消').click();
+    assert.equal((await Reports(page)).game.gameInfo.PB, '秀策');
+
+    // The pane is in 查看; what is written there goes to the position shown when the board is
+    // clicked next.
+    const pane = page.locator('#commentpane');
+    assert.equal(await pane.isVisible(), false);
+    await Command(page, 32834);
+    assert.equal(await pane.isVisible(), true);
+    await Click(page, 5, 5);
+    await pane.locator('textarea').fill('好手');
+    await Click(page, 3, 3);
+    assert.equal(await pane.locator('textarea').inputValue(), '');
+    await Command(page, 32776);
+    assert.equal(await pane.locator('textarea').inputValue(), '好手');
+    const tool = ToolReport(['info:PB=秀策', 'info:KM=0', '5,5', 'comment:好手', '3,3', 'back']);
+    const { game } = await Reports(page);
+    assert.deepEqual(game.gameInfo, tool.gameInfo);
+    assert.deepEqual(game.comments, tool.comments);
+
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await pane.isVisible(), true);
+    assert.equal(await pane.locator('textarea').inputValue(), '好手');
+    assert.deepEqual((await Reports(page)).game.comments, tool.comments);
+  });
+});
+
 test("the boxes' buttons carry the core's texts, and their letter presses them", async () => {
   await WithPage({}, async (page) => {
     await Click(page, 3, 3);
@@ -522,8 +567,9 @@ test('in an open menu the arrows move through the items that can run and through
     assert.deepEqual(await lit(), ['复制(C)', '复制被选对象并将其置于剪贴板上']);
     const steps = [
       ['ArrowDown', '粘贴(P)'],
+      ['ArrowDown', '棋局信息(I)...'],
       ['ArrowDown', '复制(C)'],
-      ['ArrowUp', '粘贴(P)'],
+      ['ArrowUp', '棋局信息(I)...'],
       ['ArrowRight', '虚着Pass(P)'],
       ['ArrowDown', '虚着到尾数第8手(H)'],
       ['ArrowLeft', '复制(C)'],
