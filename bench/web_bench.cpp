@@ -13,6 +13,9 @@
 #include "document/record_file.h"
 #include "long_game.h"
 #include "play/client_play.h"
+#include "player/count.h"
+#include "player/kavo_player.h"
+#include "player/playout.h"
 #include "sgf_games.h"
 
 namespace {
@@ -84,10 +87,38 @@ double ArrangeGames(const std::string& folder, int32_t rounds) {
   return arranged;
 }
 
+// Light playouts from the empty board, as BM_PlayoutsFromEmptyBoard runs them; the caller
+// times them by the process's time on the processor.
+double RunPlayouts(int32_t lines, int32_t playouts) {
+  const PlayoutBoard empty(static_cast<BoardSize>(lines));
+  PlayerRandom random(1);
+  AmafMarks marks;
+  double black = 0;
+  for (int32_t i = 0; i < playouts; ++i) {
+    PlayoutBoard board = empty;
+    marks.Clear();
+    black += RunPlayout(board, random, kDefaultKomi, marks, 0);
+  }
+  return black;
+}
+
+// A whole search of the first move on the empty board, as BM_SearchFirstMove runs it.
+int32_t SearchFirstMove(int32_t lines, int32_t playouts) {
+  CClientDoc doc;
+  doc.SetBoardSize(static_cast<BoardSize>(lines));
+  doc.OnNewDocument();
+  PlayerSettings settings;
+  settings.playouts = playouts;
+  KavoPlayer player(settings);
+  return player.ChooseMove(doc).point.x;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(kavo_bench) {
   emscripten::function("clickAtMoveMicros", &ClickAtMoveMicros);
   emscripten::function("gameRecordFile", &GameRecordFile);
   emscripten::function("arrangeGames", &ArrangeGames);
+  emscripten::function("runPlayouts", &RunPlayouts);
+  emscripten::function("searchFirstMove", &SearchFirstMove);
 }

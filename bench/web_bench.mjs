@@ -1,7 +1,9 @@
 // The web page's speed, printed as one JSON object for scripts/bench to set beside the native
 // figures: the core's click at move 1000 and its arrangement of real games in WebAssembly
-// (the native benchmarks' loops), the page's click through the binding with the reports it
-// reads, the built page's load time in Chromium from a local server, and its compressed size.
+// (the native benchmarks' loops), Kavo's player's playouts and first-move search there, the
+// page's click through the binding with the reports it reads, the built page's load time in
+// Chromium from a local server, its compressed size, and the time from a click in engine mode
+// to the player's move at the default level on 9 lines.
 //
 //   node bench/web_bench.mjs GAMES_FOLDER
 import { readFileSync } from 'node:fs';
@@ -34,6 +36,26 @@ const arrangedGamesPerSecond = Median([1, 2, 3].map(() => {
   const used = process.cpuUsage(start);
   return arranged / ((used.user + used.system) / 1e6);
 }));
+
+// Kavo's player in WebAssembly: playouts and a search of the first move, per second of the
+// process's time on the processor.
+function PerCpuSecond(count, run) {
+  const start = process.cpuUsage();
+  run();
+  const used = process.cpuUsage(start);
+  return count / ((used.user + used.system) / 1e6);
+}
+const playoutsPerSecond = {};
+const searchPlayoutsPerSecond = {};
+for (const lines of [9, 19]) {
+  const playouts = lines === 9 ? 20000 : 4000;
+  playoutsPerSecond[lines] = Median(
+    [1, 2, 3].map(() => PerCpuSecond(playouts, () => bench.runPlayouts(lines, playouts))),
+  );
+  searchPlayoutsPerSecond[lines] = Median(
+    [1, 2, 3].map(() => PerCpuSecond(4000, () => bench.searchFirstMove(lines, 4000))),
+  );
+}
 
 // The page's click: the action through the binding and the two reports the page draws from.
 const core = await loadCore();
@@ -70,6 +92,24 @@ for (let i = 0; i < 5; ++i) {
   await page.waitForFunction(() => document.body.classList.contains('ready'));
   loads.push(await page.evaluate(() => performance.now()));
 }
+
+// Engine mode at the default level on 9 lines: from the human's click to the player's stone.
+const engineMoves = [];
+for (let i = 0; i < 3; ++i) {
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await page.waitForFunction(() => document.body.classList.contains('ready'));
+  await page.locator('#toolbar button[data-command="32808"]').click();
+  const box = await page.locator('#board').boundingBox();
+  const scale = box.width / 600;
+  const started = await page.evaluate(() => performance.now());
+  await page.mouse.click(box.x + 300 * scale, box.y + 300 * scale);
+  await page.waitForFunction(() => window.kavoPage.Reports().game.moveCount === 2, null, {
+    timeout: 60_000,
+    polling: 10,
+  });
+  engineMoves.push((await page.evaluate(() => performance.now())) - started);
+}
 await browser.close();
 await site.close();
 
@@ -81,5 +121,6 @@ const compressedBytes = fetched.reduce((sum, name) => sum + gzipSync(readFileSyn
 
 console.log(JSON.stringify({
   coreClickUs, pageClickUs: Median(pageClicks), arrangedGamesPerSecond, loadMs: Median(loads), compressedBytes,
+  playoutsPerSecond, searchPlayoutsPerSecond, engineMoveMs: Median(engineMoves),
   fetched,
 }));

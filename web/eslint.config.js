@@ -14,7 +14,10 @@ export default tseslint.config(
   { files: ['src/**'], languageOptions: { globals: globals.browser } },
   { files: ['tests/**', '*.config.*'], languageOptions: { globals: globals.node } },
   // The page's tests hand functions to the browser, which runs them in the page.
-  { files: ['tests/page.test.mjs'], languageOptions: { globals: globals.browser } },
+  {
+    files: ['tests/page.test.mjs', 'tests/engine_page.test.mjs'],
+    languageOptions: { globals: globals.browser },
+  },
   // The build writes the list of the page's files in place of __KAVO_FILES__.
   {
     files: ['service_worker.js'],

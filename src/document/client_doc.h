@@ -58,6 +58,9 @@ class CClientDoc : private Position, private DocumentFields {
   int32_t GetCaptureMode() const { return m_nCaptureMode; }
   // 1 when the last 8th or 9th move placed by a click put an opponent chain in atari.
   int32_t GetFlowerConvertible() const { return m_nFlowerConvertible; }
+  // The conversion's chance as another copy of the game had it: a restored record does not
+  // replay the clicks that noted it.
+  void SetFlowerConvertible(int32_t convertible) { m_nFlowerConvertible = convertible; }
   // Mechanical arrangement: whether the last 9th or 10th stone became black or white, and the
   // conversion checks after its last 8th and 9th moves.
   int32_t GetArrangeConvert() const { return m_nArrangeConvert; }

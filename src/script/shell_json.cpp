@@ -40,6 +40,7 @@ std::string ShellJson() {
   shell["frameTitle"] = shell::kFrameTitle;
   shell["appTitle"] = shell::kAppTitle;
   shell["ready"] = shell::kReady;
+  shell["engineThinking"] = texts::kEngineThinking;
   shell["locks"] = {shell::kCapsLock, shell::kNumLock, shell::kScrollLock};
   shell["about"] = {{"caption", shell::kAboutCaption}, {"text", shell::kAboutText}};
   shell["buttons"] = {{"ok", shell::kOkButton},     {"yes", shell::kYesButton},
@@ -63,7 +64,8 @@ std::string ShellJson() {
                         {"menuText", command.menuText},
                         {"prompt", StatusPrompt(command)},
                         {"tooltip", ToolTip(command)},
-                        {"icon", command.icon}});
+                        {"icon", command.icon},
+                        {"changesGame", command.changesGame}});
   }
   shell["commands"] = std::move(commands);
   Json menus = Json::array();

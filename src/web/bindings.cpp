@@ -6,6 +6,7 @@
 #include "script/shell_json.h"
 #include "support/file_names.h"
 #include "web/web_game.h"
+#include "web/web_player.h"
 
 namespace {
 
@@ -49,6 +50,10 @@ val PointFromPixel(int32_t px, int32_t py, int32_t lines) {
   return point;
 }
 
+std::string PlayerMoveOf(CWebPlayer& player, const val& keptGame, int32_t flowerConvertible) {
+  return player.Move(BytesOf(keptGame), flowerConvertible);
+}
+
 std::string PathWithDefaultExtension(const std::string& path, const std::string& extension) {
   return WithDefaultExtension(path, extension);
 }
@@ -70,6 +75,9 @@ EMSCRIPTEN_BINDINGS(kavo) {
       .function("restoreKeptGame", &RestoreKeptGame)
       .function("copyText", &CWebGame::CopyText)
       .function("stoneSound", &CWebGame::StoneSoundOfLastRun);
+  emscripten::class_<CWebPlayer>("KavoPlayer")
+      .constructor<std::string>()
+      .function("move", &PlayerMoveOf);
   emscripten::function("shellJson", &ShellJson);
   emscripten::function("pointFromPixel", &PointFromPixel);
   emscripten::function("withDefaultExtension", &PathWithDefaultExtension);

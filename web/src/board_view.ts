@@ -50,8 +50,10 @@ export class BoardView {
   Show(game: GameState, view: ViewState): void {
     this.game = game;
     this.view = view;
-    this.infoLine.textContent = view.infoLine;
-    this.infoLine.title = view.infoLine;
+    // The kept count and the game's information share the line, as on the desktop.
+    const line = [view.count?.text ?? '', view.infoLine].filter((t) => t !== '').join('    ');
+    this.infoLine.textContent = line;
+    this.infoLine.title = line;
     this.Paint();
   }
 
@@ -102,6 +104,7 @@ export class BoardView {
         }
       }
     }
+    this.PaintTerritory(board.cell);
     const marker = this.view.marker;
     if (marker) {
       const [left, top, right, bottom] = marker.rect;
@@ -115,6 +118,26 @@ export class BoardView {
     } else {
       this.PaintMoveNumbers();
     }
+  }
+
+  // A small square of the owner's colour on each empty point of a side's counted territory.
+  private PaintTerritory(cell: number): void {
+    const context = this.context;
+    const side = Math.round(cell / 3);
+    const board = this.game!.board;
+    this.view!.count?.territory.forEach((row, y) => {
+      [...row].forEach((owner, x) => {
+        if (board[y][x] === '.' && (owner === 'X' || owner === 'O')) {
+          context.fillStyle = owner === 'X' ? 'black' : 'white';
+          context.strokeStyle = 'black';
+          context.lineWidth = 1;
+          const left = cell * (x + 1) - side / 2;
+          const top = cell * (y + 1) - side / 2;
+          context.fillRect(left, top, side, side);
+          context.strokeRect(left + 0.5, top + 0.5, side - 1, side - 1);
+        }
+      });
+    });
   }
 
   // The band under the board is cleared to white whenever the status line is drawn.

@@ -55,6 +55,9 @@ export interface ViewState {
   // The desktop's line under the board: the file's name, "*" while modified, and what an
   // imported SGF file says of the game; empty when there is nothing to say.
   infoLine: string;
+  // The count kept until the board changes: its text for the line under the board, and row by
+  // row from the top whom each point counts for ('X' black, 'O' white, '.' nobody).
+  count: { text: string; territory: string[] } | null;
   // The status line under the board, with the last point named as the coordinates option says.
   status: string;
   // The options of 查看: numbers centred on their stones, the usual coordinates.
@@ -73,6 +76,8 @@ export interface CommandInfo {
   tooltip: string;
   // The name of its toolbar image; empty for a command without a button.
   icon: string;
+  // It changes the game, so it waits while Kavo's player thinks.
+  changesGame: boolean;
 }
 
 export interface BoardInfo {
@@ -100,6 +105,8 @@ export interface Shell {
   frameTitle: string;
   appTitle: string;
   ready: string;
+  // The status bar's text while Kavo's player thinks.
+  engineThinking: string;
   // The status bar's indicators of Caps Lock, Num Lock and Scroll Lock.
   locks: [string, string, string];
   about: { caption: string; text: string };

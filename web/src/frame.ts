@@ -80,8 +80,17 @@ export class Frame {
     return this.shell.commands.find((command) => command.id === id);
   }
 
+  // What the status bar says while no command's prompt is shown: ready, or that Kavo's player
+  // thinks.
+  private resting = '';
+
+  SetRestingText(text: string): void {
+    this.resting = text;
+    this.ShowPrompt('');
+  }
+
   private ShowPrompt(text: string): void {
-    this.prompt.textContent = text || this.shell.ready;
+    this.prompt.textContent = text || this.resting || this.shell.ready;
   }
 
   private Run(id: number): void {

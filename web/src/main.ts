@@ -4,7 +4,16 @@ import './page.css';
 
 import { BoardView } from './board_view';
 import { Core, type GameState, type ViewState } from './core';
-import { AskFileName, AskSave, EditGameInfo, ShowAbout, ShowMessage } from './dialogs';
+import {
+  AskEngineSettings,
+  AskFileName,
+  AskSave,
+  EditGameInfo,
+  ShowAbout,
+  ShowMessage,
+  type PlayerChoice,
+} from './dialogs';
+import { Engine, type EngineMove } from './engine';
 import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
@@ -13,7 +22,6 @@ import { PlayStoneSound } from './stone_sounds';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
-  mode: '网页版不提供人机对弈：对弈引擎GNU Go只能在桌面版Kavo中启动。',
   exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
   picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
 };
@@ -47,6 +55,14 @@ class Page {
   // A command, its questions and its boxes run to their end before the next one starts.
   private busy = false;
   private wheelDelta = 0;
+  // Play against Kavo's player (the mode command), its settings, and its turn: from the
+  // question to the worker until its move is on the board.
+  private readonly engine = new Engine();
+  private engineOn = false;
+  private choice: PlayerChoice = { humanBlack: true, level: 8 };
+  private thinking = false;
+  // The player's move that came while a command of the user still ran.
+  private arrived: EngineMove | null = null;
   // The stones' sounds played, in order, for the tests.
   private readonly sounds: string[] = [];
 
@@ -66,8 +82,12 @@ class Page {
       document.getElementById('gameinfo')!,
       core,
       {
-        LeftClick: (x, y) => void this.Act(() => this.core.Run([`${x},${y}`])),
-        RightClick: (x, y) => void this.Act(() => this.core.Run([`rclick:${x},${y}`])),
+        LeftClick: (x, y) => void this.HumanMove(() => this.core.Run([`${x},${y}`])),
+        RightClick: (x, y) => {
+          if (!this.thinking) {
+            void this.Act(() => this.core.Run([`rclick:${x},${y}`]));
+          }
+        },
       },
     );
     this.commentPane.querySelector('header')!.textContent = core.shell.commentPane;
@@ -150,6 +170,13 @@ class Page {
     for (const [id, enabled] of Object.entries(this.view.enabled)) {
       states.set(Number(id), { enabled, checked: this.view.checked[id] });
     }
+    // While the player thinks, nothing that changes the game runs, as in the window.
+    for (const command of this.core.shell.commands) {
+      if (this.thinking && command.changesGame) {
+        states.set(command.id, { enabled: false });
+      }
+    }
+    states.set(this.core.CommandByWord('mode').id, { enabled: true, checked: this.engineOn });
     for (const [word, reason] of Object.entries(kUnavailable)) {
       states.set(this.core.CommandByWord(word).id, { enabled: false, reason });
     }
@@ -198,6 +225,7 @@ class Page {
     } finally {
       this.busy = false;
     }
+    this.PlayArrived();
   }
 
   private OnCommand(id: number): Promise<void> {
@@ -208,8 +236,22 @@ class Page {
   // aside; the page runs the others by their words.
   private async RunCommand(id: number): Promise<GameState | void> {
     const command = this.core.CommandOf(id)!;
-    if (command.word in kUnavailable) {
+    if (command.word in kUnavailable || (this.thinking && command.changesGame)) {
       return undefined;
+    }
+    switch (command.word) {
+      case 'mode':
+        return this.ToggleEngine();
+      case 'undo':
+        if (this.engineOn) {
+          return this.UndoPair();
+        }
+        break;
+      case 'pass':
+      case 'pass8':
+        return this.HumanMove(() => this.core.Command(id), true);
+      default:
+        break;
     }
     if (command.side === 'game') {
       return this.RunAsking((mayPutAside) => this.core.Command(id, mayPutAside));
@@ -254,6 +296,8 @@ class Page {
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
+      case 'engine':
+        return this.OnEngineSettings();
       case 'about': {
         const about = this.core.shell.about;
         return ShowAbout(this.core.shell.buttons, about.caption, about.text);
@@ -261,6 +305,149 @@ class Page {
       default:
         return undefined;
     }
+  }
+
+  // A stone or a pass of the human; in engine mode the player answers it. inAct: already
+  // inside a command.
+  private async HumanMove(move: () => GameState, inAct = false): Promise<void> {
+    if (this.thinking) {
+      return;
+    }
+    const before = this.game.moveCount;
+    if (inAct) {
+      await this.Show(move());
+    } else {
+      await this.Act(move);
+    }
+    if (!this.engineOn || this.game.moveCount <= before) {
+      return;
+    }
+    if (!this.GameOver()) {
+      void this.EngineTurn();
+    } else if (inAct) {
+      await this.Show(this.CountGame());
+    } else {
+      await this.Act(() => this.CountGame());
+    }
+  }
+
+  // Two passes in a row end the game.
+  private GameOver(): boolean {
+    const lines = this.game.size;
+    const isPass = (i: number) => {
+      const entry = this.game.record[i];
+      return entry !== undefined && entry[0] === lines + 2 && entry[1] === lines + 1;
+    };
+    return isPass(this.game.moveCount - 1) && isPass(this.game.moveCount - 2);
+  }
+
+  private EngineToMove(): boolean {
+    const blackMoves = (this.game.moveCount + 1) % 2 !== 0;
+    return this.engineOn && blackMoves !== this.choice.humanBlack && !this.GameOver();
+  }
+
+  private SetThinking(thinking: boolean): void {
+    this.thinking = thinking;
+    this.frame.SetRestingText(thinking ? this.core.shell.engineThinking : '');
+    this.Refresh();
+  }
+
+  // The player's turn: the game goes to the worker, and the page goes on meanwhile.
+  private async EngineTurn(): Promise<void> {
+    if (this.thinking || !this.EngineToMove()) {
+      return;
+    }
+    this.SetThinking(true);
+    const move = await this.engine.Think(this.core.KeptGame(), this.game.flowerConvertible, {
+      level: this.choice.level,
+    });
+    if (move === null) {
+      return;
+    }
+    this.arrived = move;
+    this.PlayArrived();
+  }
+
+  // The player's move goes on the board through the same actions as a click, once no command
+  // of the user runs.
+  private PlayArrived(): void {
+    const move = this.arrived;
+    if (move === null || this.busy) {
+      return;
+    }
+    this.arrived = null;
+    this.thinking = false;
+    this.frame.SetRestingText('');
+    void this.Act(async () => {
+      if (move.error !== undefined) {
+        this.Refresh();
+        await ShowMessage(this.core.shell.buttons, this.core.shell.appTitle, move.error);
+        return;
+      }
+      const before = this.game.moveCount;
+      const words =
+        move.pass || !move.point
+          ? ['pass']
+          : [...(move.convert ? ['convert'] : []), `${move.point[0]},${move.point[1]}`];
+      const game = this.core.Run(words);
+      if (game.moveCount === before) {
+        // Refused by the game's own rules, which is not to happen: the user is told why.
+        return game;
+      }
+      // The conversion's notice is the human's, not the player's.
+      await this.Show({ ...game, messages: [] });
+      if (this.GameOver()) {
+        await this.Show(this.CountGame());
+      }
+    });
+  }
+
+  private ToggleEngine(): void {
+    this.engineOn = !this.engineOn;
+    if (!this.engineOn) {
+      this.engine.GiveUp();
+      this.arrived = null;
+      this.SetThinking(false);
+      return;
+    }
+    this.Refresh();
+    // With white the human lets the player begin.
+    queueMicrotask(() => void this.EngineTurn());
+  }
+
+  private async OnEngineSettings(): Promise<void> {
+    const command = this.core.CommandByWord('engine');
+    const choice = await AskEngineSettings(this.core.shell.buttons, command.tooltip, this.choice);
+    if (choice === null) {
+      return;
+    }
+    this.choice = choice;
+    if (this.thinking) {
+      this.engine.GiveUp();
+      this.SetThinking(false);
+    }
+    queueMicrotask(() => void this.EngineTurn());
+  }
+
+  // Undo takes back the player's move and the human's last move with it: back to the last
+  // position where the human was to move, before the human's stone.
+  private UndoPair(): GameState {
+    const undo = this.core.CommandByWord('undo').id;
+    let game = this.game;
+    let target = game.moveCount - 1;
+    if ((target % 2 === 0) !== this.choice.humanBlack) {
+      target -= 1;
+    }
+    target = Math.max(target, 0);
+    while (game.moveCount > target && this.core.View().enabled[undo]) {
+      game = this.core.Command(undo);
+    }
+    return game;
+  }
+
+  // The game's end: Kavo's count, kept and shown as the count command shows it.
+  private CountGame(): GameState {
+    return this.core.Command(this.core.CommandByWord('count').id);
   }
 
   // Asks whether to save a modified game and saves it on Yes; false when the user cancels or
@@ -425,7 +612,7 @@ class Page {
         this.wheelDelta += event.deltaY * scale;
         const steps = Math.trunc(this.wheelDelta / kWheelNotch);
         this.wheelDelta -= steps * kWheelNotch;
-        if (steps !== 0) {
+        if (steps !== 0 && !this.thinking) {
           void this.Act(() => {
             let game = this.game;
             for (let i = 0; i < Math.abs(steps); ++i) {

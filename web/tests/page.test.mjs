@@ -400,14 +400,6 @@ test('on a phone: the board fits the screen, sharp; a tap is a click and a long 
   );
 });
 
-test('the engine command is shown disabled with the reason in its tooltip', async () => {
-  await WithPage({}, async (page) => {
-    const button = page.locator('#toolbar button[data-command="32808"]');
-    assert.equal(await button.isDisabled(), true);
-    assert.match(await button.getAttribute('title'), /GNU Go/);
-  });
-});
-
 const kCrazyGnu = path.join(sgfSample, 'engine-games/olympiad2006/9x9/crazy-gnu.sgf');
 const kCrazyGnuLine = 'Kavo *  黑 CrazyStone  白 GNU Go 3.7.10  B+6.5  2006-05-27  Olympiad 2006';
 
