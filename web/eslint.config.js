@@ -15,7 +15,7 @@ export default tseslint.config(
   { files: ['tests/**', '*.config.*'], languageOptions: { globals: globals.node } },
   // The page's tests hand functions to the browser, which runs them in the page.
   {
-    files: ['tests/page.test.mjs', 'tests/engine_page.test.mjs'],
+    files: ['tests/page.test.mjs', 'tests/engine_page.test.mjs', 'tests/screenshots.mjs'],
     languageOptions: { globals: globals.browser },
   },
   // The build writes the list of the page's files in place of __KAVO_FILES__.

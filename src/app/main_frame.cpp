@@ -163,8 +163,7 @@ void CMainFrame::CreateActions() {
     m_actions[command.id] = action;
   }
   // The board sizes and the number displays are each one choice of several: radio items.
-  for (const auto& ids : {std::vector<int>(kNumbersCommands.begin(), kNumbersCommands.end()),
-                          std::vector<int>{ID_BOARD_SIZE_19, ID_BOARD_SIZE_13, ID_BOARD_SIZE_9}}) {
+  for (const std::span<const int> ids : ChoiceGroups()) {
     auto* group = new QActionGroup(this);
     for (const int id : ids) {
       group->addAction(Action(id));

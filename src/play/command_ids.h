@@ -66,6 +66,9 @@ enum CommandId : int {
 // The four commands of the number display, as one mode of which one is in force.
 inline constexpr std::array<int, 4> kNumbersCommands = {ID_NUMBERS_NONE, ID_NUMBERS_LAST,
                                                         ID_NUMBERS_LAST_TEN, ID_NUMBERS_ALL};
+// The board sizes, one in force.
+inline constexpr std::array<int, 3> kBoardSizeCommands = {ID_BOARD_SIZE_19, ID_BOARD_SIZE_13,
+                                                          ID_BOARD_SIZE_9};
 
 // The view's options, each on or off: running one turns it over.
 inline constexpr std::array<int, 3> kViewOptionCommands = {ID_CENTRED_NUMBERS, ID_USUAL_COORDINATES,

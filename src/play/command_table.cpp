@@ -619,6 +619,20 @@ bool ShowsItsMode(int id) {
   return command != nullptr && command->checked != nullptr;
 }
 
+std::span<const std::span<const int>> ChoiceGroups() {
+  static constexpr std::array<std::span<const int>, 2> kGroups = {kNumbersCommands,
+                                                                  kBoardSizeCommands};
+  return kGroups;
+}
+
+bool IsChoiceCommand(int id) {
+  // Emscripten's library has no ranges algorithms.
+  const auto groups = ChoiceGroups();
+  return std::any_of(groups.begin(), groups.end(), [id](std::span<const int> group) {
+    return std::find(group.begin(), group.end(), id) != group.end();
+  });
+}
+
 std::span<const MenuInfo> MenuBar() {
   return kMenuBar;
 }

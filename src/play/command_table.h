@@ -78,6 +78,9 @@ bool IsCommandEnabled(const CClientPlay& play, const CFrameCommands* frame, int 
 bool IsCommandChecked(const CClientPlay& play, const CFrameCommands* frame, int id);
 // Whether the command shows a mode at all.
 bool ShowsItsMode(int id);
+// The groups of commands of which exactly one is in force: the menus mark them as radio items.
+std::span<const std::span<const int>> ChoiceGroups();
+bool IsChoiceCommand(int id);
 
 // The seven menus of the menu bar, in order.
 std::span<const MenuInfo> MenuBar();

@@ -9,6 +9,7 @@
 #include "play/command_ids.h"
 #include "play/command_table.h"
 #include "play/file_commands.h"
+#include "play/move_outlook.h"
 #include "script/board_geometry.h"
 #include "script/scene_description.h"
 
@@ -144,6 +145,9 @@ std::string FrameStateJson(const CClientPlay& play, bool putAsideRefused) {
   view["keptModes"] = state.keptModes;
   view["putAsideRefused"] = putAsideRefused;
   view["infoLine"] = scene.infoLine;
+  // What the pane of the coming move shows besides the game's JSON.
+  const NextMove next = NextMoveOf(play);
+  view["outlook"] = {{"place", next.placeInBlock}, {"colourWord", NextColourWord(next)}};
   view["status"] = scene.statusText;
   view["centredNumbers"] = scene.centredNumbers;
   view["usualCoordinates"] = scene.labels == LabelStyle::Usual;

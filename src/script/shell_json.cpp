@@ -5,9 +5,11 @@
 
 #include "document/game_notes.h"
 #include "messages/message_texts.h"
+#include "messages/move_verdict.h"
 #include "messages/window_texts.h"
 #include "play/board_marks.h"
 #include "play/command_table.h"
+#include "play/move_outlook.h"
 #include "script/board_geometry.h"
 #include "script/board_labels.h"
 
@@ -29,6 +31,18 @@ std::string_view SideName(CommandSide side) {
       break;
   }
   return "frame";
+}
+
+// The texts of the refusals that only a flower move meets, which the board marks apart; the
+// verdicts end with FillsLastLiberty.
+std::vector<std::string_view> FlowerRefusals() {
+  std::vector<std::string_view> refusals;
+  for (int v = 0; v <= static_cast<int>(MoveVerdict::FillsLastLiberty); ++v) {
+    if (IsFlowerProhibition(static_cast<MoveVerdict>(v))) {
+      refusals.push_back(RefusalText(static_cast<MoveVerdict>(v)));
+    }
+  }
+  return refusals;
 }
 
 }  // namespace
@@ -65,7 +79,8 @@ std::string ShellJson() {
                         {"prompt", StatusPrompt(command)},
                         {"tooltip", ToolTip(command)},
                         {"icon", command.icon},
-                        {"changesGame", command.changesGame}});
+                        {"changesGame", command.changesGame},
+                        {"choice", IsChoiceCommand(command.id)}});
   }
   shell["commands"] = std::move(commands);
   Json menus = Json::array();
@@ -104,6 +119,12 @@ std::string ShellJson() {
   }
   shell["boards"] = std::move(boards);
   shell["boardPixels"] = kBoardPixels;
+  shell["panes"] = {{"next", shell::kNextMovePane},
+                    {"taken", shell::kTakenPane},
+                    {"arranged", shell::kArrangedPane},
+                    {"arrangedRule", shell::kArrangedRule},
+                    {"arrangedMoves", shell::kArrangedMoves}};
+  shell["flowerRefusals"] = FlowerRefusals();
   shell["statusLine"] = {
       {"y", kStatusLineY}, {"statusX", kStatusTextX}, {"captureX", kCaptureTextX}};
   return shell.dump();

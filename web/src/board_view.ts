@@ -1,16 +1,21 @@
 // The board view: the whole scene on one canvas (board, stones, last-move marker, status line,
-// move numbers) in the desktop's 600 x 632 pixels, scaled to the space the page gives it and
-// sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
+// move numbers) in the desktop's 600 x 632 pixels, scaled to fill the width or the height the
+// page leaves it and sharp at the screen's pixel ratio, with the line of game information under it; clicks, taps
 // and long presses turned into board points.
 import { BoardPictures, kBoardPixels, kFontFamily, type StoneState } from './board_pictures';
 import { PaintCentredNumbers } from './centred_numbers';
 import type { Core, GameState, ViewState } from './core';
+import type { BoardDisplays } from './board_displays';
+import { PaintConvertedBadges, PaintForbidden, PaintHoverStone, RefusalAt } from './outlook_marks';
+import { TapConfirm } from './tap_confirm';
 
 export const kSceneWidth = 600;
 // The board and one line of status text under it.
 export const kSceneHeight = 632;
 
 const kMarkerColour = 'rgb(250, 0, 0)';
+// The point a first tap marked, waiting for the second.
+const kTapMarkColour = 'rgb(0, 110, 230)';
 const kEvenNumberColour = 'rgb(0, 0, 230)';
 const kOddNumberColour = 'rgb(0, 200, 0)';
 const kNumberShadowColour = 'rgb(160, 160, 160)';
@@ -19,9 +24,23 @@ const kLongPressMs = 500;
 // A touch that moves further than this is no tap.
 const kTapSlop = 10;
 
+// The status bar's height at its least: its padding, border and least content.
+function StatusBarLeast(status: HTMLElement): number {
+  const style = getComputedStyle(status);
+  return (
+    parseFloat(style.minHeight) +
+    parseFloat(style.paddingTop) +
+    parseFloat(style.paddingBottom) +
+    parseFloat(style.borderTopWidth) +
+    parseFloat(style.borderBottomWidth)
+  );
+}
+
 export interface BoardInput {
   LeftClick(x: number, y: number): void;
   RightClick(x: number, y: number): void;
+  // The refusal a click at a held point would meet, shown where a tooltip cannot be.
+  Explain(reason: string): void;
 }
 
 export class BoardView {
@@ -29,17 +48,29 @@ export class BoardView {
   private readonly context: CanvasRenderingContext2D;
   private game: GameState | null = null;
   private view: ViewState | null = null;
+  private displays: BoardDisplays | null = null;
   private ratio = 1;
+  readonly taps = new TapConfirm();
+  // The board point under the mouse, where the coming stone shows faintly.
+  private hover: [number, number] | null = null;
 
   constructor(
     readonly canvas: HTMLCanvasElement,
     private readonly infoLine: HTMLElement,
+    // The bar under the board that gives up its room for the board.
+    private readonly statusBar: HTMLElement,
     private readonly core: Core,
     private readonly input: BoardInput,
   ) {
     this.context = canvas.getContext('2d')!;
     infoLine.style.paddingInline = `${core.shell.statusLine.statusX}px`;
-    new ResizeObserver(() => this.Resize()).observe(canvas.parentElement!);
+    // The frame follows the window; the bars above and below the board change their height
+    // when they are shown, hidden or wrapped.
+    const observer = new ResizeObserver(() => this.Resize());
+    observer.observe(canvas.parentElement!.parentElement!);
+    for (const part of this.OtherParts()) {
+      observer.observe(part);
+    }
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () =>
       this.Resize(),
     );
@@ -47,9 +78,12 @@ export class BoardView {
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   }
 
-  Show(game: GameState, view: ViewState): void {
+  Show(game: GameState, view: ViewState, displays: BoardDisplays): void {
     this.game = game;
     this.view = view;
+    this.displays = displays;
+    this.taps.Clear();
+    this.canvas.title = this.Refusal(this.hover);
     // The kept count and the game's information share the line, as on the desktop.
     const line = [view.count?.text ?? '', view.infoLine].filter((t) => t !== '').join('    ');
     this.infoLine.textContent = line;
@@ -57,14 +91,32 @@ export class BoardView {
     this.Paint();
   }
 
-  // The scene fills the width it is given, up to the desktop's size, and keeps its shape.
+  // The frame's parts besides the board: the bars above and below it, the lines under it.
+  private OtherParts(): HTMLElement[] {
+    const view = this.canvas.parentElement!;
+    return [...view.parentElement!.children, ...view.children].filter(
+      (part): part is HTMLElement =>
+        part instanceof HTMLElement && part !== view && part !== this.canvas,
+    );
+  }
+
+  // The scene keeps its shape and fills the frame's width or the height the other bars leave
+  // it, the status bar at its least; the status bar takes what remains.
   private Resize(): void {
     const parent = this.canvas.parentElement!;
-    const scale = Math.min(1, parent.clientWidth / kSceneWidth);
+    let height = parent.parentElement!.clientHeight;
+    for (const part of this.OtherParts()) {
+      if (!part.hidden) {
+        height -= part === this.statusBar ? StatusBarLeast(part) : part.offsetHeight;
+      }
+    }
+    const scale = Math.max(0, Math.min(parent.clientWidth / kSceneWidth, height / kSceneHeight));
     const cssWidth = kSceneWidth * scale;
     this.canvas.style.width = `${cssWidth}px`;
     this.canvas.style.height = `${kSceneHeight * scale}px`;
     this.infoLine.style.width = `${cssWidth}px`;
+    // The comment pane under the board is as wide as the board.
+    parent.style.setProperty('--board-width', `${cssWidth}px`);
     this.ratio = scale * devicePixelRatio;
     this.canvas.width = Math.round(kSceneWidth * this.ratio);
     this.canvas.height = Math.round(kSceneHeight * this.ratio);
@@ -105,12 +157,31 @@ export class BoardView {
       }
     }
     this.PaintTerritory(board.cell);
+    const displays = this.displays!;
+    if (displays.Shows('showconverted')) {
+      PaintConvertedBadges(context, board, this.view.converted);
+    }
+    if (displays.Shows('showforbidden')) {
+      PaintForbidden(context, board, game, this.core.shell.flowerRefusals);
+    }
+    if (this.hover && displays.Shows('shownext')) {
+      PaintHoverStone(context, this.pictures, board, game, this.ratio, this.hover);
+    }
     const marker = this.view.marker;
     if (marker) {
-      const [left, top, right, bottom] = marker.rect;
+      // On whole screen pixels, so that the thin frame stays sharp at any scale.
+      const [left, top, right, bottom] = marker.rect.map((v) => Math.round(v * this.ratio));
+      const width = Math.max(1, Math.round(this.ratio));
+      context.setTransform(1, 0, 0, 1, 0, 0);
       context.strokeStyle = kMarkerColour;
-      context.lineWidth = 1;
-      context.strokeRect(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+      context.lineWidth = width;
+      context.strokeRect(
+        left + width / 2,
+        top + width / 2,
+        right - left - width,
+        bottom - top - width,
+      );
+      context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
     }
     this.PaintStatusLine();
     if (this.view.centredNumbers) {
@@ -118,6 +189,21 @@ export class BoardView {
     } else {
       this.PaintMoveNumbers();
     }
+    this.PaintTapMark();
+  }
+
+  private PaintTapMark(): void {
+    const marked = this.taps.Marked();
+    if (!marked) {
+      return;
+    }
+    const board = this.core.Board(this.game!.size);
+    const context = this.context;
+    context.strokeStyle = kTapMarkColour;
+    context.lineWidth = Math.max(2, board.cell / 12);
+    context.beginPath();
+    context.arc(board.cell * marked[0], board.cell * marked[1], board.half * 0.8, 0, 2 * Math.PI);
+    context.stroke();
   }
 
   // A small square of the owner's colour on each empty point of a side's counted territory.
@@ -176,6 +262,24 @@ export class BoardView {
     }
   }
 
+  // The faint stone and the tooltip follow the mouse from point to point.
+  private Hover(point: [number, number] | null): void {
+    if (this.hover?.[0] === point?.[0] && this.hover?.[1] === point?.[1]) {
+      return;
+    }
+    this.hover = point;
+    this.canvas.title = this.Refusal(point);
+    this.Paint();
+  }
+
+  // What a click at the point would be refused for, while the board marks such points.
+  private Refusal(point: [number, number] | null): string {
+    if (!point || !this.game || !this.displays?.Shows('showforbidden')) {
+      return '';
+    }
+    return RefusalAt(this.game, ...point);
+  }
+
   // The board point under a place of the page; the core checks whether it is on the board.
   private PointAt(clientX: number, clientY: number): [number, number] {
     const rect = this.canvas.getBoundingClientRect();
@@ -209,11 +313,18 @@ export class BoardView {
       held.timer = window.setTimeout(() => {
         touch = null;
         const [x, y] = this.PointAt(held.x, held.y);
+        const reason = this.Refusal([x, y]);
+        if (reason !== '') {
+          this.input.Explain(reason);
+        }
         this.input.RightClick(x, y);
       }, kLongPressMs);
       touch = held;
     });
     this.canvas.addEventListener('pointermove', (event) => {
+      if (event.pointerType === 'mouse') {
+        this.Hover(this.PointAt(event.clientX, event.clientY));
+      }
       if (
         touch &&
         event.pointerId === touch.id &&
@@ -226,10 +337,15 @@ export class BoardView {
       if (touch && event.pointerId === touch.id) {
         const [x, y] = this.PointAt(touch.x, touch.y);
         endTouch();
-        this.input.LeftClick(x, y);
+        if (this.taps.Take(x, y)) {
+          this.input.LeftClick(x, y);
+        } else {
+          this.Paint();
+        }
       }
     });
     this.canvas.addEventListener('pointercancel', endTouch);
+    this.canvas.addEventListener('pointerleave', () => this.Hover(null));
     // A double click is two clicks, each its own move; nothing else happens.
     this.canvas.addEventListener('dblclick', (event) => event.preventDefault());
   }

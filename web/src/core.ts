@@ -22,6 +22,15 @@ export interface GameState {
   // Each comment under its move number ("0" before the first move).
   comments: Record<string, string>;
   messages: string[];
+  // The coming move: its number, the colour of its stone, whether that flower stone may be
+  // converted.
+  next: { move: number; colour: 'black' | 'white' | 'flower'; convertible: boolean };
+  // Every empty point a left click would refuse now, with the refusal's text.
+  forbidden: { x: number; y: number; reason: string }[];
+  // The stones the capture passes took off up to the position shown.
+  taken: { black: number; white: number };
+  // What the last arrangement made passes, while nothing has changed since.
+  arranged?: { passes: number; byRule: Record<string, number>; moves: number[] };
 }
 
 export interface MoveNumber {
@@ -52,6 +61,10 @@ export interface ViewState {
   // The view's modes in force, as the ids of the commands that choose them again.
   keptModes: number[];
   putAsideRefused: boolean;
+  // The coming move's place in the block of ten and the word for its colour.
+  outlook: { place: number; colourWord: string };
+  // The stones a 9th or 10th move put down as black or white.
+  converted: [number, number][];
   // The desktop's line under the board: the file's name, "*" while modified, and what an
   // imported SGF file says of the game; empty when there is nothing to say.
   infoLine: string;
@@ -78,6 +91,8 @@ export interface CommandInfo {
   icon: string;
   // It changes the game, so it waits while Kavo's player thinks.
   changesGame: boolean;
+  // One of a group of which exactly one is in force: its menu item is a radio item.
+  choice: boolean;
 }
 
 export interface BoardInfo {
@@ -126,6 +141,16 @@ export interface Shell {
   boards: Record<string, BoardInfo>;
   boardPixels: number;
   statusLine: { y: number; statusX: number; captureX: number };
+  // The texts of the panes beside the status line, "%1", "%2", ... where their values go.
+  panes: {
+    next: string;
+    taken: string;
+    arranged: string;
+    arrangedRule: string;
+    arrangedMoves: string;
+  };
+  // The refusals that only a flower move meets, which the board marks apart.
+  flowerRefusals: string[];
 }
 
 interface KavoGameHandle {

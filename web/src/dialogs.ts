@@ -13,7 +13,7 @@ interface Button<T> {
 }
 
 // One box: caption, content, buttons; Escape gives the last button's value.
-function Box<T>(
+export function Box<T>(
   caption: string,
   content: HTMLElement,
   buttons: Button<T>[],
@@ -59,7 +59,7 @@ function Box<T>(
   });
 }
 
-function Text(text: string): HTMLElement {
+export function Text(text: string): HTMLElement {
   const paragraph = document.createElement('p');
   paragraph.textContent = text;
   return paragraph;
@@ -163,53 +163,4 @@ export function ShowAbout(texts: ButtonTexts, caption: string, text: string): Pr
   icon.width = icon.height = 32;
   content.append(icon, Text(text));
   return Box(caption, content, [{ text: texts.ok, value: undefined }], 'about');
-}
-
-// Who plays against Kavo's player, and how strongly it plays.
-export interface PlayerChoice {
-  humanBlack: boolean;
-  level: number;
-}
-
-const kHumanBlack = '我执黑';
-const kHumanWhite = '我执白';
-const kLevel = '级别';
-
-// The engine settings of the page: the human's side and the player's level from 1 to 10;
-// nothing when cancelled.
-export async function AskEngineSettings(
-  texts: ButtonTexts,
-  caption: string,
-  current: PlayerChoice,
-): Promise<PlayerChoice | null> {
-  const form = document.createElement('div');
-  form.className = 'engine-settings';
-  const sides = [kHumanBlack, kHumanWhite].map((text, i) => {
-    const label = document.createElement('label');
-    const radio = document.createElement('input');
-    radio.type = 'radio';
-    radio.name = 'side';
-    radio.checked = (i === 0) === current.humanBlack;
-    label.append(radio, text);
-    form.append(label);
-    return radio;
-  });
-  const levelLabel = document.createElement('label');
-  const level = document.createElement('select');
-  level.name = 'level';
-  for (let l = 1; l <= 10; ++l) {
-    level.add(new Option(String(l), String(l), false, l === current.level));
-  }
-  levelLabel.append(kLevel, level);
-  form.append(levelLabel);
-  const answer = await Box<'ok' | 'cancel'>(
-    caption,
-    form,
-    [
-      { text: texts.ok, value: 'ok' },
-      { text: texts.cancel, value: 'cancel' },
-    ],
-    'engine',
-  );
-  return answer === 'ok' ? { humanBlack: sides[0].checked, level: Number(level.value) } : null;
 }

@@ -6,6 +6,8 @@ import type { CommandInfo, Shell } from './core';
 export interface CommandState {
   enabled: boolean;
   checked?: boolean;
+  // Lit to say that it can do something now that it seldom can.
+  lit?: boolean;
   // Why a command the page does not offer is disabled, in place of its tooltip.
   reason?: string;
 }
@@ -38,6 +40,17 @@ export function LabelWithMnemonic(menuText: string): HTMLElement {
   }
   label.append(parts.after);
   return label;
+}
+
+// A menu that would stick out past the window's right edge opens leftwards, as far as the
+// left edge allows.
+function KeepInWindow(list: HTMLElement): void {
+  list.style.left = '';
+  const box = list.getBoundingClientRect();
+  const over = box.right - document.documentElement.clientWidth;
+  if (over > 0) {
+    list.style.left = `${-Math.min(over, box.left)}px`;
+  }
 }
 
 interface MenuItem {
@@ -89,7 +102,8 @@ export class Frame {
     this.ShowPrompt('');
   }
 
-  private ShowPrompt(text: string): void {
+  // The text in place of the prompt until the pointer shows another.
+  ShowPrompt(text: string): void {
     this.prompt.textContent = text || this.resting || this.shell.ready;
   }
 
@@ -188,6 +202,7 @@ export class Frame {
     this.openMenu?.classList.remove('open');
     root.classList.add('open');
     this.openMenu = root;
+    KeepInWindow(root.querySelector('ul')!);
     this.Activate(null);
     if (fromKeyboard) {
       this.MoveActive(1);
@@ -283,10 +298,17 @@ export class Frame {
     for (const [id, elements] of this.items) {
       const state = states.get(id) ?? { enabled: true };
       const tooltip = state.reason ?? this.Command(id)?.tooltip ?? '';
+      const choice = this.Command(id)?.choice === true;
       for (const element of elements) {
         element.classList.toggle('disabled', !state.enabled);
         element.classList.toggle('checked', state.checked === true);
+        element.classList.toggle('lit', state.lit === true);
         element.setAttribute('aria-disabled', String(!state.enabled));
+        if (element.tagName === 'LI' && state.checked !== undefined) {
+          // A mode's item is a radio item when it is one choice of several, as on the desktop.
+          element.setAttribute('role', choice ? 'menuitemradio' : 'menuitemcheckbox');
+          element.setAttribute('aria-checked', String(state.checked));
+        }
         if (element.tagName === 'BUTTON') {
           (element as HTMLButtonElement).disabled = !state.enabled;
           element.title = tooltip;

@@ -2,28 +2,25 @@
 // bar, with the desktop's commands, keys, files and questions.
 import './page.css';
 
+import { BoardDisplays, kDisplayWords, type DisplayWord } from './board_displays';
 import { BoardView } from './board_view';
 import { Core, type GameState, type ViewState } from './core';
-import {
-  AskEngineSettings,
-  AskFileName,
-  AskSave,
-  EditGameInfo,
-  ShowAbout,
-  ShowMessage,
-  type PlayerChoice,
-} from './dialogs';
+import { AskFileName, AskSave, EditGameInfo, ShowAbout, ShowMessage } from './dialogs';
 import { Engine, type EngineMove } from './engine';
 import { Download, PickFile, ReadDropped } from './files';
 import { Frame, type CommandState } from './frame';
 import { Keep, LoadKept } from './kept_game';
 import { KeyTable } from './keys';
+import { KeepSettings, LoadSettings, type PageSettings } from './page_settings';
+import { AskSettings } from './settings_dialog';
+import { StatusOutlook } from './status_outlook';
 import { PlayStoneSound } from './stone_sounds';
 
 // The page's own texts: what the browser cannot do that the desktop does, by command word.
 const kUnavailable: Record<string, string> = {
   exit: '网页版没有退出命令：关闭浏览器的标签页即可。',
   picture: '网页版不能导出图片：请用桌面版Kavo或kavo-tool show --png。',
+  recent: '网页版没有最近文件列表：棋局保存在本浏览器中，重新加载网页即可找回。',
 };
 // Shown while the game is too large for the browser's storage.
 const kNotKept =
@@ -44,6 +41,7 @@ class Page {
   private readonly board: BoardView;
   private readonly frame: Frame;
   private readonly keys: KeyTable;
+  private readonly outlook: StatusOutlook;
   private readonly menuBar = document.getElementById('menubar')!;
   private readonly toolBar = document.getElementById('toolbar')!;
   private readonly statusBar = document.getElementById('statusbar')!;
@@ -59,10 +57,11 @@ class Page {
   // question to the worker until its move is on the board.
   private readonly engine = new Engine();
   private engineOn = false;
-  private choice: PlayerChoice = { humanBlack: true, level: 8 };
   private thinking = false;
   // The player's move that came while a command of the user still ran.
   private arrived: EngineMove | null = null;
+  private settings: PageSettings = LoadSettings();
+  private readonly displays = new BoardDisplays(this.settings.hiddenDisplays);
   // The stones' sounds played, in order, for the tests.
   private readonly sounds: string[] = [];
 
@@ -76,10 +75,12 @@ class Page {
       document.getElementById('prompt')!,
       (id) => void this.OnCommand(id),
     );
+    this.outlook = new StatusOutlook(core.shell.panes, document.getElementById('prompt')!);
     this.keys = new KeyTable(core.shell.keys);
     this.board = new BoardView(
       document.getElementById('board') as HTMLCanvasElement,
       document.getElementById('gameinfo')!,
+      this.statusBar,
       core,
       {
         LeftClick: (x, y) => void this.HumanMove(() => this.core.Run([`${x},${y}`])),
@@ -88,8 +89,10 @@ class Page {
             void this.Act(() => this.core.Run([`rclick:${x},${y}`]));
           }
         },
+        Explain: (reason) => this.frame.ShowPrompt(reason),
       },
     );
+    this.board.taps.enabled = this.settings.confirmTap;
     this.commentPane.querySelector('header')!.textContent = core.shell.commentPane;
     // What the user wrote becomes the comment when the pane lets go of it.
     this.commentText.addEventListener('change', () => this.CommitComment());
@@ -158,7 +161,8 @@ class Page {
 
   private Refresh(): void {
     this.view = this.core.View();
-    this.board.Show(this.game, this.view);
+    this.board.Show(this.game, this.view, this.displays);
+    this.outlook.Show(this.game, this.view, this.displays);
     this.shownComment = this.game.comments[String(this.game.moveCount)] ?? '';
     this.commentText.value = this.shownComment;
     this.frame.Update(this.CommandStates());
@@ -179,6 +183,17 @@ class Page {
     states.set(this.core.CommandByWord('mode').id, { enabled: true, checked: this.engineOn });
     for (const [word, reason] of Object.entries(kUnavailable)) {
       states.set(this.core.CommandByWord(word).id, { enabled: false, reason });
+    }
+    const convert = this.core.CommandByWord('convert').id;
+    states.set(convert, {
+      ...states.get(convert)!,
+      lit: this.displays.Shows('shownext') && this.game.next.convertible,
+    });
+    for (const word of kDisplayWords) {
+      states.set(this.core.CommandByWord(word).id, {
+        enabled: true,
+        checked: this.displays.Shows(word),
+      });
     }
     states.set(this.core.CommandByWord('toolbar').id, {
       enabled: true,
@@ -256,6 +271,12 @@ class Page {
     if (command.side === 'game') {
       return this.RunAsking((mayPutAside) => this.core.Command(id, mayPutAside));
     }
+    if ((kDisplayWords as readonly string[]).includes(command.word)) {
+      this.displays.Toggle(command.word as DisplayWord);
+      this.KeepSettings({ ...this.settings, hiddenDisplays: this.displays.Hidden() });
+      this.Refresh();
+      return undefined;
+    }
     switch (command.word) {
       case 'open':
         return this.OnFileOpen();
@@ -287,6 +308,9 @@ class Page {
         this.statusBar.hidden = !this.statusBar.hidden;
         this.Refresh();
         return undefined;
+      case 'engine':
+        await this.OnSettings();
+        return undefined;
       case 'commentpane':
         this.commentPane.hidden = !this.commentPane.hidden;
         this.Refresh();
@@ -296,8 +320,6 @@ class Page {
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
-      case 'engine':
-        return this.OnEngineSettings();
       case 'about': {
         const about = this.core.shell.about;
         return ShowAbout(this.core.shell.buttons, about.caption, about.text);
@@ -343,7 +365,7 @@ class Page {
 
   private EngineToMove(): boolean {
     const blackMoves = (this.game.moveCount + 1) % 2 !== 0;
-    return this.engineOn && blackMoves !== this.choice.humanBlack && !this.GameOver();
+    return this.engineOn && blackMoves !== this.settings.humanBlack && !this.GameOver();
   }
 
   private SetThinking(thinking: boolean): void {
@@ -359,7 +381,7 @@ class Page {
     }
     this.SetThinking(true);
     const move = await this.engine.Think(this.core.KeptGame(), this.game.flowerConvertible, {
-      level: this.choice.level,
+      level: this.settings.level,
     });
     if (move === null) {
       return;
@@ -415,27 +437,13 @@ class Page {
     queueMicrotask(() => void this.EngineTurn());
   }
 
-  private async OnEngineSettings(): Promise<void> {
-    const command = this.core.CommandByWord('engine');
-    const choice = await AskEngineSettings(this.core.shell.buttons, command.tooltip, this.choice);
-    if (choice === null) {
-      return;
-    }
-    this.choice = choice;
-    if (this.thinking) {
-      this.engine.GiveUp();
-      this.SetThinking(false);
-    }
-    queueMicrotask(() => void this.EngineTurn());
-  }
-
   // Undo takes back the player's move and the human's last move with it: back to the last
   // position where the human was to move, before the human's stone.
   private UndoPair(): GameState {
     const undo = this.core.CommandByWord('undo').id;
     let game = this.game;
     let target = game.moveCount - 1;
-    if ((target % 2 === 0) !== this.choice.humanBlack) {
+    if ((target % 2 === 0) !== this.settings.humanBlack) {
       target -= 1;
     }
     target = Math.max(target, 0);
@@ -448,6 +456,29 @@ class Page {
   // The game's end: Kavo's count, kept and shown as the count command shows it.
   private CountGame(): GameState {
     return this.core.Command(this.core.CommandByWord('count').id);
+  }
+
+  private async OnSettings(): Promise<void> {
+    const settings = await AskSettings(
+      this.core.shell.buttons,
+      this.core.CommandByWord('engine').tooltip,
+      this.settings,
+    );
+    if (!settings) {
+      return;
+    }
+    this.KeepSettings(settings);
+    if (this.thinking) {
+      this.engine.GiveUp();
+      this.SetThinking(false);
+    }
+    queueMicrotask(() => void this.EngineTurn());
+  }
+
+  private KeepSettings(settings: PageSettings): void {
+    this.settings = settings;
+    this.board.taps.enabled = settings.confirmTap;
+    KeepSettings(settings);
   }
 
   // Asks whether to save a modified game and saves it on Yes; false when the user cancels or

@@ -629,6 +629,406 @@ test("the toolbar and the menus are the core's command table: every button its i
   });
 });
 
+// The boxes of the page's parts, in CSS pixels, and what a user would see wrong at a glance:
+// a page wider or taller than the screen, the menus on two lines, small buttons.
+function Layout(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { x, y, width, height, bottom: y + height, right: x + width };
+    };
+    const part = (id) => box(document.getElementById(id));
+    return {
+      screen: { width: innerWidth, height: innerHeight },
+      page: {
+        width: document.documentElement.scrollWidth,
+        height: document.documentElement.scrollHeight,
+      },
+      menubar: part('menubar'),
+      titleTops: [...document.querySelectorAll('.menu-title')].map((t) => box(t).y),
+      titleHeight: box(document.querySelector('.menu-title')).height,
+      buttons: [...document.querySelectorAll('#toolbar .tool')].map(box),
+      toolbar: part('toolbar'),
+      board: part('board'),
+      info: part('gameinfo'),
+      status: part('statusbar'),
+    };
+  });
+}
+
+const kPhone = { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true };
+const kScreens = [
+  { screen: 'a phone of 360 × 740', options: { ...kPhone, deviceScaleFactor: 3 }, fills: 'width' },
+  { screen: 'a desktop of 1600 × 1000', options: { viewport: { width: 1600, height: 1000 } } },
+];
+
+for (const { screen, options, fills } of kScreens) {
+  test(`on ${screen}: the page fits the screen, the menus on one line, the board as large as the screen allows`, async () => {
+    await WithPage(options, async (page) => {
+      const layout = await Layout(page);
+      const message = JSON.stringify(layout);
+      const near = (a, b) => Math.abs(a - b) <= 1;
+      assert.ok(layout.page.width <= layout.screen.width, message);
+      assert.ok(layout.page.height <= layout.screen.height, message);
+      assert.ok(
+        layout.titleTops.every((top) => top === layout.titleTops[0]),
+        `menus on more than one line: ${message}`,
+      );
+      assert.ok(near(layout.menubar.height, layout.titleHeight), message);
+      // The status bar follows the line under the board and ends at the screen's foot.
+      assert.ok(near(layout.info.y, layout.board.bottom), message);
+      assert.ok(near(layout.status.y, layout.info.bottom), message);
+      assert.ok(near(layout.status.bottom, layout.screen.height), message);
+      if (fills === 'width') {
+        assert.ok(near(layout.board.width, layout.screen.width), message);
+        for (const button of layout.buttons) {
+          assert.ok(button.width >= 44 && button.height >= 44, JSON.stringify(button));
+        }
+        // Under the board, the status area has the rest of the screen.
+        assert.ok(layout.status.height > 60, message);
+      } else {
+        // The board takes the whole height between the bars, far beyond the desktop's 600.
+        assert.ok(layout.board.width > 800, message);
+        assert.ok(layout.status.height < 40, message);
+      }
+      // Every menu opens inside the screen.
+      for (const title of await page.locator('.menu-title').all()) {
+        await title.click();
+        const list = await page.locator('.menu.open ul').boundingBox();
+        assert.ok(list.x >= 0 && list.x + list.width <= layout.screen.width, JSON.stringify(list));
+        await title.click();
+      }
+    });
+  });
+}
+
+test('the menus mark the board size and the number display as radio items, manual capture and the bars as check items', async () => {
+  await WithPage({}, async (page) => {
+    const marks = () =>
+      page.evaluate(() =>
+        Object.fromEntries(
+          [...document.querySelectorAll('li[aria-checked]')].map((item) => [
+            item.querySelector('.label').textContent,
+            [
+              item.getAttribute('role'),
+              item.getAttribute('aria-checked'),
+              getComputedStyle(item, '::before').content,
+            ],
+          ]),
+        ),
+      );
+    const before = await marks();
+    /** @type {[string, string, string, string][]} */
+    const expected = [
+      ['不显示手数(O)', 'menuitemradio', 'true', '"●"'],
+      ['显示全部手数(N)', 'menuitemradio', 'false', 'none'],
+      ['切换为9路棋盘', 'menuitemradio', 'true', '"●"'],
+      ['切换为19路棋盘', 'menuitemradio', 'false', 'none'],
+      ['切换手动和自动提吃方式', 'menuitemcheckbox', 'false', 'none'],
+      ['工具栏(T)', 'menuitemcheckbox', 'true', '"✓"'],
+    ];
+    for (const [label, ...mark] of expected) {
+      assert.deepEqual(before[label], mark, label);
+    }
+    await Command(page, 32790);
+    await Command(page, 32800);
+    const after = await marks();
+    assert.deepEqual(after['显示全部手数(N)'], ['menuitemradio', 'true', '"●"']);
+    assert.deepEqual(after['不显示手数(O)'], ['menuitemradio', 'false', 'none']);
+    assert.deepEqual(after['切换手动和自动提吃方式'], ['menuitemcheckbox', 'true', '"✓"']);
+  });
+});
+
+test('the status bar shows no empty box: every part of it that shows has a visible text', async () => {
+  await WithPage({}, async (page) => {
+    const empty = await page.evaluate(() =>
+      [...document.querySelectorAll('#statusbar > *')]
+        .filter((part) => getComputedStyle(part).display !== 'none')
+        .filter((part) => {
+          const colour = getComputedStyle(part).color;
+          return part.textContent.trim() === '' || colour === 'rgba(0, 0, 0, 0)';
+        })
+        .map((part) => part.outerHTML),
+    );
+    assert.deepEqual(empty, []);
+  });
+});
+
+// 设置 → 引擎设置 as a person opens it: the menu, then its item.
+async function OpenSettings(page) {
+  await Command(page, 32830);
+  const box = page.locator('dialog.settings[open]');
+  await box.waitFor();
+  return box;
+}
+
+test("引擎设置 opens the page's settings; the second-tap option marks the tapped point, plays on a second tap there, and is kept", async () => {
+  await WithPage({ ...kPhone, deviceScaleFactor: 2 }, async (page) => {
+    const tap = async (x, y) => {
+      const at = await PointOnScreen(page, x, y);
+      await page.touchscreen.tap(at.x, at.y);
+    };
+    // A point of the ring the mark draws round the point, off the board's lines.
+    const kinds = async (points) =>
+      (
+        await Pixels(
+          page,
+          points.map(([x, y]) => [60 * x + 17, 60 * y + 17]),
+        )
+      ).map(Kind);
+    // Without the option a tap plays at once.
+    await tap(5, 5);
+    assert.deepEqual((await Reports(page)).game.record, [[5, 5]]);
+    let box = await OpenSettings(page);
+    assert.equal(await box.locator('header').textContent(), '引擎设置');
+    assert.match(await box.locator('p').textContent(), /本浏览器/);
+    const option = box.locator('input[type=checkbox]');
+    assert.equal(await option.isChecked(), false);
+    await option.check();
+    await box.getByText('确定').click();
+    await box.waitFor({ state: 'detached' });
+    // A first tap marks its point only; a tap elsewhere moves the mark; a second tap plays.
+    /** @type {[[number, number], [number, number][], string[]][]} */
+    const steps = [
+      [[4, 4], [[5, 5]], ['other', 'wood']],
+      [[6, 6], [[5, 5]], ['wood', 'other']],
+      [
+        [6, 6],
+        [
+          [5, 5],
+          [6, 6],
+        ],
+        ['wood', 'white'],
+      ],
+    ];
+    for (const [point, record, marks] of steps) {
+      await tap(...point);
+      assert.deepEqual((await Reports(page)).game.record, record, JSON.stringify(point));
+      assert.deepEqual(
+        await kinds([
+          [4, 4],
+          [6, 6],
+        ]),
+        marks,
+        JSON.stringify(point),
+      );
+    }
+    // A mouse click is no tap: it plays at once.
+    await Click(page, 3, 3);
+    assert.equal((await Reports(page)).game.record.length, 3);
+    await page.reload();
+    await WaitReady(page);
+    await tap(7, 7);
+    assert.equal((await Reports(page)).game.record.length, 3);
+    box = await OpenSettings(page);
+    assert.equal(await box.locator('input[type=checkbox]').isChecked(), true);
+    // Cancel leaves the setting as it was.
+    await box.locator('input[type=checkbox]').uncheck();
+    await box.getByText('取消').click();
+    await box.waitFor({ state: 'detached' });
+    box = await OpenSettings(page);
+    assert.equal(await box.locator('input[type=checkbox]').isChecked(), true);
+    await box.getByText('取消').click();
+  });
+});
+
+// The text of a pane of the status bar, empty while it is hidden.
+function Pane(page, id) {
+  return page.evaluate((id) => {
+    const pane = document.getElementById(id);
+    return pane.hidden ? '' : pane.textContent;
+  }, id);
+}
+
+const kConvertButton = '#toolbar button[data-command="32797"]';
+
+test('the status bar tells the coming move with a stone of its colour and the stones taken; the conversion button lights while the coming flower stone may be converted', async () => {
+  await WithPage({}, async (page) => {
+    const seen = async () => ({
+      next: await Pane(page, 'next'),
+      stone: await page.locator('#next .stone').getAttribute('data-colour'),
+      taken: await Pane(page, 'taken'),
+      lit: await page.locator(kConvertButton).evaluate((b) => b.classList.contains('lit')),
+    });
+    /** @type {[string[], {next: string, stone: string, taken: string, lit: boolean}][]} */
+    const steps = [
+      [[], { next: '下一手 第1手 1/10 黑', stone: 'black', taken: '被提 黑0 白0', lit: false }],
+      [
+        ['5,5'],
+        { next: '下一手 第2手 2/10 白', stone: 'white', taken: '被提 黑0 白0', lit: false },
+      ],
+      // White's 8th move puts the black stone in atari: the 9th may be black.
+      [
+        ['4,5', '1,1', '6,5', '1,9', '9,1', '9,9', '5,4'],
+        { next: '下一手 第9手 9/10 可变黑白', stone: 'flower', taken: '被提 黑0 白0', lit: true },
+      ],
+      [
+        ['convert'],
+        { next: '下一手 第9手 9/10 黑', stone: 'black', taken: '被提 黑0 白0', lit: true },
+      ],
+      [
+        ['5,6'],
+        { next: '下一手 第10手 10/10 花', stone: 'flower', taken: '被提 黑0 白0', lit: false },
+      ],
+    ];
+    for (const [words, expected] of steps) {
+      for (const word of words) {
+        if (word === 'convert') {
+          // The conversion says in a box what it did.
+          await page.locator(kConvertButton).click();
+          const box = page.locator('dialog.message[open]');
+          assert.equal(await box.locator('p').textContent(), '花子条件变黑白，请另下黑子或白子!');
+          await box.locator('button').click();
+          await box.waitFor({ state: 'detached' });
+        } else {
+          await Click(page, ...word.split(',').map(Number));
+        }
+      }
+      assert.deepEqual(await seen(), expected, words.join(' '));
+    }
+    // The converted stone carries the flower badge in its upper right: pink petals round a
+    // yellow heart.
+    const heart = [60 * 5 + 30 - 2.2 * 5.4, 60 * 6 - 30 + 2.2 * 5.4];
+    const [petal, yellow] = await Pixels(page, [[heart[0], heart[1] - 7.5], heart]);
+    assert.ok(petal[0] > 200 && petal[1] < 140 && petal[2] > 130, JSON.stringify(petal));
+    assert.ok(yellow[0] > 200 && yellow[1] > 180 && yellow[2] < 100, JSON.stringify(yellow));
+    // The panes and the badge go when 查看 switches them off, and stay off after a reload.
+    for (const id of [32842, 32844, 32845]) {
+      await Command(page, id);
+    }
+    await page.reload();
+    await WaitReady(page);
+    assert.equal(await Pane(page, 'next'), '');
+    assert.equal(await Pane(page, 'taken'), '');
+    const [plain] = await Pixels(page, [heart]);
+    assert.equal(Kind(plain), 'black');
+    const checked = await page.evaluate(() =>
+      [32842, 32843, 32844, 32845].map((id) =>
+        document.querySelector(`li[data-command="${id}"]`).getAttribute('aria-checked'),
+      ),
+    );
+    assert.deepEqual(checked, ['false', 'true', 'false', 'false']);
+  });
+});
+
+// What a pixel of a mark shows: the red of a cross, the purple of a flower prohibition's square
+// over the wood, or neither.
+function MarkKind([r, g, b]) {
+  if (r > 180 && g < 90 && b < 90) {
+    return 'cross';
+  }
+  if (b > g + 25 && b > 120) {
+    return 'square';
+  }
+  return 'none';
+}
+
+test('the points a click would refuse are marked, apart for the flower prohibitions, and the pointer names the rule', async () => {
+  await WithPage({}, async (page) => {
+    // Black 5,5 is taken by white's 8th move: its point is white's eye for the flower stone.
+    const clicks = ['5,5', '4,5', '6,6', '5,4', '2,2', '6,5', '3,3', '5,6'];
+    // Off the board's lines: on the cross's arm, and inside the square.
+    const probes = [
+      [60 * 5 + 8, 60 * 5 + 8],
+      [60 * 1 + 6, 60 * 1 + 6],
+    ];
+    const marks = async () => (await Pixels(page, probes)).map(MarkKind);
+    for (const word of clicks) {
+      await Click(page, ...word.split(',').map(Number));
+    }
+    const { game } = await Reports(page);
+    assert.deepEqual(game.forbidden, [{ x: 5, y: 5, reason: '花子禁手!彼方一气眼!' }]);
+    assert.deepEqual(await marks(), ['square', 'none']);
+    const at = await PointOnScreen(page, 5, 5);
+    await page.mouse.move(at.x, at.y);
+    assert.equal(await page.locator('#board').getAttribute('title'), '花子禁手!彼方一气眼!');
+    // A black or white move's refusal is a cross: white 1,2 and 2,1 leave black no liberty
+    // at 1,1.
+    await page.keyboard.press('Control+n');
+    await page.locator('dialog.question[open]').getByText('否(N)').click();
+    for (const word of ['5,5', '1,2', '5,6', '2,1']) {
+      await Click(page, ...word.split(',').map(Number));
+    }
+    assert.deepEqual(await marks(), ['none', 'cross']);
+    const corner = await PointOnScreen(page, 1, 1);
+    await page.mouse.move(corner.x, corner.y);
+    const reason = (await Reports(page)).game.forbidden[0].reason;
+    assert.equal(await page.locator('#board').getAttribute('title'), reason);
+    // The click there is refused with that very text.
+    await page.mouse.down();
+    await page.mouse.up();
+    const box = page.locator('dialog.message[open]');
+    assert.equal(await box.locator('p').textContent(), reason);
+    await box.locator('button').click();
+    // 查看 switches the marks and the tooltip off.
+    await Command(page, 32843);
+    assert.deepEqual(await marks(), ['none', 'none']);
+    await page.mouse.move(corner.x + 1, corner.y + 1);
+    assert.equal(await page.locator('#board').getAttribute('title'), '');
+  });
+});
+
+test('under the mouse the coming stone shows faintly on an empty point; a touch shows none', async () => {
+  await WithPage({}, async (page) => {
+    await Click(page, 5, 5);
+    const centre = [60 * 3 + 12, 60 * 3 + 12];
+    const [bare] = await Pixels(page, [centre]);
+    const at = await PointOnScreen(page, 3, 3);
+    await page.mouse.move(at.x, at.y);
+    // White comes next: the wood turns paler, and grey, under the faint white stone.
+    const [faint] = await Pixels(page, [centre]);
+    assert.ok(faint[2] > bare[2] + 40, JSON.stringify({ bare, faint }));
+    assert.equal((await Reports(page)).game.record.length, 1);
+    await page.mouse.move(5, 5);
+    assert.deepEqual(await Pixels(page, [centre]), [bare]);
+  });
+});
+
+test('after 机械排局 the status bar says how many moves became passes and by which rule, and 打谱 steps to each of them', async () => {
+  await WithPage({}, async (page) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Command(page, 32802)]);
+    await chooser.setFiles(kCrazyGnu);
+    await page.waitForFunction(() => window.kavoPage.Reports().game.record.length > 0);
+    assert.equal(await Pane(page, 'arranged'), '');
+    await Command(page, 32811);
+    const expected = ToolReport([`import:${kCrazyGnu}`, 'arrange']).arranged;
+    assert.deepEqual((await Reports(page)).game.arranged, expected);
+    assert.equal(await Pane(page, 'arranged'), '排局虚着2手 禁手!有棋子! 2');
+    assert.equal(await page.locator('#arranged').getAttribute('title'), '变为虚着的手数: 38, 40');
+    // 下一个排局虚着 and 上一个排局虚着 from the 打谱 menu.
+    for (const [id, moveCount] of [
+      [32840, 38],
+      [32840, 40],
+      [32841, 38],
+    ]) {
+      await Command(page, id);
+      assert.equal((await Reports(page)).game.moveCount, moveCount, String(id));
+    }
+  });
+});
+
+test('on a touch screen a finger held on a refused point names the rule in the status bar', async () => {
+  await WithPage({ ...kPhone, deviceScaleFactor: 2 }, async (page) => {
+    for (const word of ['5,5', '4,5', '6,6', '5,4', '2,2', '6,5', '3,3', '5,6']) {
+      const at = await PointOnScreen(page, ...word.split(',').map(Number));
+      await page.touchscreen.tap(at.x, at.y);
+    }
+    assert.equal((await Reports(page)).game.forbidden[0].reason, '花子禁手!彼方一气眼!');
+    const before = await Reports(page);
+    const at = await PointOnScreen(page, 5, 5);
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) =>
+      cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await touch('touchStart', [{ x: at.x, y: at.y }]);
+    await page.waitForFunction(
+      () => document.getElementById('prompt').textContent === '花子禁手!彼方一气眼!',
+    );
+    await touch('touchEnd', []);
+    // The hold is still the right click, which finds nothing to take there.
+    assert.deepEqual((await Reports(page)).game, before.game);
+  });
+});
+
 // How many pixels of a square around the centre of a point of the 9-line board are of a kind.
 async function KindsNearCentre(page, x, y) {
   const points = [];
