@@ -68,6 +68,8 @@ inline constexpr std::string_view kEngineWriteFailed = "写管道消息失败!";
 inline constexpr std::string_view kEngineReadFailed = "读取管道消息失败!";
 inline constexpr std::string_view kEngineReplyEmpty = "读管道消息为空!";
 inline constexpr std::string_view kEnginePassed = "无点可下，PASS一手!";
+// Kavo's player passes by its own choice, with points still open.
+inline constexpr std::string_view kPlayerPassed = "Kavo棋手虚着一手";
 // A reply that begins with "?": this, then the engine's own words.
 inline constexpr std::string_view kEngineErrorReply = "引擎报错: ";
 // The status bar while the engine thinks.
