@@ -62,6 +62,8 @@ inline constexpr std::string_view kAboutText = "墨岚三色围棋Kavo1.2版";
 // The help page, below the program's folder in a build tree and below the data folder in an
 // installed one.
 inline constexpr std::string_view kHelpPage = "help/kavo.html";
+// The guide to the rules, beside the help page.
+inline constexpr std::string_view kGuidePage = "guide.html";
 
 // The engine settings.
 inline constexpr std::string_view kEngineDlgCaption = "引擎设置";

@@ -320,6 +320,9 @@ class Page {
       case 'help':
         window.open('help/kavo.html', '_blank', 'noopener');
         return undefined;
+      case 'guide':
+        window.open('help/guide.html', '_blank', 'noopener');
+        return undefined;
       case 'about': {
         const about = this.core.shell.about;
         return ShowAbout(this.core.shell.buttons, about.caption, about.text);

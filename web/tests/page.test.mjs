@@ -1099,3 +1099,24 @@ test("the options of 查看: numbers centred in a colour that stands out, the us
     assert.ok((await KindsNearCentre(page, 2, 1)).white > 8);
   });
 });
+
+// The pictures of the guide page that the browser could not draw.
+function UndrawnPictures(guide) {
+  return guide.$$eval('img', (images) =>
+    images.filter((image) => !(image.complete && image.naturalWidth > 0)).map((image) => image.src),
+  );
+}
+
+test("帮助's guide opens the rules guide with every picture drawn, and its link the English twin", async () => {
+  await WithPage({}, async (page) => {
+    const [guide] = await Promise.all([page.context().waitForEvent('page'), Command(page, 32853)]);
+    await guide.waitForLoadState();
+    assert.equal(await guide.title(), '三色围棋规则指南');
+    assert.equal(await guide.locator('img').count(), 13);
+    assert.deepEqual(await UndrawnPictures(guide), []);
+    await Promise.all([guide.waitForEvent('load'), guide.click('a[href="guide-en.html"]')]);
+    assert.equal(await guide.title(), 'A guide to three-colour Go');
+    assert.equal(await guide.locator('img').count(), 13);
+    assert.deepEqual(await UndrawnPictures(guide), []);
+  });
+});
