@@ -2,7 +2,7 @@
 // core beside them (from the folder the Emscripten build writes), the help page, the icon, and
 // a service worker that keeps the whole page for use offline.
 import { createHash } from 'node:crypto';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createLogger, defineConfig, type Logger, type Plugin } from 'vite';
@@ -11,6 +11,21 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
 const coreDir = process.env.KAVO_WEB_CORE ?? path.join(root, 'build/web/core');
 const siteDir = process.env.KAVO_WEB_SITE ?? path.join(root, 'build/web/site');
+// The rules guide's pictures, drawn by the native kavo-tool (scripts/build-web builds them).
+const guideDir =
+  process.env.KAVO_GUIDE_PICTURES ?? path.join(root, 'build/release/src/app/help/guide');
+
+// The help pages, the guide's two and its pictures, under help/ as beside the desktop program.
+function HelpFiles(): Record<string, Buffer> {
+  const files: Record<string, Buffer> = {};
+  for (const page of ['kavo.html', 'guide.html', 'guide-en.html']) {
+    files[`help/${page}`] = readFileSync(path.join(root, 'resources/help', page));
+  }
+  for (const picture of readdirSync(guideDir).filter((name) => name.endsWith('.svg'))) {
+    files[`help/guide/${picture}`] = readFileSync(path.join(guideDir, picture));
+  }
+  return files;
+}
 
 function OfflinePage(): Plugin {
   return {
@@ -21,7 +36,7 @@ function OfflinePage(): Plugin {
       // worker's list must name each file once, or its cache refuses the whole list.
       const built = Object.keys(bundle);
       const extras: Record<string, Buffer> = {
-        'help/kavo.html': readFileSync(path.join(root, 'resources/help/kavo.html')),
+        ...HelpFiles(),
         'kavo.svg': readFileSync(path.join(root, 'resources/icons/kavo.svg')),
       };
       for (const [fileName, source] of Object.entries(extras)) {

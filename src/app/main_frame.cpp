@@ -497,11 +497,19 @@ void CMainFrame::OnPrintPreview() {
 }
 
 void CMainFrame::OnHelpContents() {
-  if (!QFileInfo(m_strHelpPage).isFile()) {
-    m_dialogs->ShowMessage(HelpPageMissing(m_strHelpPage));
+  OpenHelpPage(m_strHelpPage);
+}
+
+void CMainFrame::OnHelpGuide() {
+  OpenHelpPage(QFileInfo(m_strHelpPage).dir().filePath(QtText(shell::kGuidePage)));
+}
+
+void CMainFrame::OpenHelpPage(const QString& page) {
+  if (!QFileInfo(page).isFile()) {
+    m_dialogs->ShowMessage(HelpPageMissing(page));
     return;
   }
-  m_dialogs->OpenHelpPage(m_strHelpPage);
+  m_dialogs->OpenHelpPage(page);
 }
 
 void CMainFrame::OnEditCopy() {

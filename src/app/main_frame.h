@@ -102,6 +102,7 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   void OnGameInfo() override;
   void OnAppAbout() override;
   void OnHelpContents() override;
+  void OnHelpGuide() override;
   void OnEngineSettings() override;
   // The game goes onto the clipboard as SGF text and as a picture of the board.
   void OnEditCopy() override;
@@ -120,6 +121,8 @@ class CMainFrame : public QMainWindow, private CFrameCommands {
   // The status bar says that the engine thinks, and the commands it blocks are shown disabled.
   void ShowEngineThinking(bool thinking);
   void OfferRecovery();
+  // The page in the help window, or the message that it is missing.
+  void OpenHelpPage(const QString& page);
   void OnRecentFile(const QString& path);
   void NoteFileUsed(const QString& path);
   void FillRecentFilesMenu();

@@ -133,7 +133,7 @@ void CEngineOpponent::OnEngineMove(const std::string& reply) {
       EndTurn(EngineTurnEnd::Unanswered, texts::kEngineReplyEmpty);
       return;
     case GenmoveReply::Kind::Pass:
-      EndTurn(EngineTurnEnd::Passed, texts::kEnginePassed);
+      EndTurn(EngineTurnEnd::Passed, m_hooks.passText);
       return;
     case GenmoveReply::Kind::Move:
       break;

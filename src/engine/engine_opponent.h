@@ -11,6 +11,7 @@
 
 #include "document/client_doc.h"
 #include "engine/gtp_channel.h"
+#include "messages/message_texts.h"
 #include "messages/user_message.h"
 
 // How an engine turn ended.
@@ -43,6 +44,8 @@ class CEngineOpponent {
     // A reply that answers no command is dropped; this hears of it (kavo-tool names it on
     // standard error, the window on its own). May be empty.
     std::function<void(const std::string& reply)> unaskedReply = nullptr;
+    // What the engine's own pass is told as.
+    std::string_view passText = texts::kEnginePassed;
   };
 
   // Tells the engine the size of the document's board and an empty board.

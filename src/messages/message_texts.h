@@ -97,6 +97,8 @@ inline constexpr Text kEngineReadFailed = {"读取管道消息失败!",
                                            "Failed to read from the engine's pipe!"};
 inline constexpr Text kEngineReplyEmpty = {"读管道消息为空!", "The engine's reply is empty!"};
 inline constexpr Text kEnginePassed = {"无点可下，PASS一手!", "No move left to play: pass!"};
+// Kavo's player passes by its own choice, with points still open.
+inline constexpr Text kPlayerPassed = {"Kavo棋手虚着一手", "Kavo's player passes"};
 // A reply that begins with "?": this, then the engine's own words.
 inline constexpr Text kEngineErrorReply = {"引擎报错: ", "The engine reports an error: "};
 // The status bar while the engine thinks.

@@ -71,6 +71,8 @@ inline constexpr Text kAboutText = {"墨岚三色围棋Kavo1.2版", "Kavo three-
 // The help page, below the program's folder in a build tree and below the data folder in an
 // installed one.
 inline constexpr std::string_view kHelpPage = "help/kavo.html";
+// The guide to the rules, beside the help page.
+inline constexpr std::string_view kGuidePage = "guide.html";
 
 // The engine settings.
 inline constexpr Text kEngineDlgCaption = {"引擎设置", "Engine settings"};

@@ -578,6 +578,7 @@ void CClientPlay::StartEngine() {
                   m_engineUnaskedReply(reply);
                 }
               },
+          .passText = m_bEngineIsPlayer ? texts::kPlayerPassed : texts::kEnginePassed,
       });
 }
 

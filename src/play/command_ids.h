@@ -59,11 +59,12 @@ enum CommandId : int {
   ID_CENTRED_NUMBERS = 32850,
   ID_USUAL_COORDINATES = 32851,
   ID_SOUND = 32852,
+  ID_HELP_GUIDE = 32853,
   ID_GAME_INFO = 32833,
   ID_VIEW_COMMENT_PANE = 32834,
-  ID_LANGUAGE = 32853,
-  ID_LANGUAGE_CHINESE = 32854,
-  ID_LANGUAGE_ENGLISH = 32855,
+  ID_LANGUAGE = 32856,
+  ID_LANGUAGE_CHINESE = 32857,
+  ID_LANGUAGE_ENGLISH = 32858,
 };
 
 // The four commands of the number display, as one mode of which one is in force.

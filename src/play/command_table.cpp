@@ -561,6 +561,13 @@ constexpr std::array kCommands = {
                 .prompt = {"界面使用英文\nEnglish", "Show the program in English\nEnglish"},
                 .run = ChooseLanguage<Language::English>,
                 .checked = SpeaksLanguage<Language::English>},
+    CommandInfo{.id = ID_HELP_GUIDE,
+                .side = CommandSide::Frame,
+                .word = "guide",
+                .menuText = {"三色围棋规则指南(&G)...", "Rules &guide..."},
+                .prompt = {"三色围棋规则的图解指南\n规则指南",
+                           "A guide to the rules of three-colour Go, with diagrams\nRules guide"},
+                .run = [](Target t) { t.frame->OnHelpGuide(); }},
     CommandInfo{.id = ID_APP_ABOUT,
                 .side = CommandSide::Frame,
                 .word = "about",
@@ -598,7 +605,7 @@ constexpr std::array<int, 19> kViewMenu = {
     kSeparator,       ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,   ID_VIEW_COMMENT_PANE,
     kSeparator,       ID_VIEW_NEXT_MOVE,  ID_VIEW_FORBIDDEN,    ID_VIEW_CONVERTED,
     ID_VIEW_CAPTURES, ID_VIEW_ARRANGEMENT};
-constexpr std::array<int, 2> kHelpMenu = {ID_HELP_CONTENTS, ID_APP_ABOUT};
+constexpr std::array<int, 3> kHelpMenu = {ID_HELP_CONTENTS, ID_HELP_GUIDE, ID_APP_ABOUT};
 
 const std::array kMenuBar = {
     MenuInfo{{"文件(&F)", "&File"}, kFileMenu},

@@ -17,6 +17,8 @@ class CFrameCommands {
   virtual void OnViewStatusBar() = 0;
   virtual void OnAppAbout() = 0;
   virtual void OnHelpContents() = 0;
+  // The guide to the rules, a page beside the help page.
+  virtual void OnHelpGuide() = 0;
   virtual void OnEngineSettings() = 0;
   // The 棋局信息 dialog, which shows and edits the game information.
   virtual void OnGameInfo() = 0;

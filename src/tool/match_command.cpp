@@ -66,11 +66,11 @@ std::string Fixed(double value, int digits) {
 }  // namespace
 
 int RunMatch(const MatchOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<MatchPlayerSpec> first = ParseMatchPlayer(options.first);
-  const std::optional<MatchPlayerSpec> second = ParseMatchPlayer(options.second);
-  for (const auto& [spec, word] :
+  const std::optional<MatchPlayerChoice> first = ParseMatchPlayer(options.first);
+  const std::optional<MatchPlayerChoice> second = ParseMatchPlayer(options.second);
+  for (const auto& [choice, word] :
        {std::pair{first, options.first}, std::pair{second, options.second}}) {
-    if (!spec) {
+    if (!choice) {
       err << "kavo-tool match: player \"" << word
           << "\": a level of kavo must be a whole number from 1 to 10\n";
       return kUsageError;

@@ -22,9 +22,9 @@ std::string_view ColourWord(int64_t moveNumber) {
 // taken back and the program's replacement told instead, so that its board follows the game.
 class EnginePlayer : public GamePlayer {
  public:
-  EnginePlayer(const MatchPlayerSpec& spec, const MatchPlayerSetup& setup)
-      : m_name(spec.name), m_lines(LineCount(setup.size)), m_complain(setup.complain) {
-    m_channel = EngineStarter(spec.engineCommand, setup.engineTimeout)();
+  EnginePlayer(const MatchPlayerChoice& choice, const MatchPlayerSetup& setup)
+      : m_name(choice.name), m_lines(LineCount(setup.size)), m_complain(setup.complain) {
+    m_channel = EngineStarter(choice.engineCommand, setup.engineTimeout)();
     if (!m_channel) {
       Fail("cannot be started");
       return;
@@ -110,15 +110,15 @@ class EnginePlayer : public GamePlayer {
 
 }  // namespace
 
-std::optional<MatchPlayerSpec> ParseMatchPlayer(const std::string& word) {
-  MatchPlayerSpec spec;
-  spec.name = word;
+std::optional<MatchPlayerChoice> ParseMatchPlayer(const std::string& word) {
+  MatchPlayerChoice choice;
+  choice.name = word;
   if (word == "random") {
-    spec.kind = MatchPlayerSpec::Kind::Random;
-    return spec;
+    choice.kind = MatchPlayerChoice::Kind::Random;
+    return choice;
   }
   if (word == "kavo") {
-    return spec;
+    return choice;
   }
   constexpr std::string_view kKavoPrefix = "kavo:";
   if (word.starts_with(kKavoPrefix)) {
@@ -130,31 +130,31 @@ std::optional<MatchPlayerSpec> ParseMatchPlayer(const std::string& word) {
         level > PlayerSettings::kMaxLevel) {
       return std::nullopt;
     }
-    spec.level = level;
-    return spec;
+    choice.level = level;
+    return choice;
   }
-  spec.kind = MatchPlayerSpec::Kind::Engine;
-  spec.engineCommand = word;
-  return spec;
+  choice.kind = MatchPlayerChoice::Kind::Engine;
+  choice.engineCommand = word;
+  return choice;
 }
 
-std::unique_ptr<GamePlayer> MakeMatchPlayer(const MatchPlayerSpec& spec,
+std::unique_ptr<GamePlayer> MakeMatchPlayer(const MatchPlayerChoice& choice,
                                             const MatchPlayerSetup& setup) {
-  switch (spec.kind) {
-    case MatchPlayerSpec::Kind::Kavo: {
+  switch (choice.kind) {
+    case MatchPlayerChoice::Kind::Kavo: {
       PlayerSettings settings;
-      settings.level = spec.level;
+      settings.level = choice.level;
       settings.playouts = setup.playouts;
       settings.seconds = setup.seconds;
       settings.seed = setup.seed;
       settings.threads = setup.threads;
       settings.komi = setup.komi;
-      return MakeKavoGamePlayer(settings, spec.name);
+      return MakeKavoGamePlayer(settings, choice.name);
     }
-    case MatchPlayerSpec::Kind::Random:
+    case MatchPlayerChoice::Kind::Random:
       return MakeRandomGamePlayer(setup.seed);
-    case MatchPlayerSpec::Kind::Engine:
+    case MatchPlayerChoice::Kind::Engine:
       break;
   }
-  return std::make_unique<EnginePlayer>(spec, setup);
+  return std::make_unique<EnginePlayer>(choice, setup);
 }

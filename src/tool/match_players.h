@@ -11,7 +11,7 @@
 
 // A player of `kavo-tool match` as the command line names it: "kavo" or "kavo:LEVEL" (1 to 10),
 // "random", or else the command of a GTP engine.
-struct MatchPlayerSpec {
+struct MatchPlayerChoice {
   enum class Kind { Kavo, Random, Engine };
   Kind kind = Kind::Kavo;
   int32_t level = PlayerSettings::kDefaultLevel;
@@ -19,8 +19,8 @@ struct MatchPlayerSpec {
   std::string name;
 };
 
-// The spec of the word; nothing for "kavo:" with a level that is not 1 to 10.
-std::optional<MatchPlayerSpec> ParseMatchPlayer(const std::string& word);
+// The choice of the word; nothing for "kavo:" with a level that is not 1 to 10.
+std::optional<MatchPlayerChoice> ParseMatchPlayer(const std::string& word);
 
 // What the players of one game share: the board, the budget of Kavo's player and the seed.
 struct MatchPlayerSetup {
@@ -35,5 +35,5 @@ struct MatchPlayerSetup {
   std::function<void(const std::string&)> complain;
 };
 
-std::unique_ptr<GamePlayer> MakeMatchPlayer(const MatchPlayerSpec& spec,
+std::unique_ptr<GamePlayer> MakeMatchPlayer(const MatchPlayerChoice& choice,
                                             const MatchPlayerSetup& setup);

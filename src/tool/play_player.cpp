@@ -8,12 +8,12 @@ std::optional<std::function<std::unique_ptr<GtpChannel>()>> KavoEngineStarter(
   if (!engine) {
     return std::nullopt;
   }
-  const std::optional<MatchPlayerSpec> spec = ParseMatchPlayer(*engine);
-  if (!spec || spec->kind != MatchPlayerSpec::Kind::Kavo) {
+  const std::optional<MatchPlayerChoice> choice = ParseMatchPlayer(*engine);
+  if (!choice || choice->kind != MatchPlayerChoice::Kind::Kavo) {
     return std::nullopt;
   }
   PlayerSettings settings;
-  settings.level = spec->level;
+  settings.level = choice->level;
   settings.seed = seed;
   settings.komi = komi;
   return [&doc, settings]() -> std::unique_ptr<GtpChannel> {

@@ -1,15 +1,20 @@
 #include "app/main_frame.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -411,6 +416,45 @@ class MainFrameTest : public QObject {
     const std::vector<UserMessage> expected = {
         {MessageKind::FileError, "找不到帮助文档 " + missing.toStdString() + "。"}};
     QCOMPARE(m_dialogs->messages, expected);
+  }
+
+  // The guide opens beside the help page, wherever that is, and is missed like it.
+  void guideOpensBesideTheHelpPage() {
+    m_frame->SetHelpPage(KAVO_BUILT_HELP_PAGE);
+    m_frame->Action(ID_HELP_GUIDE)->trigger();
+    const QString guide = QFileInfo(KAVO_BUILT_HELP_PAGE).dir().filePath("guide.html");
+    QCOMPARE(m_dialogs->helpPages, std::vector<QString>{guide});
+    QVERIFY(m_dialogs->messages.empty());
+    QTemporaryDir dir;
+    const QString lone = dir.filePath("kavo.html");
+    m_frame->SetHelpPage(lone);
+    m_frame->Action(ID_HELP_GUIDE)->trigger();
+    const std::vector<UserMessage> expected = {
+        {MessageKind::FileError,
+         "找不到帮助文档 " + dir.filePath("guide.html").toStdString() + "。"}};
+    QCOMPARE(m_dialogs->messages, expected);
+  }
+
+  // The help window shows both guides with every picture that they show, drawn by the build.
+  void theHelpWindowShowsTheGuidesWithTheirPictures() {
+    const QDir help = QFileInfo(KAVO_BUILT_HELP_PAGE).dir();
+    for (const auto& [page, title] : {std::pair{"guide.html", "三色围棋规则指南"},
+                                      std::pair{"guide-en.html", "A guide to three-colour Go"}}) {
+      CHelpWindow window;
+      QVERIFY(window.ShowPage(help.filePath(page)));
+      QCOMPARE(window.Browser().documentTitle(), QString(title));
+      const QString html = window.Browser().toHtml();
+      static const QRegularExpression picture("src=\"(guide/[^\"]+\\.svg)\"");
+      int pictures = 0;
+      for (const QRegularExpressionMatch& match : picture.globalMatch(html)) {
+        const QVariant bytes =
+            window.Browser().loadResource(QTextDocument::ImageResource, QUrl(match.captured(1)));
+        QImage image;
+        QVERIFY2(image.loadFromData(bytes.toByteArray()), qPrintable(match.captured(1)));
+        ++pictures;
+      }
+      QCOMPARE(pictures, QDir(help.filePath("guide")).entryList({"*.svg"}).size());
+    }
   }
 
   // The program's own help window: the page with its title, and a search that goes round it.

@@ -111,6 +111,8 @@ class PlayerModeTest : public QObject {
     QTRY_COMPARE(Doc().GetMoveCount(), 4);
     QTRY_VERIFY(m_frame->Play().KeptCount() != nullptr);
     QCOMPARE(StonesOn(), 1);
+    QCOMPARE(m_dialogs->messages.size(), std::size_t{1});
+    QCOMPARE(m_dialogs->messages.back().text, std::string("Kavo棋手虚着一手"));
     const SceneDescription scene = DescribeScene(m_frame->Play());
     QCOMPARE(QString::fromStdString(scene.countText),
              QString("数子：黑 0，白 81，贴目 7.5，白胜 88.5"));

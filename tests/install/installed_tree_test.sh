@@ -53,6 +53,7 @@ case $how in
 esac
 
 for file in "$bindir/kavo" "$bindir/kavo-tool" share/kavo/help/kavo.html \
+  share/kavo/help/guide.html share/kavo/help/guide-en.html share/kavo/help/guide/conversion.svg \
   share/applications/kavo.desktop share/mime/packages/kavo.xml \
   share/metainfo/invalid.kavo.Kavo.metainfo.xml share/icons/hicolor/scalable/apps/kavo.svg \
   share/man/man6/kavo.6.gz share/man/man6/kavo-tool.6.gz share/doc/kavo/copyright \

@@ -24,6 +24,7 @@ class ShownFrame : public CFrameCommands {
   void OnViewStatusBar() override {}
   void OnAppAbout() override {}
   void OnHelpContents() override {}
+  void OnHelpGuide() override {}
   void OnEngineSettings() override {}
   void OnGameInfo() override {}
   void OnViewCommentPane() override {}

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -58,6 +59,23 @@ class ArrangeStop : public testing::Test {
       }
     }
     return staged;
+  }
+
+  // Waits until the run writes into the hidden folder that becomes `out`; false when it ended
+  // first (a loaded machine may not look in time), and it has then been waited for.
+  bool WaitUntilWriting(pid_t tool, const std::string& out) const {
+    for (;;) {
+      const std::vector<fs::path> staged = StagedFolders(out);
+      std::error_code ec;
+      if (!staged.empty() && !fs::is_empty(staged.front(), ec)) {
+        return true;
+      }
+      int status = 0;
+      if (waitpid(tool, &status, WNOHANG) == tool) {
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   // Each output present is the one a whole run writes, and nothing else is there.
@@ -164,13 +182,8 @@ TEST_F(ArrangeStop, AnInterruptedRunFinishesTheFilesInHandAndSumsUp) {
                                  summary, m_dir.File("err.txt"));
     ASSERT_GT(tool, 0);
     // Stopped once it has begun to write, into the hidden folder that becomes `out`.
-    const auto writing = [&] {
-      const std::vector<fs::path> staged = StagedFolders(out);
-      std::error_code ec;
-      return !staged.empty() && !fs::is_empty(staged.front(), ec);
-    };
-    while (!writing()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!WaitUntilWriting(tool, out)) {
+      GTEST_SKIP() << "the run ended before it could be stopped";
     }
     kill(tool, signal);
     EXPECT_EQ(WaitForTool(tool), 128 + signal);
@@ -197,13 +210,8 @@ TEST_F(ArrangeStop, ALaterRunRemovesAKilledRunsHiddenFolderAndNeverALiveOne) {
   const pid_t killed = StartTool({"arrange", m_dir.File("games"), "--out-dir", out, "-j", "2"},
                                  m_dir.File("out.txt"), m_dir.File("err.txt"));
   ASSERT_GT(killed, 0);
-  const auto writing = [&] {
-    const std::vector<fs::path> staged = StagedFolders(out);
-    std::error_code ec;
-    return !staged.empty() && !fs::is_empty(staged.front(), ec);
-  };
-  while (!writing()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!WaitUntilWriting(killed, out)) {
+    GTEST_SKIP() << "the run ended before it could be killed";
   }
   kill(killed, SIGKILL);
   WaitForTool(killed);

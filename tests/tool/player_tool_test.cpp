@@ -122,7 +122,7 @@ TEST(PlayAgainstKavo, AnswersAPassAndTwoPassesCountTheGame) {
   // White alone on the board: after black's pass white, which wins as it stands, passes too.
   const Json ended = PlayJson({"--engine", "kavo:1", "--seed", "3", "pass", "5,5", "mode", "pass"});
   ASSERT_EQ(ended["moveCount"], 4);
-  EXPECT_EQ(ended["messages"], Json::array({"无点可下，PASS一手!"}));
+  EXPECT_EQ(ended["messages"], Json::array({"Kavo棋手虚着一手"}));
   const Json count = {{"black", 0}, {"white", 81}, {"komi", 7.5}, {"result", "W+88.5"}};
   EXPECT_EQ(ended["count"], count);
   EXPECT_EQ(ended["board"], PlayJson({"pass", "5,5"})["board"]);

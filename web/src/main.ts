@@ -321,6 +321,9 @@ class Page {
         localStorage.setItem(kLanguageKey, this.core.shell.language === 'en' ? 'zh' : 'en');
         location.reload();
         return undefined;
+      case 'guide':
+        window.open('help/guide.html', '_blank', 'noopener');
+        return undefined;
       case 'about': {
         const about = this.core.shell.about;
         return ShowAbout(this.core.shell.buttons, about.caption, about.text);

@@ -1127,7 +1127,7 @@ for (const { locale, lang, file, refusal, other } of [
       assert.equal(await box.locator('p').textContent(), refusal);
       await box.locator('button').click();
       await box.waitFor({ state: 'detached' });
-      const language = page.locator('li[data-command="32853"]');
+      const language = page.locator('li[data-command="32856"]');
       await Promise.all([page.waitForEvent('load'), language.evaluate((item) => item.click())]);
       await WaitReady(page);
       assert.equal((await shown()).lang, other);
@@ -1136,3 +1136,24 @@ for (const { locale, lang, file, refusal, other } of [
     });
   });
 }
+
+// The pictures of the guide page that the browser could not draw.
+function UndrawnPictures(guide) {
+  return guide.$$eval('img', (images) =>
+    images.filter((image) => !(image.complete && image.naturalWidth > 0)).map((image) => image.src),
+  );
+}
+
+test("帮助's guide opens the rules guide with every picture drawn, and its link the English twin", async () => {
+  await WithPage({}, async (page) => {
+    const [guide] = await Promise.all([page.context().waitForEvent('page'), Command(page, 32853)]);
+    await guide.waitForLoadState();
+    assert.equal(await guide.title(), '三色围棋规则指南');
+    assert.equal(await guide.locator('img').count(), 13);
+    assert.deepEqual(await UndrawnPictures(guide), []);
+    await Promise.all([guide.waitForEvent('load'), guide.click('a[href="guide-en.html"]')]);
+    assert.equal(await guide.title(), 'A guide to three-colour Go');
+    assert.equal(await guide.locator('img').count(), 13);
+    assert.deepEqual(await UndrawnPictures(guide), []);
+  });
+});
