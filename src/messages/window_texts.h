@@ -72,7 +72,7 @@ inline constexpr Text kAboutText = {"墨岚三色围棋Kavo1.2版", "Kavo three-
 // installed one.
 inline constexpr std::string_view kHelpPage = "help/kavo.html";
 // The guide to the rules, beside the help page.
-inline constexpr std::string_view kGuidePage = "guide.html";
+inline constexpr Text kGuidePage = {"guide.html", "guide-en.html"};
 
 // The engine settings.
 inline constexpr Text kEngineDlgCaption = {"引擎设置", "Engine settings"};

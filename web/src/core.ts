@@ -131,6 +131,8 @@ export interface PageTexts {
 
 export interface Shell {
   language: Language;
+  // The rules guide's page, beside the help page.
+  guidePage: string;
   page: PageTexts;
   frameTitle: string;
   appTitle: string;

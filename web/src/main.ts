@@ -322,7 +322,7 @@ class Page {
         location.reload();
         return undefined;
       case 'guide':
-        window.open('help/guide.html', '_blank', 'noopener');
+        window.open(`help/${this.core.shell.guidePage}`, '_blank', 'noopener');
         return undefined;
       case 'about': {
         const about = this.core.shell.about;

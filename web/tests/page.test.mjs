@@ -1102,15 +1102,23 @@ test("the options of 查看: numbers centred in a colour that stands out, the us
 
 // The page speaks the browser's language, English or else Chinese, sets <html lang> so, and
 // 设置 → 语言 / Language switches to the other language, kept over a reload with the game.
-for (const { locale, lang, file, refusal, other } of [
+for (const { locale, lang, file, refusal, guideTitle, other } of [
   {
     locale: 'en-US',
     lang: 'en',
     file: 'File',
     refusal: 'Illegal: a stone is already there!',
+    guideTitle: 'A guide to three-colour Go',
     other: 'zh-CN',
   },
-  { locale: 'zh-CN', lang: 'zh-CN', file: '文件(F)', refusal: '禁手!有棋子!', other: 'en' },
+  {
+    locale: 'zh-CN',
+    lang: 'zh-CN',
+    file: '文件(F)',
+    refusal: '禁手!有棋子!',
+    guideTitle: '三色围棋规则指南',
+    other: 'en',
+  },
 ]) {
   test(`a browser in ${locale}: the menus, the boxes and <html lang> in its language, and the switch to the other`, async () => {
     await WithPage({ locale }, async (page) => {
@@ -1127,6 +1135,13 @@ for (const { locale, lang, file, refusal, other } of [
       assert.equal(await box.locator('p').textContent(), refusal);
       await box.locator('button').click();
       await box.waitFor({ state: 'detached' });
+      const [guide] = await Promise.all([
+        page.context().waitForEvent('page'),
+        Command(page, 32853),
+      ]);
+      await guide.waitForLoadState();
+      assert.equal(await guide.title(), guideTitle);
+      await guide.close();
       const language = page.locator('li[data-command="32856"]');
       await Promise.all([page.waitForEvent('load'), language.evaluate((item) => item.click())]);
       await WaitReady(page);
