@@ -497,7 +497,7 @@ void CMainFrame::OnPrintPreview() {
 }
 
 void CMainFrame::OnHelpContents() {
-  OpenHelpPage(m_strHelpPage);
+  OpenHelpPage(QFileInfo(m_strHelpPage).dir().filePath(QtText(shell::kHelpContentsPage)));
 }
 
 void CMainFrame::OnHelpGuide() {
