@@ -18,7 +18,7 @@ const guideDir =
 // The help pages, the guide's two and its pictures, under help/ as beside the desktop program.
 function HelpFiles(): Record<string, Buffer> {
   const files: Record<string, Buffer> = {};
-  for (const page of ['kavo.html', 'guide.html', 'guide-en.html']) {
+  for (const page of ['kavo.html', 'kavo-en.html', 'guide.html', 'guide-en.html']) {
     files[`help/${page}`] = readFileSync(path.join(root, 'resources/help', page));
   }
   for (const picture of readdirSync(guideDir).filter((name) => name.endsWith('.svg'))) {

@@ -497,7 +497,9 @@ void CMainFrame::OnPrintPreview() {
 }
 
 void CMainFrame::OnHelpContents() {
-  OpenHelpPage(m_strHelpPage);
+  // The found page is the Chinese one; its twins in other languages lie beside it.
+  const QString twin = QFileInfo(m_strHelpPage).dir().filePath(QtText(shell::kHelpContentsPage));
+  OpenHelpPage(texts::CurrentLanguage() == Language::Chinese ? m_strHelpPage : twin);
 }
 
 void CMainFrame::OnHelpGuide() {

@@ -71,6 +71,8 @@ inline constexpr Text kAboutText = {"墨岚三色围棋Kavo1.2版", "Kavo three-
 // The help page, below the program's folder in a build tree and below the data folder in an
 // installed one.
 inline constexpr std::string_view kHelpPage = "help/kavo.html";
+// The help page in the language in force, beside the found one.
+inline constexpr Text kHelpContentsPage = {"kavo.html", "kavo-en.html"};
 // The guide to the rules, beside the help page.
 inline constexpr Text kGuidePage = {"guide.html", "guide-en.html"};
 

@@ -71,6 +71,7 @@ std::string ShellJson() {
   shell["recordExtension"] = shell::kRecordExtension;
   shell["sgfExtension"] = shell::kSgfExtension;
   shell["untitled"] = texts::kUntitled;
+  shell["helpPage"] = shell::kHelpContentsPage;
   shell["guidePage"] = shell::kGuidePage;
   shell["language"] = texts::NameOfLanguage(texts::CurrentLanguage());
   shell["page"] = {{"unavailable",

@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <tuple>
 
 #include "app/about_dlg.h"
 #include "app/fake_dialogs.h"
@@ -433,6 +434,35 @@ class MainFrameTest : public QObject {
         {MessageKind::FileError,
          "找不到帮助文档 " + dir.filePath("guide.html").toStdString() + "。"}};
     QCOMPARE(m_dialogs->messages, expected);
+  }
+
+  // The help command and the guide open the pages of the language in force, beside the found
+  // help page of the build.
+  void helpAndGuideOpenInTheLanguageInForce() {
+    m_frame->SetHelpPage(KAVO_BUILT_HELP_PAGE);
+    const QDir help = QFileInfo(KAVO_BUILT_HELP_PAGE).dir();
+    for (const auto& [language, page, guide] :
+         {std::tuple{ID_LANGUAGE_ENGLISH, "kavo-en.html", "guide-en.html"},
+          std::tuple{ID_LANGUAGE_CHINESE, "kavo.html", "guide.html"}}) {
+      m_dialogs->helpPages.clear();
+      m_frame->Action(language)->trigger();
+      m_frame->Action(ID_HELP_CONTENTS)->trigger();
+      m_frame->Action(ID_HELP_GUIDE)->trigger();
+      const std::vector<QString> expected = {help.filePath(page), help.filePath(guide)};
+      QCOMPARE(m_dialogs->helpPages, expected);
+      QVERIFY(m_dialogs->messages.empty());
+    }
+  }
+
+  // The help window shows both help pages with their titles.
+  void theHelpWindowShowsBothHelpPages() {
+    const QDir help = QFileInfo(KAVO_BUILT_HELP_PAGE).dir();
+    for (const auto& [page, title] : {std::pair{"kavo.html", "墨岚三色围棋Kavo 帮助"},
+                                      std::pair{"kavo-en.html", "Kavo three-colour Go help"}}) {
+      CHelpWindow window;
+      QVERIFY(window.ShowPage(help.filePath(page)));
+      QCOMPARE(window.Browser().documentTitle(), QString(title));
+    }
   }
 
   // The help window shows both guides with every picture that they show, drawn by the build.

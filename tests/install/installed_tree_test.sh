@@ -52,7 +52,7 @@ case $how in
   *) fail "unknown kind $how" ;;
 esac
 
-for file in "$bindir/kavo" "$bindir/kavo-tool" share/kavo/help/kavo.html \
+for file in "$bindir/kavo" "$bindir/kavo-tool" share/kavo/help/kavo.html share/kavo/help/kavo-en.html \
   share/kavo/help/guide.html share/kavo/help/guide-en.html share/kavo/help/guide/conversion.svg \
   share/applications/kavo.desktop share/mime/packages/kavo.xml \
   share/metainfo/invalid.kavo.Kavo.metainfo.xml share/icons/hicolor/scalable/apps/kavo.svg \

@@ -132,6 +132,7 @@ export interface PageTexts {
 export interface Shell {
   language: Language;
   // The rules guide's page, beside the help page.
+  helpPage: string;
   guidePage: string;
   page: PageTexts;
   frameTitle: string;

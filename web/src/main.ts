@@ -314,7 +314,7 @@ class Page {
       case 'gameinfo':
         return this.OnGameInfo();
       case 'help':
-        window.open('help/kavo.html', '_blank', 'noopener');
+        window.open(`help/${this.core.shell.helpPage}`, '_blank', 'noopener');
         return undefined;
       case 'language':
         // The other language, kept; the page starts again in it with the game it keeps.

@@ -1102,13 +1102,14 @@ test("the options of 查看: numbers centred in a colour that stands out, the us
 
 // The page speaks the browser's language, English or else Chinese, sets <html lang> so, and
 // 设置 → 语言 / Language switches to the other language, kept over a reload with the game.
-for (const { locale, lang, file, refusal, guideTitle, other } of [
+for (const { locale, lang, file, refusal, guideTitle, helpTitle, other } of [
   {
     locale: 'en-US',
     lang: 'en',
     file: 'File',
     refusal: 'Illegal: a stone is already there!',
     guideTitle: 'A guide to three-colour Go',
+    helpTitle: 'Kavo three-colour Go help',
     other: 'zh-CN',
   },
   {
@@ -1117,6 +1118,7 @@ for (const { locale, lang, file, refusal, guideTitle, other } of [
     file: '文件(F)',
     refusal: '禁手!有棋子!',
     guideTitle: '三色围棋规则指南',
+    helpTitle: '墨岚三色围棋Kavo 帮助',
     other: 'en',
   },
 ]) {
@@ -1142,6 +1144,10 @@ for (const { locale, lang, file, refusal, guideTitle, other } of [
       await guide.waitForLoadState();
       assert.equal(await guide.title(), guideTitle);
       await guide.close();
+      const [help] = await Promise.all([page.context().waitForEvent('page'), Command(page, 32804)]);
+      await help.waitForLoadState();
+      assert.equal(await help.title(), helpTitle);
+      await help.close();
       const language = page.locator('li[data-command="32856"]');
       await Promise.all([page.waitForEvent('load'), language.evaluate((item) => item.click())]);
       await WaitReady(page);
