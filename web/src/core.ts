@@ -131,7 +131,7 @@ export interface PageTexts {
 
 export interface Shell {
   language: Language;
-  // The rules guide's page, beside the help page.
+  // The help page and the rules guide's page beside it, in the language in force.
   helpPage: string;
   guidePage: string;
   page: PageTexts;
