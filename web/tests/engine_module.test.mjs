@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { before, test } from 'node:test';
 
-import { loadCore } from './kavo_paths.mjs';
+import { loadCore, Using } from './kavo_paths.mjs';
 
 let core;
 before(async () => {
@@ -11,21 +11,11 @@ before(async () => {
 });
 
 function WithGame(lines, fn) {
-  const game = new core.KavoGame(lines);
-  try {
-    return fn(game);
-  } finally {
-    game.delete();
-  }
+  return Using(new core.KavoGame(lines), fn);
 }
 
 function WithPlayer(settings, fn) {
-  const player = new core.KavoPlayer(JSON.stringify(settings));
-  try {
-    return fn(player);
-  } finally {
-    player.delete();
-  }
+  return Using(new core.KavoPlayer(JSON.stringify(settings)), fn);
 }
 
 // What the page's worker is handed: the game as the page keeps it, with its chance of a

@@ -19,3 +19,12 @@ export async function loadCore() {
   const createKavoModule = require(path.join(coreDir, 'kavo_core.js'));
   return createKavoModule({ wasmBinary: readFileSync(path.join(coreDir, 'kavo_core.wasm')) });
 }
+
+// Runs fn on an object of the module and then deletes it, as the module's objects must be.
+export function Using(object, fn) {
+  try {
+    return fn(object);
+  } finally {
+    object.delete();
+  }
+}

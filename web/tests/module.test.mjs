@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { before, test } from 'node:test';
 
-import { kavoTool, loadCore, root, sgfSample } from './kavo_paths.mjs';
+import { kavoTool, loadCore, root, sgfSample, Using } from './kavo_paths.mjs';
 
 let core;
 before(async () => {
@@ -16,12 +16,7 @@ before(async () => {
 });
 
 function WithGame(lines, fn) {
-  const game = new core.KavoGame(lines);
-  try {
-    return fn(game);
-  } finally {
-    game.delete();
-  }
+  return Using(new core.KavoGame(lines), fn);
 }
 
 test("a file keeps only the last part of its name, inside the module's folder", () => {
